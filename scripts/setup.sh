@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Velor needs to build, run and test.
+# As root it uses apt-get directly; otherwise sudo; without sudo it prints the
+# exact command and stops.
+set -euo pipefail
+
+PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-webengine-dev
+          libqt6sql6-sqlite fonts-dejavu-core xvfb xauth python3)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+elif command -v sudo >/dev/null 2>&1; then
+  sudo apt-get update -qq
+  sudo DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+else
+  echo "Velor needs these packages. Run as root:" >&2
+  echo "  apt-get update && ${cmd[*]}" >&2
+  exit 1
+fi

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# One command for a fresh machine: install what is missing, build, and run
+# every test headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+
+# Qt keeps caches under HOME and XDG_RUNTIME_DIR: give the tests their own.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
+export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
+export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"
+
+cd build
+ctest --output-on-failure -j2
+
+# Smoke start of the real program, headless: it must come up and stay up.
+set +e
+timeout 5 bin/velor >/dev/null 2>&1
+status=$?
+set -e
+if [ "$status" -ne 124 ]; then
+  echo "velor did not stay up (exit status $status)" >&2
+  exit 1
+fi
+echo "velor started headless"

@@ -1,0 +1,65 @@
+#include "calculations.h"
+
+#include "report_block.h"
+
+namespace velor {
+
+const QList<Calculation> &Calculations()
+{
+    static const QList<Calculation> list = {
+        {"cmdLifePath", &LifePath},
+        {"cmdDestiny", nullptr},
+        {"cmdSoulUrge", nullptr},
+        {"cmdInnerDreams", nullptr},
+        {"cmdBirthDay", nullptr},
+        {"cmdChallenge", nullptr},
+        {"cmdPersonal", nullptr},
+        {"cmdPersonalDay", nullptr},
+        {"cmdPersonalMonth", nullptr},
+        {"cmdLifePathPeriods", nullptr},
+        {"cmdMaturityNumber", nullptr},
+        {"cmdEssence", nullptr},
+        {"cmdPersonalAspects", nullptr},
+        {"cmdPinnaclePhases", nullptr},
+        {"cmdHiddenPassionNumber", nullptr},
+        {"cmdKarmicLessonsNumber", nullptr},
+        {"cmdBalanceNumber", nullptr},
+        {"cmdKarmicDebtNumbers", nullptr},
+        {"cmdSubconsciousSelfNumber", nullptr},
+        {"cmdLEBidgeNumber", nullptr},
+        {"cmdHPBridgeNumber", nullptr},
+        {"cmdRationalThoughtNumber", nullptr},
+    };
+    return list;
+}
+
+void RunAllCalculations(ReadingSession &session)
+{
+    for (const Calculation &calculation : Calculations()) {
+        if (calculation.run)
+            calculation.run(session);
+    }
+}
+
+void ComprehensiveReading(ReadingSession &session)
+{
+    struct ModeGuard
+    {
+        ReadingSession &s;
+        ~ModeGuard() { s.ComprehensiveMode = false; }
+    } guard{session};
+
+    session.ComprehensiveMode = true;
+    const PersonProfile person = session.profile();
+    ReportTarget &document = *session.comprehensiveDocument;
+    document.insertText(QStringLiteral("Name: ") + person.firstName + QLatin1Char(' ') + person.middleName +
+                        QLatin1Char(' ') + person.lastName + CRLF);
+    document.insertText(QStringLiteral("Date of Birth: ") + person.month + QLatin1Char(' ') + person.day +
+                        QStringLiteral(", ") + person.year + CRLF + CRLF);
+    document.insertText(CRLF + CRLF + CRLF);
+    RunAllCalculations(session);
+    document.moveCaretToEnd();
+    document.insertText(CRLF + CRLF);
+}
+
+} // namespace velor

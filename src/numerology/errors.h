@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace velor {
+
+// A run-time error of a calculation, carrying the number and description the
+// reading form shows (6 "Overflow", 11 "Division by zero", 13 "Type mismatch").
+class NumerologyError : public std::exception
+{
+public:
+    NumerologyError(int number, QString description)
+        : m_number(number), m_description(std::move(description)), m_what(m_description.toStdString())
+    {
+    }
+    int number() const { return m_number; }
+    QString description() const { return m_description; }
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+    static NumerologyError overflow() { return {6, QStringLiteral("Overflow")}; }
+    static NumerologyError divisionByZero() { return {11, QStringLiteral("Division by zero")}; }
+    static NumerologyError typeMismatch() { return {13, QStringLiteral("Type mismatch")}; }
+
+private:
+    int m_number;
+    QString m_description;
+    std::string m_what;
+};
+
+} // namespace velor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "reading_session.h"
+
+namespace velor {
+
+// The steps every calculation writes its report block with.
+void BeginReportBlock(ReadingSession &session, const QString &caption);
+void AppendReportHeading(ReadingSession &session, const QString &heading, const QString &number);
+void AppendReportHeading(ReadingSession &session, const QString &heading, qint64 number);
+void AppendReportParagraph(ReadingSession &session, const QString &text);
+void EndReportBlock(ReadingSession &session);
+void ShowSingleReport(ReadingSession &session);
+
+// The standard block: heading and number, explanation, interpretation,
+// credit line, then the single-reading window when that is the target.
+void StandardReport(ReadingSession &session, const QString &caption, const QString &heading, qint64 number,
+                    const QString &explanation, const QString &interpretation);
+
+inline const QString CRLF = QStringLiteral("\r\n");
+
+} // namespace velor

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDate>
+#include <QSettings>
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+class QWidget;
+class QTextDocument;
+
+namespace velor {
+
+struct FileDialogOptions
+{
+    QString title;
+    QString filter;          // Qt filter text, e.g. "Velor Free Rareredevi Ziv (*.num)"
+    QString defaultSuffix;   // added when the user types a name without one
+    bool confirmOverwrite = false;
+};
+
+// Every service the program takes from the operating system goes through
+// this one interface: set once in main(), replaced by a double in tests.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Message boxes with an OK button (information or error icon), and a
+    // Yes/No question with the information icon; true means Yes.
+    virtual void information(QWidget *parent, const QString &text) = 0;
+    virtual void error(QWidget *parent, const QString &text) = 0;
+    virtual bool question(QWidget *parent, const QString &text) = 0;
+
+    // File dialogs; an empty path means the user cancelled.
+    virtual QString openFileName(QWidget *parent, const FileDialogOptions &options) = 0;
+    virtual QString saveFileName(QWidget *parent, const FileDialogOptions &options) = 0;
+
+    // Opens a web address in the user's browser. Only http and https
+    // addresses (and "www." ones, read as http) are ever handed on: a file,
+    // a program or any other scheme is refused. Returns whether it was.
+    bool openUrl(const QString &address);
+    static QUrl webAddress(const QString &address);
+
+    virtual QDate today() = 0;
+    // The connection state; 1 means online.
+    virtual int connectionState() = 0;
+    // Prints the formatted document on the default printer, without a
+    // dialog; with no printer nothing happens. Returns whether it printed.
+    virtual bool print(const QTextDocument &document) = 0;
+    // The per-user settings store under the program's name.
+    virtual std::unique_ptr<QSettings> settings() = 0;
+    // The folder of the running program (where the dictionary lies).
+    virtual QString programFolder() = 0;
+    // Ends the process once control returns to the event loop.
+    virtual void endProcess() = 0;
+
+protected:
+    virtual void launchUrl(const QUrl &url) = 0;
+};
+
+Platform &platform();
+// Installs the platform; the caller keeps ownership.
+void setPlatform(Platform *platform);
+
+// The program's title, used on message boxes.
+QString programTitle();
+// The maker's web address (a setting), with no trailing slash.
+QString makerSite();
+
+// Closes every window (each window's own closing step runs), then ends the
+// process. Runs at most once: a closing step that reaches it again while it
+// runs does nothing.
+void EndProgram();
+bool endProgramStarted();
+// For tests: lets EndProgram run again.
+void resetEndProgram();
+
+} // namespace velor

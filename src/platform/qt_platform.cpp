@@ -1,0 +1,88 @@
+#include "qt_platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QNetworkInformation>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+namespace velor {
+
+void QtPlatform::information(QWidget *parent, const QString &text)
+{
+    QMessageBox::information(parent, programTitle(), text);
+}
+
+void QtPlatform::error(QWidget *parent, const QString &text) { QMessageBox::critical(parent, programTitle(), text); }
+
+bool QtPlatform::question(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, programTitle(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+static QString runFileDialog(QWidget *parent, const FileDialogOptions &options, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, options.title, QString(), options.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!options.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtPlatform::openFileName(QWidget *parent, const FileDialogOptions &options)
+{
+    return runFileDialog(parent, options, QFileDialog::AcceptOpen);
+}
+
+QString QtPlatform::saveFileName(QWidget *parent, const FileDialogOptions &options)
+{
+    return runFileDialog(parent, options, QFileDialog::AcceptSave);
+}
+
+QDate QtPlatform::today() { return QDate::currentDate(); }
+
+int QtPlatform::connectionState()
+{
+    if (!QNetworkInformation::instance())
+        QNetworkInformation::loadDefaultBackend();
+    QNetworkInformation *info = QNetworkInformation::instance();
+    if (!info)
+        return 1; // no way to tell: let the pages try
+    const auto reachability = info->reachability();
+    return (reachability == QNetworkInformation::Reachability::Online ||
+            reachability == QNetworkInformation::Reachability::Unknown)
+               ? 1
+               : 0;
+}
+
+bool QtPlatform::print(const QTextDocument &document)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    QPrinter printer(info);
+    document.print(&printer);
+    return true;
+}
+
+std::unique_ptr<QSettings> QtPlatform::settings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velor"),
+                                       QStringLiteral("Velor"));
+}
+
+QString QtPlatform::programFolder() { return QCoreApplication::applicationDirPath(); }
+
+void QtPlatform::endProcess() { QCoreApplication::exit(0); }
+
+void QtPlatform::launchUrl(const QUrl &url) { QDesktopServices::openUrl(url); }
+
+} // namespace velor

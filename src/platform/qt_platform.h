@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform.h"
+
+namespace velor {
+
+// The platform of the real program.
+class QtPlatform : public Platform
+{
+public:
+    void information(QWidget *parent, const QString &text) override;
+    void error(QWidget *parent, const QString &text) override;
+    bool question(QWidget *parent, const QString &text) override;
+    QString openFileName(QWidget *parent, const FileDialogOptions &options) override;
+    QString saveFileName(QWidget *parent, const FileDialogOptions &options) override;
+    QDate today() override;
+    int connectionState() override;
+    bool print(const QTextDocument &document) override;
+    std::unique_ptr<QSettings> settings() override;
+    QString programFolder() override;
+    void endProcess() override;
+
+protected:
+    void launchUrl(const QUrl &url) override;
+};
+
+} // namespace velor

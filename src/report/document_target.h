@@ -1,0 +1,40 @@
+#pragma once
+
+#include "numerology/report_target.h"
+
+#include <QColor>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+class QTextDocument;
+
+namespace velor {
+
+QColor reportColour(ReportColour colour);
+
+// Writes report blocks into a QTextDocument: the rich-text box of a report
+// window, or a document of its own for the command line.
+class DocumentTarget : public ReportTarget
+{
+public:
+    explicit DocumentTarget(QTextDocument *document);
+
+    void setCaption(const QString &caption) override;
+    void moveCaretToEnd() override;
+    void setBold(bool on) override;
+    void setColour(ReportColour colour) override;
+    void insertText(const QString &text) override;
+    void showModal() override {}
+    void clear() override;
+
+    QTextDocument *document() const { return m_document; }
+    QString caption() const { return m_caption; }
+
+private:
+    QTextDocument *m_document;
+    QTextCursor m_cursor;
+    QTextCharFormat m_format;
+    QString m_caption;
+};
+
+} // namespace velor

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "numerology/reading_session.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace velor {
+
+class frmMain;
+class frmNumerology;
+class frmDisp;
+class frmSaveDocument;
+class ReportWindow;
+
+// A report window as a report target: the window is created on first use
+// and a closed window (whose text is discarded) is created afresh.
+class WindowTarget : public ReportTarget
+{
+public:
+    explicit WindowTarget(std::function<ReportWindow *()> window) : m_window(std::move(window)) {}
+    void setCaption(const QString &caption) override;
+    void moveCaretToEnd() override;
+    void setBold(bool on) override;
+    void setColour(ReportColour colour) override;
+    void insertText(const QString &text) override;
+    void showModal() override;
+    void clear() override;
+
+private:
+    std::function<ReportWindow *()> m_window;
+};
+
+// The numerology calculator's windows and the reading session they share:
+// the entry form, the reading form and the two report windows.
+class Calculator : public QObject
+{
+    Q_OBJECT
+public:
+    Calculator();
+    ~Calculator() override;
+
+    ReadingSession &session() { return m_session; }
+
+    // The entry form, created (and loaded) on first use.
+    frmMain *entryForm();
+    frmNumerology *readingForm() const;
+    frmDisp *singleReadingWindow();
+    frmSaveDocument *comprehensiveWindow();
+
+    // Shows the entry form.
+    void start();
+
+signals:
+    void aboutRequested(QWidget *parent);
+
+private:
+    void showReadingForm();
+    void showComprehensiveDocument();
+    void wireReportWindow(ReportWindow *window);
+
+    ReadingSession m_session;
+    QPointer<frmMain> m_entry;
+    QPointer<frmNumerology> m_reading;
+    QPointer<frmDisp> m_disp;
+    QPointer<frmSaveDocument> m_document;
+    WindowTarget m_singleTarget;
+    WindowTarget m_documentTarget;
+};
+
+} // namespace velor

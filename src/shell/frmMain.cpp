@@ -1,0 +1,272 @@
+#include "frmMain.h"
+
+#include "numerology/profile.h"
+#include "platform/platform.h"
+#include "report/saved_reading.h"
+#include "web/web_pages.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velor {
+
+namespace {
+QLabel *linkLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+} // namespace
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Velor Rareredevi Ziv Software"));
+
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+
+    auto *fraName = new QGroupBox(QStringLiteral("Name"), central);
+    fraName->setObjectName(QStringLiteral("fraName"));
+    auto *nameGrid = new QGridLayout(fraName);
+    auto addName = [&](int row, const QString &labelName, const QString &caption, const QString &boxName) {
+        auto *label = new QLabel(caption, fraName);
+        label->setObjectName(labelName);
+        auto *box = new QLineEdit(fraName);
+        box->setObjectName(boxName);
+        box->installEventFilter(this);
+        label->setBuddy(box);
+        nameGrid->addWidget(label, row, 0);
+        nameGrid->addWidget(box, row, 1);
+        return box;
+    };
+    txtFirstName = addName(0, QStringLiteral("Label1"), QStringLiteral("* First Name"), QStringLiteral("txtFirstName"));
+    txtMiddleName = addName(1, QStringLiteral("Label4"), QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"));
+    txtLastName = addName(2, QStringLiteral("Label5"), QStringLiteral("* Last Name"), QStringLiteral("txtLastName"));
+
+    auto *fraBirthDay = new QGroupBox(QStringLiteral("* Birth Day"), central);
+    fraBirthDay->setObjectName(QStringLiteral("fraBirthDay"));
+    auto *dateGrid = new QGridLayout(fraBirthDay);
+    auto addList = [&](int column, const QString &labelName, const QString &caption, const QString &listName) {
+        auto *label = new QLabel(caption, fraBirthDay);
+        label->setObjectName(labelName);
+        auto *list = new QComboBox(fraBirthDay);
+        list->setObjectName(listName);
+        list->setEditable(false);
+        label->setBuddy(list);
+        dateGrid->addWidget(label, 0, column);
+        dateGrid->addWidget(list, 1, column);
+        return list;
+    };
+    cboMonth = addList(0, QStringLiteral("Label6"), QStringLiteral("Month"), QStringLiteral("cboMonth"));
+    cboDate = addList(1, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("cboDate"));
+    cboYear = addList(2, QStringLiteral("Label7"), QStringLiteral("Year"), QStringLiteral("cboYear"));
+
+    auto *Frame1 = new QGroupBox(QStringLiteral("Note:"), central);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *Label2 = new QLabel(
+        QStringLiteral("This program has been designed keeping in mind date settings according to MM/DD/YYYY format"),
+        Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    (new QVBoxLayout(Frame1))->addWidget(Label2);
+
+    cmdNext = new QPushButton(QStringLiteral("&Next"), central);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setDefault(true);
+    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
+    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), central);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+
+    Label61 = linkLabel(central, QStringLiteral("Label61"), web::bannerText(true));
+    lblCobrand = linkLabel(central, QStringLiteral("lblCobrand"), web::cobrandText());
+    lblFullBrand = linkLabel(central, QStringLiteral("lblFullBrand"), web::fullBrandText());
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOpen);
+    buttons->addStretch();
+    buttons->addWidget(cmdNext);
+    buttons->addWidget(cmdExit);
+
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(Label61);
+    layout->addWidget(fraName);
+    layout->addWidget(fraBirthDay);
+    layout->addWidget(Frame1);
+    layout->addLayout(buttons);
+    layout->addWidget(lblCobrand);
+    layout->addWidget(lblFullBrand);
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuNext = file->addAction(QStringLiteral("&Next"));
+    mnuNext->setObjectName(QStringLiteral("mnuNext"));
+    mnuExit = file->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuOnline = help->addAction(QStringLiteral("&Online Help"));
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuVisit = help->addAction(QStringLiteral("&Visit Us Online"));
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    help->addSeparator();
+    mnuUpdate = help->addAction(QStringLiteral("&Check for Software Update"));
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    help->addSeparator();
+    mnuAbout = help->addAction(QStringLiteral("&About Software"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuMakeMoney = help->addAction(QStringLiteral("Make Money &Online"));
+    mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(mnuNext, &QAction::triggered, this, &frmMain::cmdNext_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::aboutRequested);
+    web::connectPage(mnuOnline, QStringLiteral("help-web-page"));
+    web::connectPage(mnuVisit, QStringLiteral("home-page"));
+    web::connectPage(mnuUpdate, QStringLiteral("download-web-page"));
+    web::connectPage(mnuMakeMoney, QStringLiteral("fully-branded"));
+    web::connectPage(Label61, QStringLiteral("home-page"));
+    web::connectPage(lblCobrand, QStringLiteral("co-brand"));
+    web::connectPage(lblFullBrand, QStringLiteral("fully-branded"));
+
+    Form_Load();
+}
+
+void frmMain::Form_Load()
+{
+    cboDate->clear();
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    cboMonth->clear();
+    cboMonth->addItems({QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+                        QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"),
+                        QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("October"),
+                        QStringLiteral("November"), QStringLiteral("December")});
+    cboYear->clear();
+    for (int year = 1900; year <= 2050; ++year)
+        cboYear->addItem(QString::number(year));
+    cboMonth->setCurrentIndex(0);
+    cboDate->setCurrentIndex(0);
+    cboYear->setCurrentIndex(0);
+    web::UpdateReminder(this);
+}
+
+PersonProfile frmMain::profile() const
+{
+    return {txtFirstName->text(), txtMiddleName->text(), txtLastName->text(),
+            cboDate->currentText(), cboMonth->currentText(), cboYear->currentText()};
+}
+
+bool frmMain::ValidateEntry()
+{
+    Platform &p = platform();
+    auto refuse = [&](const QString &message, QWidget *focus) {
+        p.information(this, message);
+        if (focus)
+            focus->setFocus();
+        return false;
+    };
+    if (txtFirstName->text().isEmpty())
+        return refuse(QStringLiteral("Please Enter Your First Name"), txtFirstName);
+    if (txtLastName->text().isEmpty())
+        return refuse(QStringLiteral("Please Enter Your Last Name"), txtLastName);
+    if (cboDate->currentText().isEmpty())
+        return refuse(QStringLiteral("Please Specify Your Birth Date"), cboDate);
+    if (cboMonth->currentText().isEmpty())
+        return refuse(QStringLiteral("Please Specify Your Birth Month"), cboMonth);
+    if (cboYear->currentText().isEmpty())
+        return refuse(QStringLiteral("Please Specify Your Birth Year"), cboYear);
+
+    const int year = cboYear->currentText().toInt();
+    const bool leap = year % 4 == 0; // every fourth year, century years included
+    const int month = cboMonth->currentIndex();
+    const int day = cboDate->currentIndex();
+    if (month == 1 && (leap ? day >= 29 : day >= 28))
+        return refuse(QStringLiteral("Please Enter Correct Date Or Month!"), nullptr);
+    if ((month == 3 || month == 5 || month == 8 || month == 10) && day == 30)
+        return refuse(QStringLiteral("Please Enter Correct Date Or Month !"), nullptr);
+    return true;
+}
+
+void frmMain::cmdNext_Click()
+{
+    if (!ValidateEntry())
+        return;
+    m_snapshot = {txtFirstName->text().trimmed(), txtMiddleName->text().trimmed(), txtLastName->text().trimmed(),
+                  cboMonth->currentText().trimmed(), cboDate->currentText().trimmed(),
+                  cboYear->currentText().trimmed()};
+    hide();
+    emit nextAccepted();
+}
+
+void frmMain::cmdOpen_Click()
+{
+    FileDialogOptions options;
+    options.title = QStringLiteral("Select the source file");
+    options.filter = QStringLiteral("Velor Free Rareredevi Ziv (*.num)");
+    options.defaultSuffix = QStringLiteral("num");
+    const QString path = platform().openFileName(this, options);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String("num"))) {
+        platform().error(this, QStringLiteral("Please Check The File."));
+        return;
+    }
+    const QStringList fields = ReadSavedReading(path);
+    txtFirstName->setText(fields[0]);
+    txtMiddleName->setText(fields[1]);
+    txtLastName->setText(fields[2]);
+    // A text that is not an entry of its list leaves the list as it was.
+    auto select = [](QComboBox *list, const QString &text) {
+        const int index = list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            list->setCurrentIndex(index);
+    };
+    select(cboMonth, fields[3]);
+    select(cboDate, fields[4]);
+    select(cboYear, fields[5]);
+    cmdNext_Click();
+}
+
+void frmMain::cmdExit_Click() { EndProgram(); }
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    EndProgram();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Typed letters a..z become upper case; everything else passes as typed.
+    if (event->type() == QEvent::KeyPress &&
+        (watched == txtFirstName || watched == txtMiddleName || watched == txtLastName)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (text.size() == 1 && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z')) {
+            QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, text.toUpper(),
+                            key->isAutoRepeat(), key->count());
+            QCoreApplication::sendEvent(watched, &upper);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace velor

@@ -1,0 +1,105 @@
+#include "web_pages.h"
+
+#include "platform/platform.h"
+#include "shift.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace velor::web {
+
+namespace {
+int g_onlineState = 0;
+
+// Opens a page when the label it watches is clicked.
+class PageClick : public QObject
+{
+public:
+    PageClick(QLabel *label, QString key) : QObject(label), m_key(std::move(key)) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            OpenWebPage(m_key);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_key;
+};
+
+const QString kReminderKey = QStringLiteral("LastReminderDate");
+} // namespace
+
+QString PageAddress(const QString &key)
+{
+    return makerSite() + QStringLiteral("/velor-free-doduruzo-ridozovivo/ssd.php?page=") + key;
+}
+
+void OpenWebPage(const QString &key) { platform().openUrl(PageAddress(key)); }
+
+int OnlineState() { return g_onlineState; }
+
+void CheckOnline() { g_onlineState = platform().connectionState(); }
+
+void UpdateReminder(QWidget *parent)
+{
+    Platform &p = platform();
+    auto settings = p.settings();
+    const QString key = QStringLiteral("Settings/") + ShiftEncode(kReminderKey);
+    const QDate today = p.today();
+    const QString stored = ShiftDecode(settings->value(key).toString());
+    auto storeToday = [&] {
+        settings->setValue(key, ShiftEncode(today.toString(Qt::ISODate)));
+        settings->sync();
+    };
+    if (stored.isEmpty()) {
+        storeToday();
+        return;
+    }
+    const QDate last = QDate::fromString(stored, Qt::ISODate);
+    if (!last.isValid())
+        return; // not a date: the reminder ends here, storing nothing
+    const qint64 days = today.daysTo(last);
+    if (days >= -14 && days <= 14)
+        return;
+    const bool yes = p.question(parent, QStringLiteral("There maybe an update to this software available\r"
+                                                       "Do you want to check for an update?"));
+    storeToday();
+    if (yes)
+        OpenWebPage(QStringLiteral("download-web-page"));
+}
+
+void connectPage(QAction *action, const QString &key)
+{
+    QObject::connect(action, &QAction::triggered, action, [key] { OpenWebPage(key); });
+}
+
+void connectPage(QLabel *label, const QString &key) { new PageClick(label, key); }
+
+QString bannerText(bool discussionBoard)
+{
+    return QStringLiteral("The Most Popular Online Zenthar %1. Best Resource For Everything Zenthar. "
+                          "Click here to visit us online.")
+        .arg(discussionBoard ? QStringLiteral("Discussion Board") : QStringLiteral("Forum"));
+}
+
+QString cobrandText()
+{
+    return QStringLiteral("Co-brand this software for your site. Put your own name and logo on the readings your "
+                          "visitors take home. Click here for more information on co-branding.");
+}
+
+QString fullBrandText()
+{
+    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get "
+                          "this software fully branded for your website. Click here for more details.");
+}
+
+} // namespace velor::web

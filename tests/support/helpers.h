@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+class QTextDocument;
+
+namespace velor::test {
+
+// A child found by object name; fails the test with a clear message when it
+// is missing.
+template <typename T> T *child(QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qFatal("no child '%s' of the expected type under '%s'", qPrintable(name), qPrintable(parent->objectName()));
+    return found;
+}
+
+// Runs action, which is expected to open a modal window; inspect is called
+// with that window while it is up, then the window is closed (unless inspect
+// closed it). Fails when no modal window appears.
+void withModal(const std::function<void()> &action, const std::function<void(QWidget *)> &inspect);
+
+// The lines of a document, each prefixed with its formatting:
+// "B" or "-" for bold, then ":teal", ":red" or ":default", then "|" and the
+// text. A line whose formatting changes inside it lists each run, joined by
+// " + ". Empty lines are "|".
+QStringList formattedLines(const QTextDocument &document);
+// The plain lines of a document.
+QStringList plainLines(const QTextDocument &document);
+
+} // namespace velor::test
