@@ -8,7 +8,7 @@ const QList<Calculation> &Calculations()
 {
     static const QList<Calculation> list = {
         {"cmdLifePath", &LifePath},
-        {"cmdDestiny", nullptr},
+        {"cmdDestiny", &Destiny},
         {"cmdSoulUrge", nullptr},
         {"cmdInnerDreams", nullptr},
         {"cmdBirthDay", nullptr},
