@@ -11,16 +11,31 @@
 
 namespace velor {
 
+namespace {
+// Two-line messages join their lines with a carriage return alone; a message
+// box breaks lines at line feeds.
+QString displayText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+} // namespace
+
 void QtPlatform::information(QWidget *parent, const QString &text)
 {
-    QMessageBox::information(parent, programTitle(), text);
+    QMessageBox::information(parent, programTitle(), displayText(text));
 }
 
-void QtPlatform::error(QWidget *parent, const QString &text) { QMessageBox::critical(parent, programTitle(), text); }
+void QtPlatform::error(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, programTitle(), displayText(text));
+}
 
 bool QtPlatform::question(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, programTitle(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Information, programTitle(), displayText(text), QMessageBox::Yes | QMessageBox::No,
+                    parent);
     return box.exec() == QMessageBox::Yes;
 }
 

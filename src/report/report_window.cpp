@@ -26,7 +26,7 @@ void emptyClipboard()
 } // namespace
 
 ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption, QWidget *parent)
-    : QDialog(parent), m_target(nullptr)
+    : QDialog(parent)
 {
     setObjectName(objectName);
     setWindowTitle(kDefaultCaption);
@@ -37,7 +37,7 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setReadOnly(true);
     RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_target = DocumentTarget(RTB->document());
+    m_target = std::make_unique<DocumentTarget>(RTB->document());
 
     cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class QTextEdit;
@@ -24,7 +25,7 @@ public:
     QPushButton *cmdBack = nullptr;
     QPushButton *cmdExit = nullptr;
 
-    DocumentTarget &target() { return m_target; }
+    DocumentTarget &target() { return *m_target; }
 
     // The six entry texts that Save writes (first, middle, last name, month,
     // day, year), as the entry form last captured them.
@@ -47,7 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    DocumentTarget m_target;
+    std::unique_ptr<DocumentTarget> m_target;
 };
 
 // The single-reading window.

@@ -1,0 +1,197 @@
+#include "support/fake_platform.h"
+#include "support/helpers.h"
+
+#include "numerology/profile.h"
+#include "shell/frmMain.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace velor;
+using namespace velor::test;
+
+class TestEntryForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listsArePresetAtLoad()
+    {
+        PlatformScope p;
+        frmMain form;
+        QCOMPARE(form.cboDate->count(), 31);
+        QCOMPARE(form.cboDate->itemText(30), QStringLiteral("31"));
+        QCOMPARE(form.cboMonth->count(), 12);
+        QCOMPARE(form.cboYear->count(), 151);
+        QCOMPARE(form.cboYear->itemText(150), QStringLiteral("2050"));
+        QCOMPARE(form.cboMonth->currentText(), QStringLiteral("January"));
+        QCOMPARE(form.cboDate->currentText(), QStringLiteral("1"));
+        QCOMPARE(form.cboYear->currentText(), QStringLiteral("1900"));
+        QVERIFY(!form.cboMonth->isEditable());
+    }
+
+    void validation_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<QString>("focus");
+
+        const QString feb = QStringLiteral("Please Enter Correct Date Or Month!");
+        const QString thirty = QStringLiteral("Please Enter Correct Date Or Month !");
+        QTest::newRow("fresh form with names") << "JOHN" << "SMITH" << "January" << "1" << "1900" << "" << "";
+        QTest::newRow("empty first name") << "" << "SMITH" << "January" << "1" << "1900"
+                                          << "Please Enter Your First Name" << "txtFirstName";
+        QTest::newRow("empty last name") << "JOHN" << "" << "January" << "1" << "1900"
+                                         << "Please Enter Your Last Name" << "txtLastName";
+        QTest::newRow("both empty: first name first") << "" << "" << "January" << "1" << "1900"
+                                                      << "Please Enter Your First Name" << "txtFirstName";
+        QTest::newRow("first name of spaces") << "   " << "SMITH" << "May" << "5" << "1980" << "" << "";
+        for (const char *year : {"1900", "1904", "2000", "2048"})
+            QTest::addRow("29 February %s accepted", year) << "A" << "B" << "February" << "29" << year << "" << "";
+        for (const char *year : {"1901", "2001"})
+            QTest::addRow("29 February %s refused", year) << "A" << "B" << "February" << "29" << year << feb << "";
+        QTest::newRow("30 February leap year") << "A" << "B" << "February" << "30" << "2000" << feb << "";
+        QTest::newRow("31 February") << "A" << "B" << "February" << "31" << "2001" << feb << "";
+        QTest::newRow("28 February 2001") << "A" << "B" << "February" << "28" << "2001" << "" << "";
+        for (const char *month : {"April", "June", "September", "November"}) {
+            QTest::addRow("31 %s", month) << "A" << "B" << month << "31" << "1990" << thirty << "";
+            QTest::addRow("30 %s", month) << "A" << "B" << month << "30" << "1990" << "" << "";
+        }
+        QTest::newRow("31 December") << "A" << "B" << "December" << "31" << "1990" << "" << "";
+    }
+    void validation()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, year);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+
+        PlatformScope p;
+        frmMain form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.txtFirstName->setText(first);
+        form.txtLastName->setText(last);
+        form.cboMonth->setCurrentText(month);
+        form.cboDate->setCurrentText(day);
+        form.cboYear->setCurrentText(year);
+        QSignalSpy next(&form, &frmMain::nextAccepted);
+
+        form.cmdNext->click();
+
+        if (message.isEmpty()) {
+            QVERIFY(p->messages.isEmpty());
+            QCOMPARE(next.count(), 1);
+            QVERIFY(form.isHidden());
+        } else {
+            QCOMPARE(p->messageTexts(), QStringList{message});
+            QCOMPARE(p->messages[0].kind, FakePlatform::Message::Information);
+            QCOMPARE(next.count(), 0);
+            QVERIFY(form.isVisible());
+            QCOMPARE(form.txtFirstName->text(), first);
+            QCOMPARE(form.cboDate->currentText(), day);
+            if (!focus.isEmpty())
+                QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+        }
+    }
+
+    void emptyListsAreRefusedInOrder()
+    {
+        PlatformScope p;
+        frmMain form;
+        form.txtFirstName->setText("A");
+        form.txtLastName->setText("B");
+        form.cboDate->setCurrentIndex(-1);
+        form.cboMonth->setCurrentIndex(-1);
+        QVERIFY(!form.ValidateEntry());
+        form.cboDate->setCurrentIndex(0);
+        QVERIFY(!form.ValidateEntry());
+        form.cboMonth->setCurrentIndex(0);
+        form.cboYear->setCurrentIndex(-1);
+        QVERIFY(!form.ValidateEntry());
+        QCOMPARE(p->messageTexts(),
+                 (QStringList{"Please Specify Your Birth Date", "Please Specify Your Birth Month",
+                              "Please Specify Your Birth Year"}));
+    }
+
+    void snapshotHoldsTrimmedTexts()
+    {
+        PlatformScope p;
+        frmMain form;
+        form.txtFirstName->setText("   ");
+        form.txtMiddleName->setText(" LEE ");
+        form.txtLastName->setText("SMITH ");
+        form.cboMonth->setCurrentText("March");
+        form.cboDate->setCurrentText("7");
+        form.cboYear->setCurrentText("1984");
+        QVERIFY(form.EntrySnapshot().isEmpty());
+        form.cmdNext->click();
+        QCOMPARE(form.EntrySnapshot(), (QStringList{"", "LEE", "SMITH", "March", "7", "1984"}));
+        // The calculations read the controls, not the snapshot.
+        QCOMPARE(form.profile().firstName, QStringLiteral("   "));
+    }
+
+    void typedLettersBecomeUpperCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hyphenated") << "jo-ann" << "JO-ANN";
+        QTest::newRow("mixed with digits and spaces") << "mary 2nd" << "MARY 2ND";
+        QTest::newRow("upper case stays") << "ABC" << "ABC";
+        QTest::newRow("accented letter stays") << QStringLiteral("ren\u00e9e") << QStringLiteral("REN\u00e9E");
+    }
+    void typedLettersBecomeUpperCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        PlatformScope p;
+        frmMain form;
+        for (QLineEdit *box : {form.txtFirstName, form.txtMiddleName, form.txtLastName}) {
+            for (const QChar c : typed) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(box, &press);
+            }
+            QCOMPARE(box->text(), shown);
+        }
+    }
+
+    void pastedTextIsNotConverted()
+    {
+        PlatformScope p;
+        frmMain form;
+        form.txtFirstName->insert("anna");
+        QCOMPARE(form.txtFirstName->text(), QStringLiteral("anna"));
+    }
+
+    void exitAndCloseBoxEndTheProgram_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit button") << false;
+        QTest::newRow("close box") << true;
+    }
+    void exitAndCloseBoxEndTheProgram()
+    {
+        QFETCH(bool, closeBox);
+        PlatformScope p;
+        frmMain form;
+        form.show();
+        if (closeBox)
+            form.close();
+        else
+            form.cmdExit->click();
+        QCOMPARE(p->endProcessCalls, 1);
+        QVERIFY(!form.isVisible());
+    }
+};
+
+QTEST_MAIN(TestEntryForm)
+#include "tst_entryform.moc"
