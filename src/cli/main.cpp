@@ -1,9 +1,181 @@
-#include <QCoreApplication>
+// velor-reading: the comprehensive reading of one person, without a window.
+#include "numerology/calculations.h"
+#include "numerology/entry.h"
+#include "platform/qt_platform.h"
+#include "report/document_target.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
 #include <QTextStream>
+
+using namespace velor;
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+int usageError(const QString &reason)
+{
+    QTextStream(stderr) << "velor-reading: " << reason << "\nTry 'velor-reading --help'.\n";
+    return kUsage;
+}
+
+bool writeOutput(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty()) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly))
+            return false;
+        return out.write(bytes) == bytes.size();
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// Qt's own warnings (a missing runtime folder and the like) are noise for
+// the user of a command; the reading's own messages go to standard error
+// directly.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stderr) << "velor-reading: not available yet\n";
-    return 1;
+    if (qEnvironmentVariableIsEmpty("VELOR_DEBUG"))
+        qInstallMessageHandler(quietMessages);
+    // Never needs a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velor-reading"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELOR_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the comprehensive numerology reading of one person, as the reading form's Comprehensive Reading "
+        "button does. Names are taken as if typed into the entry form; the month is an English month name."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption first(QStringLiteral("first"), QStringLiteral("First name."), QStringLiteral("TEXT"));
+    const QCommandLineOption middle(QStringLiteral("middle"), QStringLiteral("Middle name."), QStringLiteral("TEXT"));
+    const QCommandLineOption last(QStringLiteral("last"), QStringLiteral("Last name."), QStringLiteral("TEXT"));
+    const QCommandLineOption month(QStringLiteral("month"), QStringLiteral("Month of birth, January to December."),
+                                   QStringLiteral("NAME"));
+    const QCommandLineOption day(QStringLiteral("day"), QStringLiteral("Day of birth, 1 to 31."), QStringLiteral("N"));
+    const QCommandLineOption year(QStringLiteral("year"), QStringLiteral("Year of birth, 1900 to 2050."),
+                                  QStringLiteral("YYYY"));
+    const QCommandLineOption today(QStringLiteral("today"), QStringLiteral("Today's date (default: the system clock)."),
+                                   QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("text (default), html, json or pdf."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("text"));
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    QStringLiteral("Write to FILE instead of standard output (needed for pdf)."),
+                                    QStringLiteral("FILE"));
+    parser.addOptions({first, middle, last, month, day, year, today, format, output});
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        return kOk;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << "velor-reading " << QCoreApplication::applicationVersion() << '\n';
+        return kOk;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+    const QString formatName = parser.value(format);
+    if (!QStringList{"text", "html", "json", "pdf"}.contains(formatName))
+        return usageError(QStringLiteral("unknown format '%1' (text, html, json or pdf)").arg(formatName));
+    const QString outputPath = parser.value(output);
+    if (formatName == QLatin1String("pdf") && outputPath.isEmpty())
+        return usageError(QStringLiteral("the pdf format needs --output FILE"));
+    QDate todayDate = QDate::currentDate();
+    if (parser.isSet(today)) {
+        todayDate = QDate::fromString(parser.value(today), Qt::ISODate);
+        if (!todayDate.isValid())
+            return usageError(QStringLiteral("--today takes a date as YYYY-MM-DD"));
+    }
+
+    // The entry as the form would hold it: typed names, and list texts that
+    // are selected only when they are entries of their list.
+    auto pick = [](const QStringList &list, const QString &text, int &index) {
+        index = list.indexOf(text);
+        return index < 0 ? QString() : text;
+    };
+    entry::Entry entry;
+    entry.firstName = entry::typedText(parser.value(first));
+    entry.lastName = entry::typedText(parser.value(last));
+    entry.dayText = pick(entry::dayTexts(), parser.value(day), entry.dayIndex);
+    entry.monthText = pick(entry::monthTexts(), parser.value(month), entry.monthIndex);
+    int yearIndex = -1;
+    entry.yearText = pick(entry::yearTexts(), parser.value(year), yearIndex);
+    if (const auto refusal = entry::validate(entry)) {
+        QTextStream(stderr) << refusal->message << '\n';
+        return kUsage;
+    }
+
+    const PersonProfile person{entry.firstName, entry::typedText(parser.value(middle)), entry.lastName,
+                               entry.dayText, entry.monthText, entry.yearText};
+    QTextDocument document;
+    QTextDocument unused;
+    DocumentTarget documentTarget(&document);
+    DocumentTarget singleTarget(&unused);
+    ReadingSession session;
+    session.profile = [&] { return person; };
+    session.today = [&] { return todayDate; };
+    session.comprehensiveDocument = &documentTarget;
+    session.singleReading = &singleTarget;
+    QtPlatform platform; // only for the settings the program shares with the desktop windows
+    setPlatform(&platform);
+    session.makerSite = makerSite();
+    session.notice = [](const QString &message) { QTextStream(stderr) << message << '\n'; };
+
+    ComprehensiveReading(session);
+
+    QByteArray bytes;
+    if (formatName == QLatin1String("text")) {
+        bytes = document.toPlainText().toUtf8();
+    } else if (formatName == QLatin1String("html")) {
+        bytes = document.toHtml().toUtf8();
+    } else if (formatName == QLatin1String("json")) {
+        QJsonObject labels;
+        for (const auto &label : ResultLabels::all())
+            labels.insert(label.name, session.labels.text(label.name));
+        bytes = QJsonDocument(QJsonObject{{QStringLiteral("labels"), labels},
+                                          {QStringLiteral("document"), document.toPlainText()}})
+                    .toJson();
+    } else {
+        QSaveFile file(outputPath);
+        if (file.open(QIODevice::WriteOnly)) {
+            QPdfWriter writer(&file);
+            writer.setTitle(QStringLiteral("Numerology reading"));
+            document.print(&writer);
+        }
+        if (!file.commit()) {
+            QTextStream(stderr) << "velor-reading: cannot write '" << outputPath << "': " << file.errorString()
+                                << '\n';
+            return kFailed;
+        }
+        return kOk;
+    }
+    if (!writeOutput(outputPath, bytes)) {
+        QTextStream(stderr) << "velor-reading: cannot write '" << (outputPath.isEmpty() ? "standard output" : outputPath)
+                            << "'\n";
+        return kFailed;
+    }
+    return kOk;
 }

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "numerology/entry.h"
 #include "numerology/profile.h"
 #include "platform/platform.h"
 #include "report/saved_reading.h"
@@ -151,16 +152,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 void frmMain::Form_Load()
 {
     cboDate->clear();
-    for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
+    cboDate->addItems(entry::dayTexts());
     cboMonth->clear();
-    cboMonth->addItems({QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-                        QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"),
-                        QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("October"),
-                        QStringLiteral("November"), QStringLiteral("December")});
+    cboMonth->addItems(entry::monthTexts());
     cboYear->clear();
-    for (int year = 1900; year <= 2050; ++year)
-        cboYear->addItem(QString::number(year));
+    cboYear->addItems(entry::yearTexts());
     cboMonth->setCurrentIndex(0);
     cboDate->setCurrentIndex(0);
     cboYear->setCurrentIndex(0);
@@ -175,33 +171,35 @@ PersonProfile frmMain::profile() const
 
 bool frmMain::ValidateEntry()
 {
-    Platform &p = platform();
-    auto refuse = [&](const QString &message, QWidget *focus) {
-        p.information(this, message);
-        if (focus)
-            focus->setFocus();
-        return false;
-    };
-    if (txtFirstName->text().isEmpty())
-        return refuse(QStringLiteral("Please Enter Your First Name"), txtFirstName);
-    if (txtLastName->text().isEmpty())
-        return refuse(QStringLiteral("Please Enter Your Last Name"), txtLastName);
-    if (cboDate->currentText().isEmpty())
-        return refuse(QStringLiteral("Please Specify Your Birth Date"), cboDate);
-    if (cboMonth->currentText().isEmpty())
-        return refuse(QStringLiteral("Please Specify Your Birth Month"), cboMonth);
-    if (cboYear->currentText().isEmpty())
-        return refuse(QStringLiteral("Please Specify Your Birth Year"), cboYear);
-
-    const int year = cboYear->currentText().toInt();
-    const bool leap = year % 4 == 0; // every fourth year, century years included
-    const int month = cboMonth->currentIndex();
-    const int day = cboDate->currentIndex();
-    if (month == 1 && (leap ? day >= 29 : day >= 28))
-        return refuse(QStringLiteral("Please Enter Correct Date Or Month!"), nullptr);
-    if ((month == 3 || month == 5 || month == 8 || month == 10) && day == 30)
-        return refuse(QStringLiteral("Please Enter Correct Date Or Month !"), nullptr);
-    return true;
+    const auto refusal = entry::validate({txtFirstName->text(), txtLastName->text(), cboDate->currentIndex(),
+                                          cboDate->currentText(), cboMonth->currentIndex(), cboMonth->currentText(),
+                                          cboYear->currentText()});
+    if (!refusal)
+        return true;
+    platform().information(this, refusal->message);
+    QWidget *focus = nullptr;
+    switch (refusal->focus) {
+    case entry::Field::FirstName:
+        focus = txtFirstName;
+        break;
+    case entry::Field::LastName:
+        focus = txtLastName;
+        break;
+    case entry::Field::Date:
+        focus = cboDate;
+        break;
+    case entry::Field::Month:
+        focus = cboMonth;
+        break;
+    case entry::Field::Year:
+        focus = cboYear;
+        break;
+    case entry::Field::None:
+        break;
+    }
+    if (focus)
+        focus->setFocus();
+    return false;
 }
 
 void frmMain::cmdNext_Click()
@@ -259,8 +257,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         (watched == txtFirstName || watched == txtMiddleName || watched == txtLastName)) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
-        if (text.size() == 1 && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z')) {
-            QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, text.toUpper(),
+        if (text.size() == 1 && entry::typedCharacter(text[0]) != text[0]) {
+            QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier,
+                            QString(entry::typedCharacter(text[0])),
                             key->isAutoRepeat(), key->count());
             QCoreApplication::sendEvent(watched, &upper);
             return true;

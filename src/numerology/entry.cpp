@@ -1,0 +1,67 @@
+#include "entry.h"
+
+namespace velor::entry {
+
+QStringList dayTexts()
+{
+    QStringList days;
+    for (int day = 1; day <= 31; ++day)
+        days.append(QString::number(day));
+    return days;
+}
+
+QStringList monthTexts()
+{
+    return {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+            QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+            QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+            QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+}
+
+QStringList yearTexts()
+{
+    QStringList years;
+    for (int year = 1900; year <= 2050; ++year)
+        years.append(QString::number(year));
+    return years;
+}
+
+QChar typedCharacter(QChar c)
+{
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        return QChar(c.unicode() - 32);
+    return c;
+}
+
+QString typedText(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        c = typedCharacter(c);
+    return result;
+}
+
+std::optional<Refusal> validate(const Entry &entry)
+{
+    if (entry.firstName.isEmpty())
+        return Refusal{QStringLiteral("Please Enter Your First Name"), Field::FirstName};
+    if (entry.lastName.isEmpty())
+        return Refusal{QStringLiteral("Please Enter Your Last Name"), Field::LastName};
+    if (entry.dayText.isEmpty())
+        return Refusal{QStringLiteral("Please Specify Your Birth Date"), Field::Date};
+    if (entry.monthText.isEmpty())
+        return Refusal{QStringLiteral("Please Specify Your Birth Month"), Field::Month};
+    if (entry.yearText.isEmpty())
+        return Refusal{QStringLiteral("Please Specify Your Birth Year"), Field::Year};
+
+    // Every fourth year is a leap year, century years included.
+    const bool leap = entry.yearText.toInt() % 4 == 0;
+    if (entry.monthIndex == 1 && (leap ? entry.dayIndex >= 29 : entry.dayIndex >= 28))
+        return Refusal{QStringLiteral("Please Enter Correct Date Or Month!"), Field::None};
+    const int m = entry.monthIndex;
+    if ((m == 3 || m == 5 || m == 8 || m == 10) && entry.dayIndex == 30)
+        return Refusal{QStringLiteral("Please Enter Correct Date Or Month !"), Field::None};
+    return std::nullopt;
+}
+
+} // namespace velor::entry
