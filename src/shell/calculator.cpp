@@ -4,6 +4,7 @@
 #include "frmNumerology.h"
 #include "platform/platform.h"
 #include "report/report_window.h"
+#include "web/frmAbout.h"
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -27,6 +28,7 @@ Calculator::Calculator()
     m_session.singleReading = &m_singleTarget;
     m_session.comprehensiveDocument = &m_documentTarget;
     m_session.makerSite = makerSite();
+    connect(this, &Calculator::aboutRequested, this, &web::showAbout);
 }
 
 Calculator::~Calculator()

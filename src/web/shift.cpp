@@ -2,9 +2,11 @@
 
 #include "platform/windows1252.h"
 
-namespace velor {
+namespace velor
+{
 
-namespace {
+namespace
+{
 QByteArray shifted(const QByteArray &bytes, int by)
 {
     QByteArray out;
@@ -18,21 +20,24 @@ QByteArray shifted(const QByteArray &bytes, int by)
 }
 } // namespace
 
-QByteArray ShiftEncodeBytes(const QString &text) { return shifted(windows1252::encode(text), 85); }
+QByteArray ShiftEncodeBytes(const QString &text)
+{
+    return shifted(windows1252::encode(text), 85);
+}
 
-QString ShiftDecodeBytes(const QByteArray &bytes) { return windows1252::decode(shifted(bytes, -85)); }
+QString ShiftDecodeBytes(const QByteArray &bytes)
+{
+    return windows1252::decode(shifted(bytes, -85));
+}
 
-QString ShiftEncode(const QString &text) { return QString::fromLatin1(ShiftEncodeBytes(text)); }
+QString ShiftEncode(const QString &text)
+{
+    return windows1252::decode(ShiftEncodeBytes(text));
+}
 
 QString ShiftDecode(const QString &encoded)
 {
-    // Characters beyond one byte cannot come from ShiftEncode; they decode
-    // as "?" would.
-    QByteArray bytes;
-    bytes.reserve(encoded.size());
-    for (const QChar c : encoded)
-        bytes.append(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
-    return ShiftDecodeBytes(bytes);
+    return ShiftDecodeBytes(windows1252::encode(encoded));
 }
 
 } // namespace velor

@@ -1,0 +1,159 @@
+#include "frmAbout.h"
+
+#include "platform/platform.h"
+#include "web_pages.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtMath>
+#include <cmath>
+
+namespace velor
+{
+
+namespace
+{
+const QString kProduct = QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10");
+
+// The product picture: a teal tile with a ring of the digits 1 to 9.
+QPixmap productPicture()
+{
+    constexpr int side = 96;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient tile(0, 0, side, side);
+    tile.setColorAt(0, QColor(0, 150, 150));
+    tile.setColorAt(1, QColor(0, 90, 100));
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(2, 2, side - 4, side - 4), 16, 16);
+    painter.fillPath(rounded, tile);
+
+    const QPointF centre(side / 2.0, side / 2.0);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(230, 250, 250));
+    const double radius = side / 2.0 - 13;
+    for (int digit = 1; digit <= 9; ++digit) {
+        const double angle = qDegreesToRadians(40.0 * (digit - 1));
+        const QPointF at = centre + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
+        painter.drawText(QRectF(at.x() - 8, at.y() - 7, 16, 14), Qt::AlignCenter, QString::number(digit));
+    }
+    painter.setPen(QPen(QColor(230, 250, 250), 2));
+    painter.drawEllipse(centre, side / 5.0, side / 5.0);
+    font.setPixelSize(26);
+    painter.setFont(font);
+    painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QStringLiteral("V"));
+    return pixmap;
+}
+
+QLabel *textLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *pageLabel(QWidget *parent, const QString &name, const QString &text, const QString &key)
+{
+    QLabel *label = textLabel(parent, name, text);
+    label->setCursor(Qt::PointingHandCursor);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    label->setPalette(palette);
+    web::connectPage(label, key);
+    return label;
+}
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(kProduct);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(productPicture());
+    picIcon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    lblTitle = textLabel(this, QStringLiteral("lblTitle"), kProduct);
+    QFont titleFont = lblTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    lblTitle->setFont(titleFont);
+
+    lblDescription = textLabel(
+        this, QStringLiteral("lblDescription"),
+        QStringLiteral("Velor Doduruzo Ridozovivo Software is a numerology reading cum numerology dictionary software. "
+                       "It gives free numerology readings, which gives an insight to your personality and thus helps "
+                       "you overcome your weaknesses and face life positively. It is also an easy reference of words "
+                       "and definitions related to the different meanings of numbers."));
+
+    lblFullBrandText = textLabel(this, QStringLiteral("lblFullBrandText"),
+                                 QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                                                "money online. Get this software fully branded for your website."));
+    lblCoBrand = pageLabel(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
+                           QStringLiteral("fully-branded"));
+    lblCoBrand->setWordWrap(false);
+    lblHomePage = pageLabel(this, QStringLiteral("lblHomePage"), QStringLiteral("Click here to visit ") + makerSite(),
+                            QStringLiteral("home-page"));
+
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *text = new QVBoxLayout;
+    text->addWidget(lblTitle);
+    text->addWidget(lblDescription);
+    auto *business = new QHBoxLayout;
+    business->addWidget(lblFullBrandText, 1);
+    business->addWidget(lblCoBrand, 0, Qt::AlignBottom);
+    text->addLayout(business);
+    text->addWidget(lblHomePage);
+    text->addStretch();
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(picIcon);
+    top->addLayout(text, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+    // Wrapped labels need a width to work out their height from.
+    lblDescription->setMinimumWidth(420);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void web::showAbout(QWidget *parent)
+{
+    frmAbout box(parent);
+    box.exec();
+}
+
+} // namespace velor

@@ -1,0 +1,395 @@
+#include "shell/calculator.h"
+#include "shell/frmMain.h"
+#include "shell/frmNumerology.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
+#include "support/session_fixture.h"
+#include "web/frmAbout.h"
+#include "web/shift.h"
+#include "web/web_pages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace velor;
+using namespace velor::test;
+
+namespace
+{
+const QString kSite = QStringLiteral("https://www.velor.example/velor-free-doduruzo-ridozovivo/ssd.php?page=");
+const QString kQuestion =
+    QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+
+QString reminderKey()
+{
+    return QStringLiteral("Settings/") + ShiftEncode(QStringLiteral("LastReminderDate"));
+}
+
+QByteArray bytes(std::initializer_list<int> codes)
+{
+    QByteArray out;
+    for (const int c : codes)
+        out.append(static_cast<char>(c));
+    return out;
+}
+
+void clickLabel(QLabel *label)
+{
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+}
+
+// Triggers the named menu item, or clicks the named label, of a window.
+void activate(QWidget *window, const QString &name)
+{
+    if (auto *action = window->findChild<QAction *>(name))
+        action->trigger();
+    else
+        clickLabel(child<QLabel>(window, name));
+}
+} // namespace
+
+class TestWeb : public QObject
+{
+    Q_OBJECT
+private slots:
+    void onlineStateStartsOffline() { QCOMPARE(web::OnlineState(), 0); }
+
+    void checkOnline_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("online") << 1;
+        QTest::newRow("offline") << 0;
+        QTest::newRow("other value kept as given") << 5;
+    }
+    void checkOnline()
+    {
+        QFETCH(int, state);
+        PlatformScope p;
+        p->online = state;
+        web::CheckOnline();
+        QCOMPARE(web::OnlineState(), state);
+    }
+
+    void pageAddress_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char *key : {"home-page", "help-web-page", "download-web-page", "co-brand", "fully-branded"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void pageAddress()
+    {
+        QFETCH(QString, key);
+        PlatformScope p;
+        QCOMPARE(web::PageAddress(key), kSite + key);
+        web::OpenWebPage(key);
+        QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(kSite + key)});
+        QVERIFY(p->messages.isEmpty());
+    }
+
+    // The maker's site is a setting: one that is not a web address opens
+    // nothing and reports nothing.
+    void pageOnlyOnTheWeb_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::newRow("file") << "file:///etc";
+        QTest::newRow("program") << "C:\\Windows\\notepad.exe";
+        QTest::newRow("javascript") << "javascript:alert(1)";
+    }
+    void pageOnlyOnTheWeb()
+    {
+        QFETCH(QString, site);
+        PlatformScope p;
+        p->settings()->setValue(QStringLiteral("MakerSite"), site);
+        web::OpenWebPage(QStringLiteral("home-page"));
+        QVERIFY(p->openedUrls.isEmpty());
+        QVERIFY(p->messages.isEmpty());
+    }
+
+    void controlOpensPage_data()
+    {
+        QTest::addColumn<bool>("readingForm");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        const QList<std::pair<const char *, const char *>> shared = {
+            {"mnuOnline", "help-web-page"},    {"mnuVisit", "home-page"},  {"mnuUpdate", "download-web-page"},
+            {"mnuMakeMoney", "fully-branded"}, {"lblCobrand", "co-brand"}, {"lblFullBrand", "fully-branded"},
+        };
+        for (const bool reading : {false, true}) {
+            const char *form = reading ? "reading form" : "entry form";
+            for (const auto &[control, key] : shared)
+                QTest::addRow("%s %s", form, control) << reading << control << key;
+            const char *banner = reading ? "Label8" : "Label61";
+            QTest::addRow("%s %s", form, banner) << reading << banner << "home-page";
+        }
+    }
+    void controlOpensPage()
+    {
+        QFETCH(bool, readingForm);
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        PlatformScope p;
+        SessionFixture f;
+        std::unique_ptr<QWidget> window;
+        if (readingForm)
+            window = std::make_unique<frmNumerology>(f.session);
+        else
+            window = std::make_unique<frmMain>();
+        window->show();
+        activate(window.get(), control);
+        QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(kSite + key)});
+    }
+
+    void promotionalTexts()
+    {
+        PlatformScope p;
+        frmMain form;
+        QCOMPARE(form.lblFullBrand->text(),
+                 QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                                "Get this software fully branded for your website. Click here for more details."));
+        QVERIFY(form.lblCobrand->text().startsWith(QStringLiteral("Co-brand this software for your site.")));
+        QVERIFY(form.Label61->text().startsWith(
+            QStringLiteral("The Most Popular Online Zenthar Discussion Board. Best Resource For Everything Zenthar.")));
+        QVERIFY(web::bannerText(false).startsWith(
+            QStringLiteral("The Most Popular Online Zenthar Forum. Best Resource For Everything Zenthar.")));
+    }
+
+    // The entry form runs the reminder as it loads. stored: the date found in
+    // the settings ("" for none; anything else not a date is stored as is).
+    void reminder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<QString>("opened");
+        const QString today = QStringLiteral("2026-12-07");
+        const QString download = kSite + QStringLiteral("download-web-page");
+        QTest::newRow("clean settings") << "" << true << false << today << "";
+        QTest::newRow("today") << today << true << false << today << "";
+        QTest::newRow("14 days ago") << "2026-11-23" << true << false << "2026-11-23"
+                                     << "";
+        QTest::newRow("14 days ahead") << "2026-12-21" << true << false << "2026-12-21"
+                                       << "";
+        QTest::newRow("15 days ago, Yes") << "2026-11-22" << true << true << today << download;
+        QTest::newRow("15 days ago, No") << "2026-11-22" << false << true << today << "";
+        QTest::newRow("15 days ahead, No") << "2026-12-22" << false << true << today << "";
+        QTest::newRow("years ago, Yes") << "1999-01-31" << true << true << today << download;
+        QTest::newRow("not a date") << "yesterday" << true << false << "yesterday"
+                                    << "";
+        QTest::newRow("impossible date") << "2026-02-30" << true << false << "2026-02-30"
+                                         << "";
+    }
+    void reminder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(QString, storedAfter);
+        QFETCH(QString, opened);
+        PlatformScope p;
+        if (!stored.isEmpty())
+            p->settings()->setValue(reminderKey(), ShiftEncode(stored));
+        p->answers.enqueue(answer);
+
+        frmMain form;
+
+        QCOMPARE(p->messageTexts(), asked ? QStringList{kQuestion} : QStringList{});
+        if (asked)
+            QCOMPARE(p->messages.first().kind, FakePlatform::Message::Question);
+        QCOMPARE(ShiftDecode(p->settings()->value(reminderKey()).toString()), storedAfter);
+        QCOMPARE(p->openedUrls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+        QCOMPARE(form.cboYear->count(), 151); // the form went on loading
+        QCOMPARE(form.cboMonth->currentText(), QStringLiteral("January"));
+    }
+
+    // What one start stores the next start reads back, under an encoded
+    // name, for dates using most digits.
+    void reminderReadsBackWhatItStored()
+    {
+        PlatformScope p;
+        p->fixedToday = QDate(1934, 5, 28);
+        delete new frmMain;
+        std::unique_ptr<QSettings> settings = p->settings();
+        settings->beginGroup(QStringLiteral("Settings"));
+        QCOMPARE(settings->childKeys(), QStringList{ShiftEncode(QStringLiteral("LastReminderDate"))});
+        QVERIFY(!settings->childKeys().first().contains(QStringLiteral("Reminder")));
+        settings.reset();
+
+        p->fixedToday = QDate(1934, 6, 11);
+        delete new frmMain;
+        QVERIFY(p->messages.isEmpty());
+        p->fixedToday = QDate(1934, 6, 12);
+        delete new frmMain;
+        QCOMPARE(p->messageTexts(), QStringList{kQuestion});
+        QCOMPARE(ShiftDecode(p->settings()->value(reminderKey()).toString()), QStringLiteral("1934-06-12"));
+    }
+
+    void shiftEncodeBytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::newRow("abc") << "abc" << bytes({182, 183, 184});
+        QTest::newRow("AB") << "AB" << bytes({150, 151});
+        QTest::newRow("empty") << "" << QByteArray();
+        QTest::newRow("order kept") << "zA0" << bytes({207, 150, 133});
+        QTest::newRow("code 170 kept") << QStringLiteral("\u00AA") << bytes({255});
+        QTest::newRow("codes above 170 dropped") << QStringLiteral("a\u00AB\u00FFb") << bytes({182, 183});
+        QTest::newRow("euro is code 128") << QStringLiteral("\u20AC") << bytes({213});
+        QTest::newRow("Y diaeresis is code 159") << QStringLiteral("\u0178") << bytes({244});
+        QTest::newRow("outside the code page is ?") << QStringLiteral("a\u263Ab") << bytes({182, 148, 183});
+        QTest::newRow("surrogate pair is one ?") << QStringLiteral("\U0001F600") << bytes({148});
+    }
+    void shiftEncodeBytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, encoded);
+        QCOMPARE(ShiftEncodeBytes(text), encoded);
+    }
+
+    void shiftDecodeBytes_data()
+    {
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("abc") << bytes({182, 183, 184}) << "abc";
+        QTest::newRow("codes below 85 dropped") << bytes({0, 84, 182, 40, 183}) << "ab";
+        QTest::newRow("85 gives code 0") << bytes({85}) << QString(QChar(0));
+        QTest::newRow("code page characters") << bytes({213, 244}) << QStringLiteral("\u20AC\u0178");
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void shiftDecodeBytes()
+    {
+        QFETCH(QByteArray, encoded);
+        QFETCH(QString, text);
+        QCOMPARE(ShiftDecodeBytes(encoded), text);
+    }
+
+    void shiftTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("abc") << "abc" << QStringLiteral("\u00B6\u00B7\u00B8");
+        QTest::newRow("AB as code page characters") << "AB" << QStringLiteral("\u2013\u2014");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void shiftTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, encoded);
+        QCOMPARE(ShiftEncode(text), encoded);
+        QCOMPARE(ShiftDecode(encoded), text);
+    }
+
+    // Every character with a code page code of 0 to 170 comes back, alone
+    // and all in one text.
+    void shiftRoundTripsEveryCodeTo170()
+    {
+        QString all;
+        for (int code = 0; code <= 170; ++code) {
+            const QString one = ShiftDecodeBytes(bytes({code + 85}));
+            QCOMPARE(one.size(), 1);
+            QCOMPARE(ShiftEncodeBytes(one), bytes({code + 85}));
+            QCOMPARE(ShiftDecode(ShiftEncode(one)), one);
+            all += one;
+        }
+        QCOMPARE(ShiftEncodeBytes(all).size(), 171);
+        QCOMPARE(ShiftDecodeBytes(ShiftEncodeBytes(all)), all);
+        QCOMPARE(ShiftDecode(ShiftEncode(all)), all);
+    }
+
+    void aboutBox()
+    {
+        PlatformScope p;
+        frmAbout box;
+        QCOMPARE(box.objectName(), QStringLiteral("frmAbout"));
+        QCOMPARE(box.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+        QCOMPARE(child<QLabel>(&box, "lblTitle")->text(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+        QVERIFY(child<QLabel>(&box, "lblDescription")
+                    ->text()
+                    .startsWith(QStringLiteral("Velor Doduruzo Ridozovivo Software is a numerology reading cum "
+                                               "numerology dictionary software. It gives free numerology readings,")));
+        QVERIFY(!child<QLabel>(&box, "picIcon")->pixmap().isNull());
+        QCOMPARE(child<QLabel>(&box, "lblFullBrandText")->text(),
+                 QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                                "Get this software fully branded for your website."));
+        QCOMPARE(child<QLabel>(&box, "lblCoBrand")->text(), QStringLiteral("Click here for more details"));
+        QCOMPARE(child<QLabel>(&box, "lblHomePage")->text(),
+                 QStringLiteral("Click here to visit https://www.velor.example"));
+        QCOMPARE(child<QPushButton>(&box, "cmdOK")->text(), QStringLiteral("OK"));
+    }
+
+    void aboutLinks_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("lblCoBrand") << "lblCoBrand"
+                                    << "fully-branded";
+        QTest::newRow("lblHomePage") << "lblHomePage"
+                                     << "home-page";
+    }
+    void aboutLinks()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, key);
+        PlatformScope p;
+        frmAbout box;
+        box.show();
+        clickLabel(child<QLabel>(&box, label));
+        QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(kSite + key)});
+        QVERIFY(box.isVisible());
+    }
+
+    void aboutOkCloses()
+    {
+        PlatformScope p;
+        bool closedByOk = false;
+        withModal([] { web::showAbout(nullptr); },
+                  [&](QWidget *modal) {
+                      QCOMPARE(modal->objectName(), QStringLiteral("frmAbout"));
+                      child<QPushButton>(modal, "cmdOK")->click();
+                      closedByOk = !modal->isVisible();
+                  });
+        QVERIFY(closedByOk);
+    }
+
+    // "&About Software" of either calculator window shows the box modally
+    // over that window.
+    void aboutFromMenus_data()
+    {
+        QTest::addColumn<bool>("readingForm");
+        QTest::newRow("entry form") << false;
+        QTest::newRow("reading form") << true;
+    }
+    void aboutFromMenus()
+    {
+        QFETCH(bool, readingForm);
+        PlatformScope p;
+        Calculator calculator;
+        frmMain *entry = calculator.entryForm();
+        QMainWindow *window = entry;
+        if (readingForm) {
+            entry->txtFirstName->setText(QStringLiteral("JOHN"));
+            entry->txtLastName->setText(QStringLiteral("SMITH"));
+            entry->cmdNext_Click();
+            window = calculator.readingForm();
+            QVERIFY(window);
+        }
+        window->show();
+        QWidget *seenParent = nullptr;
+        QString seenName;
+        withModal([&] { child<QAction>(window, "mnuAbout")->trigger(); },
+                  [&](QWidget *modal) {
+                      seenName = modal->objectName();
+                      seenParent = modal->parentWidget();
+                  });
+        QCOMPARE(seenName, QStringLiteral("frmAbout"));
+        QCOMPARE(seenParent, window);
+    }
+};
+
+QTEST_MAIN(TestWeb)
+#include "tst_web.moc"
