@@ -1,0 +1,197 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// velor-reading, run as a user runs it: a separate process with no display.
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int status = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    static Run run(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(env);
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading"), arguments);
+        if (!process.waitForFinished(60000))
+            qFatal("velor-reading did not finish");
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+    static QStringList john(const QStringList &more = {})
+    {
+        return QStringList{"--first", "john", "--last", "smith", "--month", "July", "--day", "14", "--year", "1985",
+                           "--today", "2026-12-07"} +
+               more;
+    }
+
+private slots:
+    void textReading()
+    {
+        const Run r = run(john());
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), r.err.constData());
+        const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("Name: JOHN  SMITH"));
+        QCOMPARE(lines.value(1), QStringLiteral("Date of Birth: July 14, 1985"));
+        QCOMPARE(lines.value(6), QStringLiteral("Your LifePath Number is: 8"));
+        QVERIFY(lines.contains(QStringLiteral("Your Personal Year is: 4")));
+        QVERIFY(lines.contains(QStringLiteral("Your Personal Day is:5")));
+        QVERIFY(lines.contains(QStringLiteral("Your Karmic Lesson Number is:  3 7")));
+        // The same person gives the same reading.
+        QCOMPARE(run(john()).out, r.out);
+    }
+
+    void jsonLabels()
+    {
+        const Run r = run(john({"--format", "json"}));
+        QCOMPARE(r.status, 0);
+        QJsonParseError error;
+        const QJsonObject root = QJsonDocument::fromJson(r.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject labels = root.value("labels").toObject();
+        QCOMPARE(labels.size(), 23);
+        const QList<QPair<const char *, const char *>> expected = {
+            {"lblLifePath", "8"},
+            {"lblDestiny", "8"},
+            {"lblSoulUrge", "6"},
+            {"lblInnerDreams", "11"},
+            {"lblBirthDay", "14"},
+            {"lblChallenge", "2 0 2 2"},
+            {"lblPersonal", "Your Personal Year is: 4"},
+            {"lblPersonalMonth", "Personal Month"},
+            {"lblMaturity", "7"},
+            {"lblEssence", "Essence"},
+            {"lblPersonalAspects", "44 Strong 11 Weak 44 Strong 0 Weak"},
+            {"lblHiddenPassionNumber", "8"},
+            {"lblKarmicLessonsNumber", " 3 7"},
+            {"lblKarmicDebtNumbers", "14"},
+            {"lblBalanceNumber", "2"},
+            {"lblSubconsciousSelfNumber", "7"},
+            {"lblLEBridgeNumber", "0"},
+            {"lblHPBridgeNumber", "5"},
+            {"lblMarriageVibrationNumber", "Marriage Vibration Number"},
+        };
+        for (const auto &[name, text] : expected)
+            QCOMPARE(labels.value(QLatin1String(name)).toString(), QString::fromUtf8(text));
+        QVERIFY(labels.value("lblRationalThoughtNumber").toString().startsWith("7 You got a deep analytical"));
+        QVERIFY(root.value("document").toString().startsWith("Name: JOHN  SMITH\nDate of Birth: July 14, 1985\n"));
+    }
+
+    void htmlAndPdfKeepTheFormatting()
+    {
+        const Run html = run(john({"--format", "html"}));
+        QCOMPARE(html.status, 0);
+        QVERIFY(html.out.contains("#008080")); // teal
+        QVERIFY(html.out.contains("#800000")); // dark red sub-headings
+        QVERIFY(html.out.contains("font-weight:700"));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("reading.pdf");
+        const Run r = run(john({"--format", "pdf", "--output", pdf}));
+        QCOMPARE(r.status, 0);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QVERIFY(file.size() > 20000);
+    }
+
+    void refusedEntries_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no first name") << QStringList{"--last", "SMITH", "--month", "May", "--day", "1", "--year",
+                                                      "1990"}
+                                       << "Please Enter Your First Name";
+        QTest::newRow("no last name") << QStringList{"--first", "ANN", "--month", "May", "--day", "1", "--year",
+                                                     "1990"}
+                                      << "Please Enter Your Last Name";
+        QTest::newRow("day not in the list") << QStringList{"--first", "A", "--last", "B", "--month", "May", "--day",
+                                                            "07", "--year", "1990"}
+                                             << "Please Specify Your Birth Date";
+        QTest::newRow("lower-case month") << QStringList{"--first", "A", "--last", "B", "--month", "may", "--day",
+                                                         "7", "--year", "1990"}
+                                          << "Please Specify Your Birth Month";
+        QTest::newRow("year outside the list") << QStringList{"--first", "A", "--last", "B", "--month", "May",
+                                                              "--day", "7", "--year", "2999"}
+                                               << "Please Specify Your Birth Year";
+        QTest::newRow("29 February 1901") << QStringList{"--first", "A", "--last", "B", "--month", "February",
+                                                         "--day", "29", "--year", "1901"}
+                                          << "Please Enter Correct Date Or Month!";
+        QTest::newRow("31 June") << QStringList{"--first", "A", "--last", "B", "--month", "June", "--day", "31",
+                                                "--year", "1901"}
+                                 << "Please Enter Correct Date Or Month !";
+    }
+    void refusedEntries()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run r = run(arguments);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(QString::fromUtf8(r.err).trimmed(), message);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("unknown option") << QStringList{"--colour"} << 2;
+        QTest::newRow("unknown format") << john({"--format", "doc"}) << 2;
+        QTest::newRow("pdf without output") << john({"--format", "pdf"}) << 2;
+        QTest::newRow("bad today") << john({"--today", "7/12/2026"}) << 2;
+        QTest::newRow("stray argument") << john({"extra"}) << 2;
+        QTest::newRow("unwritable output") << john({"--output", "/nonexistent-folder/reading.txt"}) << 1;
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        const Run r = run(arguments);
+        QCOMPARE(r.status, status);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!r.err.isEmpty());
+        QVERIFY(r.err.startsWith("velor-reading: "));
+    }
+
+    void helpAndVersion()
+    {
+        const Run help = run({"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains("--first"));
+        QVERIFY(help.out.contains("--format"));
+        const Run version = run({"--version"});
+        QCOMPARE(version.status, 0);
+        QVERIFY(version.out.startsWith("velor-reading "));
+    }
+
+    void missingNumbersAreReportedAndTheReadingGoesOn()
+    {
+        // Names without table letters: Destiny is 0, so Maturity reports
+        // that it depends on Life Path and Destiny.
+        const Run r = run({"--first", "-", "--last", "'", "--month", "May", "--day", "5", "--year", "1990",
+                           "--today", "2026-12-07"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.contains("Your Maturity Number is dependent on your LifePath Number and Destiny Number. "
+                               "Please calculate these two figures first"));
+        QVERIFY(r.out.contains("Your Rational Thought Number is: "));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
