@@ -156,10 +156,7 @@ std::optional<DictionaryRecord> DictionaryStore::find(const QString &key) const
     query.bindValue(0, key);
     if (!query.exec() || !query.next())
         return std::nullopt;
-    DictionaryRecord record{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
-    if (record.Key != key)
-        return std::nullopt;
-    return record;
+    return DictionaryRecord{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
 }
 
 DictionaryAppendResult DictionaryStore::appendMissing(const QList<DictionaryRecord> &records) const

@@ -1,0 +1,481 @@
+#include "dictionary/dictionary_store.h"
+#include "dictionary/dictionary_update.h"
+#include "dictionary/frmPB.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include <unistd.h>
+
+using namespace velor;
+using velor::test::FakePlatform;
+using velor::test::PlatformScope;
+
+namespace
+{
+
+// A fixture file is described by a list: empty means no file at all,
+// "text:..." a plain file with that content, anything else SQL statements.
+QStringList table(const QStringList &rows)
+{
+    QStringList sql{QStringLiteral("CREATE TABLE numerology (Names TEXT, Key TEXT, link TEXT)")};
+    for (const QString &row : rows) {
+        QStringList fields = row.split(QLatin1Char('|'));
+        for (QString &field : fields)
+            field = QLatin1Char('\'') + field.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        sql.append(QStringLiteral("INSERT INTO numerology (Names, Key, link) VALUES (%1)").arg(fields.join(',')));
+    }
+    return sql;
+}
+
+QStringList text(const QString &content)
+{
+    return {QStringLiteral("text:") + content};
+}
+
+bool makeFile(const QString &path, const QStringList &spec)
+{
+    if (spec.isEmpty())
+        return true;
+    if (spec.first().startsWith(QLatin1String("text:"))) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(spec.first().mid(5).toUtf8()) >= 0;
+    }
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString &statement : spec)
+            ok = ok && query.exec(statement);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return ok;
+}
+
+// The table as stored, read without the program's store.
+QStringList rawRecords(const QString &path)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT Names, Key, link FROM numerology ORDER BY rowid"), db);
+            while (query.next())
+                rows.append(
+                    QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}.join(
+                        '|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return rows;
+}
+
+QStringList rows(const QList<DictionaryRecord> &records)
+{
+    QStringList out;
+    for (const DictionaryRecord &r : records)
+        out.append(QStringList{r.Names, r.Key, r.link}.join('|'));
+    return out;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const QStringList MainTerms{QStringLiteral("numerology|Tarot|https://m.example/tarot"),
+                            QStringLiteral("numerology|Angel Numbers|https://m.example/angel")};
+const QString Success = QStringLiteral("information|Numerology Dictionary Successfully Updated\r"
+                                       "Please restart dictionary ");
+const QString Nothing = QStringLiteral("information|There is nothing to Update");
+const QString WrongFile = QStringLiteral("information|This is the wrong file! Lookup online help");
+const QString WriteError = QStringLiteral("error|%MAIN%");
+
+} // namespace
+
+class tst_Dictionary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void reading_data();
+    void reading();
+    void walk();
+    void find_data();
+    void find();
+    void update_data();
+    void update();
+    void cancelledDialog();
+    void readOnlyMainDatabase();
+    void progressWindow();
+    void shippedDictionary();
+
+private:
+    struct UpdateRun {
+        QStringList messages;
+        QStringList modals;
+        int focusCalls = 0;
+    };
+    UpdateRun runUpdate(FakePlatform &fake);
+};
+
+void tst_Dictionary::initTestCase()
+{
+    // The progress window stays up until the test closes it.
+    frmPB::setTickInterval(60 * 60 * 1000);
+}
+
+void tst_Dictionary::reading_data()
+{
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList ordered{QStringLiteral("numerology|Tarot|https://a.example/1"),
+                              QStringLiteral("numerology|Angel Numbers|https://a.example/2"),
+                              QStringLiteral("numerology|Tarot|https://a.example/3"),
+                              QStringLiteral("other|zeta|https://a.example/4")};
+    QTest::newRow("table order and duplicates kept") << table(ordered) << ordered;
+    QTest::newRow("empty table") << table({}) << QStringList{};
+    QTest::newRow("missing file") << QStringList{} << QStringList{};
+    QTest::newRow("not a database") << text(QStringLiteral("Tarot\thttps://a.example/1\n")) << QStringList{};
+    QTest::newRow("database without the table")
+        << QStringList{QStringLiteral("CREATE TABLE words (Names TEXT, Key TEXT, link TEXT)"),
+                       QStringLiteral("INSERT INTO words VALUES ('numerology', 'Tarot', 'x')")}
+        << QStringList{};
+    QTest::newRow("fields read by name")
+        << QStringList{QStringLiteral("CREATE TABLE numerology (link TEXT, Key TEXT, Names TEXT, extra TEXT)"),
+                       QStringLiteral(
+                           "INSERT INTO numerology VALUES ('https://a.example/1', 'Tarot', 'numerology', 'x')")}
+        << QStringList{QStringLiteral("numerology|Tarot|https://a.example/1")};
+}
+
+void tst_Dictionary::reading()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("numerology.dll"));
+    QVERIFY(makeFile(path, file));
+    const QByteArray before = bytesOf(path);
+
+    const DictionaryStore store(path);
+    QCOMPARE(rows(store.open().records()), expected);
+    QStringList keys;
+    for (const QString &row : expected)
+        keys.append(row.section('|', 1, 1));
+    QCOMPARE(store.keys(), keys);
+
+    // Reading neither creates nor changes the file.
+    QCOMPARE(QFile::exists(path), !file.isEmpty());
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList{});
+}
+
+void tst_Dictionary::walk()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("terms.db"));
+    QVERIFY(makeFile(path, table({QStringLiteral("numerology|One|https://a.example/1"),
+                                  QStringLiteral("numerology|Two|https://a.example/2"),
+                                  QStringLiteral("numerology|Three|https://a.example/3")})));
+    DictionaryTable table = DictionaryStore(path).open();
+    QCOMPARE(table.count(), 3);
+    QStringList seen;
+    table.first();
+    for (qsizetype i = 0; i < table.count(); ++i) {
+        QVERIFY(!table.atEnd());
+        seen.append(table.current().Key + '=' + table.current().link);
+        table.next();
+    }
+    QVERIFY(table.atEnd());
+    table.next(); // past the end stays at the end
+    QVERIFY(table.atEnd());
+    QCOMPARE(seen, (QStringList{"One=https://a.example/1", "Two=https://a.example/2", "Three=https://a.example/3"}));
+    table.first();
+    QCOMPARE(table.current().Key, QStringLiteral("One"));
+}
+
+void tst_Dictionary::find_data()
+{
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("link"); // empty: not found
+
+    const QStringList terms = table({QStringLiteral("numerology|Tarot|https://a.example/first"),
+                                     QStringLiteral("numerology|Gematria|https://a.example/g"),
+                                     QStringLiteral("numerology|Tarot|https://a.example/second"),
+                                     QStringLiteral("numerology|tarot cards|https://a.example/cards")});
+    QTest::newRow("first of two duplicates") << terms << "Tarot"
+                                             << "https://a.example/first";
+    QTest::newRow("another case is not found") << terms << "tarot"
+                                               << "";
+    QTest::newRow("a prefix is not found") << terms << "Gem"
+                                           << "";
+    QTest::newRow("surrounding spaces are not found") << terms << " Gematria"
+                                                      << "";
+    QTest::newRow("quote in the key") << terms << "Tarot' OR '1'='1"
+                                      << "";
+    QTest::newRow("missing file") << QStringList{} << "Tarot"
+                                  << "";
+    QTest::newRow("not a database") << text(QStringLiteral("Tarot")) << "Tarot"
+                                    << "";
+    QTest::newRow("case-blind column still exact")
+        << QStringList{QStringLiteral("CREATE TABLE numerology (Names TEXT, Key TEXT COLLATE NOCASE, link TEXT)"),
+                       QStringLiteral(
+                           "INSERT INTO numerology VALUES ('numerology', 'tarot', 'https://a.example/lower')"),
+                       QStringLiteral(
+                           "INSERT INTO numerology VALUES ('numerology', 'Tarot', 'https://a.example/upper')")}
+        << "Tarot"
+        << "https://a.example/upper";
+}
+
+void tst_Dictionary::find()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QString, key);
+    QFETCH(QString, link);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("numerology.dll"));
+    QVERIFY(makeFile(path, file));
+
+    const std::optional<DictionaryRecord> found = DictionaryStore(path).find(key);
+    QCOMPARE(found.has_value(), !link.isEmpty());
+    if (found) {
+        QCOMPARE(found->Key, key);
+        QCOMPARE(found->link, link);
+    }
+    QCOMPARE(QFile::exists(path), !file.isEmpty());
+}
+
+tst_Dictionary::UpdateRun tst_Dictionary::runUpdate(FakePlatform &fake)
+{
+    UpdateRun run;
+    // Every modal window that comes up is noted and closed.
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            run.modals.append(modal->objectName());
+            modal->close();
+        }
+    });
+    poll.start();
+    RunDictionaryUpdate(nullptr, [&] { ++run.focusCalls; });
+    poll.stop();
+    for (const FakePlatform::Message &m : fake.messages)
+        run.messages.append(
+            (m.kind == FakePlatform::Message::Error ? QStringLiteral("error|") : QStringLiteral("information|")) +
+            m.text);
+    return run;
+}
+
+void tst_Dictionary::update_data()
+{
+    QTest::addColumn<QStringList>("main");
+    QTest::addColumn<QStringList>("update");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("progress");
+    QTest::addColumn<QStringList>("after"); // empty: the main file is left byte for byte
+
+    const QStringList main = table(MainTerms);
+    QTest::newRow("every term present: nothing added, present links kept")
+        << main
+        << table({QStringLiteral("numerology|Tarot|https://u.example/other"),
+                  QStringLiteral("numerology|Angel Numbers|https://u.example/angel")})
+        << QStringList{Success} << true << MainTerms;
+    QTest::newRow("a new term named twice is added once")
+        << main
+        << table({QStringLiteral("numerology|Gematria|https://u.example/g1"),
+                  QStringLiteral("numerology|Tarot|https://u.example/t"),
+                  QStringLiteral("numerology|Gematria|https://u.example/g2")})
+        << QStringList{Success} << true
+        << MainTerms + QStringList{QStringLiteral("numerology|Gematria|https://u.example/g1")};
+    QTest::newRow("a term in another letter case is new")
+        << main << table({QStringLiteral("numerology|tarot|https://u.example/tarot")}) << QStringList{Success} << true
+        << MainTerms + QStringList{QStringLiteral("numerology|tarot|https://u.example/tarot")};
+    QTest::newRow("third record of another category keeps the first two")
+        << main
+        << table({QStringLiteral("numerology|Gematria|https://u.example/g"),
+                  QStringLiteral("numerology|Isopsephy|https://u.example/i"),
+                  QStringLiteral("astrology|Zodiac|https://u.example/z"),
+                  QStringLiteral("numerology|Pythagoras|https://u.example/p")})
+        << QStringList{WrongFile} << false
+        << MainTerms + QStringList{QStringLiteral("numerology|Gematria|https://u.example/g"),
+                                   QStringLiteral("numerology|Isopsephy|https://u.example/i")};
+    QTest::newRow("category compared with case")
+        << main << table({QStringLiteral("Numerology|Gematria|https://u.example/g")}) << QStringList{WrongFile} << false
+        << QStringList{};
+    QTest::newRow("empty update file") << main << table({}) << QStringList{Nothing} << false << QStringList{};
+    QTest::newRow("update file is not a database")
+        << main << text(QStringLiteral("numerology\tGematria\n")) << QStringList{Nothing} << false << QStringList{};
+    QTest::newRow("update file without the table")
+        << main << QStringList{QStringLiteral("CREATE TABLE other (Names TEXT, Key TEXT, link TEXT)")}
+        << QStringList{Nothing} << false << QStringList{};
+    QTest::newRow("main database refuses a write: nothing added")
+        << main + QStringList{QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON numerology "
+                                             "WHEN NEW.Key = 'Isopsephy' BEGIN SELECT RAISE(ABORT, 'refused'); END")}
+        << table({QStringLiteral("numerology|Gematria|https://u.example/g"),
+                  QStringLiteral("numerology|Isopsephy|https://u.example/i")})
+        << QStringList{WriteError} << false << QStringList{};
+    QTest::newRow("main file is not a database")
+        << text(QStringLiteral("broken")) << table({QStringLiteral("numerology|Gematria|https://u.example/g")})
+        << QStringList{WriteError} << false << QStringList{};
+    QTest::newRow("main database without the table")
+        << QStringList{QStringLiteral("CREATE TABLE other (Key TEXT)")}
+        << table({QStringLiteral("numerology|Gematria|https://u.example/g")}) << QStringList{WriteError} << false
+        << QStringList{};
+    QTest::newRow("main file missing is not created")
+        << QStringList{} << table({QStringLiteral("numerology|Gematria|https://u.example/g")})
+        << QStringList{WriteError} << false << QStringList{};
+}
+
+void tst_Dictionary::update()
+{
+    QFETCH(QStringList, main);
+    QFETCH(QStringList, update);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, progress);
+    QFETCH(QStringList, after);
+
+    PlatformScope fake;
+    const QString mainPath = QDir(fake->folder).filePath(QStringLiteral("numerology.dll"));
+    QCOMPARE(DictionaryStore::mainPath(), mainPath);
+    QVERIFY(makeFile(mainPath, main));
+    const QByteArray before = bytesOf(mainPath);
+    QTemporaryDir dir;
+    const QString updatePath = dir.filePath(QStringLiteral("new terms.mdb"));
+    QVERIFY(makeFile(updatePath, update));
+    const QByteArray updateBefore = bytesOf(updatePath);
+    fake->openPaths.enqueue(updatePath);
+
+    const UpdateRun run = runUpdate(*fake);
+
+    QCOMPARE(run.modals, progress ? QStringList{QStringLiteral("frmPB")} : QStringList{});
+    QCOMPARE(run.messages.size(), messages.size());
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        if (messages.at(i) == WriteError) {
+            QVERIFY2(run.messages.at(i).startsWith(QLatin1String("error|")), qPrintable(run.messages.at(i)));
+            QVERIFY2(run.messages.at(i).contains(QDir::toNativeSeparators(mainPath)), qPrintable(run.messages.at(i)));
+        } else {
+            QCOMPARE(run.messages.at(i), messages.at(i));
+        }
+    }
+    QCOMPARE(run.focusCalls, messages.size());
+    if (after.isEmpty())
+        QCOMPARE(bytesOf(mainPath), before);
+    else
+        QCOMPARE(rawRecords(mainPath), after);
+    QCOMPARE(bytesOf(updatePath), updateBefore);
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList{});
+}
+
+void tst_Dictionary::cancelledDialog()
+{
+    PlatformScope fake;
+    const QString mainPath = DictionaryStore::mainPath();
+    QVERIFY(makeFile(mainPath, table(MainTerms)));
+    const UpdateRun run = runUpdate(*fake);
+    QCOMPARE(fake->dialogs.size(), 1);
+    QVERIFY(fake->dialogs.first().title.isEmpty());
+    QVERIFY(fake->dialogs.first().filter.isEmpty());
+    QCOMPARE(run.messages, QStringList{});
+    QCOMPARE(run.modals, QStringList{});
+    QCOMPARE(run.focusCalls, 0);
+    QCOMPARE(rawRecords(mainPath), MainTerms);
+}
+
+void tst_Dictionary::readOnlyMainDatabase()
+{
+    if (::geteuid() == 0)
+        QSKIP("file permissions do not bind the superuser");
+    PlatformScope fake;
+    const QString mainPath = DictionaryStore::mainPath();
+    QVERIFY(makeFile(mainPath, table(MainTerms)));
+    QVERIFY(QFile::setPermissions(mainPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(fake->folder, QFile::ReadOwner | QFile::ExeOwner));
+    QTemporaryDir dir;
+    const QString updatePath = dir.filePath(QStringLiteral("update.db"));
+    QVERIFY(makeFile(updatePath, table({QStringLiteral("numerology|Gematria|https://u.example/g")})));
+    fake->openPaths.enqueue(updatePath);
+
+    const UpdateRun run = runUpdate(*fake);
+    QFile::setPermissions(fake->folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(run.messages.size(), 1);
+    QVERIFY(run.messages.first().startsWith(QLatin1String("error|")));
+    QVERIFY(run.messages.first().contains(QDir::toNativeSeparators(mainPath)));
+    QCOMPARE(run.modals, QStringList{});
+    QCOMPARE(rawRecords(mainPath), MainTerms);
+}
+
+void tst_Dictionary::progressWindow()
+{
+    const int interval = frmPB::tickInterval();
+    frmPB::setTickInterval(1);
+    frmPB window;
+    frmPB::setTickInterval(interval);
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+    QCOMPARE(test::child<QLabel>(&window, "Label1")->text(),
+             QStringLiteral("Please wait while Dictionary is Updating ...."));
+    QCOMPARE(test::child<QPushButton>(&window, "cmdPB")->text(), QStringLiteral("Show Progress"));
+    auto *bar = test::child<QProgressBar>(&window, "PB");
+    QCOMPARE(bar->maximum(), 50);
+    QVERIFY(test::child<QTimer>(&window, "Timer1")->isActive());
+
+    QList<int> values;
+    connect(bar, &QProgressBar::valueChanged, [&](int value) { values.append(value); });
+    window.exec(); // the window closes itself after its last step
+
+    QList<int> steps;
+    for (int i = 1; i <= 50; ++i)
+        steps.append(i);
+    QCOMPARE(values, steps);
+    QVERIFY(bar->isHidden());
+    QVERIFY(!window.isVisible());
+}
+
+void tst_Dictionary::shippedDictionary()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numerology.dll"));
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const DictionaryTable table = DictionaryStore(path).open();
+    QVERIFY2(table.count() >= 150, qPrintable(QString::number(table.count())));
+
+    // The database holds the term list, line for line.
+    QFile terms(QStringLiteral(VELOR_TEST_DATA "/../../src/content/dictionary/terms.tsv"));
+    QVERIFY(terms.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList expected;
+    for (const QByteArray &line : terms.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            expected.append(QStringLiteral("numerology|") + QString::fromUtf8(line).trimmed().replace('\t', '|'));
+    }
+    QCOMPARE(rows(table.records()), expected);
+
+    for (const DictionaryRecord &record : table.records()) {
+        const QUrl url(record.link, QUrl::StrictMode);
+        QVERIFY2(url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty(),
+                 qPrintable(record.Key + " " + record.link));
+        QVERIFY(!record.Key.trimmed().isEmpty());
+    }
+}
+
+QTEST_MAIN(tst_Dictionary)
+#include "tst_dictionary.moc"
