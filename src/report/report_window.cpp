@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -17,6 +18,39 @@ namespace velor {
 
 namespace {
 const QString kDefaultCaption = QStringLiteral("Velor Rareredevi Ziv Software");
+
+const QRegularExpression &addressPattern()
+{
+    // A web address is a run of non-space characters starting with a scheme
+    // or "www.", as the box's automatic address detection saw it.
+    static const QRegularExpression pattern(QStringLiteral("(?:[A-Za-z][A-Za-z0-9+.-]*://|www\\.)\\S+"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// Underlines the web addresses of the box, as links are shown; the document's
+// own formats stay as the report wrote them.
+class AddressHighlighter : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        auto it = addressPattern().globalMatch(text);
+        while (it.hasNext()) {
+            const auto match = it.next();
+            if (Platform::webAddress(match.captured()).isEmpty())
+                continue;
+            for (int i = match.capturedStart(); i < match.capturedEnd(); ++i) {
+                QTextCharFormat f = format(i);
+                f.setFontUnderline(true);
+                setFormat(i, 1, f);
+            }
+        }
+    }
+};
 
 void emptyClipboard()
 {
@@ -48,6 +82,8 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     cmdExit = new QPushButton(exitCaption, this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
+    cmdBack->setDefault(true);
+
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
@@ -64,6 +100,7 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
     connect(RTB, &QTextEdit::textChanged, this, &emptyClipboard);
 
+    new AddressHighlighter(RTB->document());
     RTB->viewport()->setMouseTracking(true);
     RTB->viewport()->installEventFilter(this);
     RTB->installEventFilter(this);
@@ -75,11 +112,7 @@ QString ReportWindow::addressAt(const QPoint &viewportPos) const
     const QTextBlock block = cursor.block();
     const QString text = block.text();
     const int pos = cursor.positionInBlock();
-    // A web address is a run of non-space characters starting with a scheme
-    // or "www.", as the box's automatic address detection saw it.
-    static const QRegularExpression address(QStringLiteral("(?:[A-Za-z][A-Za-z0-9+.-]*://|www\\.)\\S+"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    auto it = address.globalMatch(text);
+    auto it = addressPattern().globalMatch(text);
     while (it.hasNext()) {
         const auto match = it.next();
         if (pos >= match.capturedStart() && pos < match.capturedEnd())
@@ -109,6 +142,13 @@ bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void ReportWindow::showEvent(QShowEvent *event)
+{
+    // The reader starts at the top of the document.
+    RTB->moveCursor(QTextCursor::Start);
+    QDialog::showEvent(event);
 }
 
 void ReportWindow::cmdBack_Click()

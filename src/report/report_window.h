@@ -46,6 +46,7 @@ public slots:
 protected:
     ReportWindow(const QString &objectName, const QString &exitCaption, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     std::unique_ptr<DocumentTarget> m_target;

@@ -81,7 +81,13 @@ void connectPage(QAction *action, const QString &key)
     QObject::connect(action, &QAction::triggered, action, [key] { OpenWebPage(key); });
 }
 
-void connectPage(QLabel *label, const QString &key) { new PageClick(label, key); }
+void connectPage(QLabel *label, const QString &key)
+{
+    // A label that opens a page looks and feels like a link.
+    label->setForegroundRole(QPalette::Link);
+    label->setCursor(Qt::PointingHandCursor);
+    new PageClick(label, key);
+}
 
 QString bannerText(bool discussionBoard)
 {
