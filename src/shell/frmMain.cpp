@@ -23,14 +23,6 @@
 namespace velor {
 
 namespace {
-QLabel *linkLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
@@ -94,9 +86,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     cmdExit = new QPushButton(QStringLiteral("E&xit"), central);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
-    Label61 = linkLabel(central, QStringLiteral("Label61"), web::bannerText(true));
-    lblCobrand = linkLabel(central, QStringLiteral("lblCobrand"), web::cobrandText());
-    lblFullBrand = linkLabel(central, QStringLiteral("lblFullBrand"), web::fullBrandText());
+    Label61 = web::pageLabel(central, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
+    lblCobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
+    lblFullBrand =
+        web::pageLabel(central, QStringLiteral("lblFullBrand"), web::fullBrandText(), QStringLiteral("fully-branded"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdOpen);
@@ -118,19 +111,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     mnuNext->setObjectName(QStringLiteral("mnuNext"));
     mnuExit = file->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuOnline = help->addAction(QStringLiteral("&Online Help"));
-    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = help->addAction(QStringLiteral("&Visit Us Online"));
-    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
-    help->addSeparator();
-    mnuUpdate = help->addAction(QStringLiteral("&Check for Software Update"));
-    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
-    help->addSeparator();
-    mnuAbout = help->addAction(QStringLiteral("&About Software"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuMakeMoney = help->addAction(QStringLiteral("Make Money &Online"));
-    mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    const web::HelpMenu help = web::addHelpMenu(menuBar(), QStringLiteral("&Check for Software Update"));
+    mnuOnline = help.mnuOnline;
+    mnuVisit = help.mnuVisit;
+    mnuUpdate = help.mnuUpdate;
+    mnuAbout = help.mnuAbout;
+    mnuMakeMoney = help.mnuMakeMoney;
 
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
     connect(mnuNext, &QAction::triggered, this, &frmMain::cmdNext_Click);
@@ -138,13 +124,6 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     connect(mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmMain::aboutRequested);
-    web::connectPage(mnuOnline, QStringLiteral("help-web-page"));
-    web::connectPage(mnuVisit, QStringLiteral("home-page"));
-    web::connectPage(mnuUpdate, QStringLiteral("download-web-page"));
-    web::connectPage(mnuMakeMoney, QStringLiteral("fully-branded"));
-    web::connectPage(Label61, QStringLiteral("home-page"));
-    web::connectPage(lblCobrand, QStringLiteral("co-brand"));
-    web::connectPage(lblFullBrand, QStringLiteral("fully-branded"));
 
     Form_Load();
 }

@@ -50,14 +50,6 @@ constexpr ButtonInfo kButtons[] = {
     {"cmdHPBridgeNumber", "H/P Bridge Number"},
 };
 
-QLabel *linkLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
 } // namespace
 
 frmNumerology::frmNumerology(ReadingSession &session, QWidget *parent) : QMainWindow(parent), m_session(session)
@@ -110,9 +102,10 @@ frmNumerology::frmNumerology(ReadingSession &session, QWidget *parent) : QMainWi
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdExit = new QPushButton(QStringLiteral("E&xit"), central);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    Label8 = linkLabel(central, QStringLiteral("Label8"), web::bannerText(true));
-    lblCobrand = linkLabel(central, QStringLiteral("lblCobrand"), web::cobrandText());
-    lblFullBrand = linkLabel(central, QStringLiteral("lblFullBrand"), web::fullBrandText());
+    Label8 = web::pageLabel(central, QStringLiteral("Label8"), web::bannerText(true), QStringLiteral("home-page"));
+    lblCobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
+    lblFullBrand =
+        web::pageLabel(central, QStringLiteral("lblFullBrand"), web::fullBrandText(), QStringLiteral("fully-branded"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -131,19 +124,12 @@ frmNumerology::frmNumerology(ReadingSession &session, QWidget *parent) : QMainWi
     mnuBack->setObjectName(QStringLiteral("mnuBack"));
     mnuExit = file->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuOnline = help->addAction(QStringLiteral("&Online Help"));
-    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = help->addAction(QStringLiteral("&Visit Us Online"));
-    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
-    help->addSeparator();
-    mnuUpdate = help->addAction(QStringLiteral("Check for Software &Update"));
-    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
-    help->addSeparator();
-    mnuAbout = help->addAction(QStringLiteral("&About Software"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuMakeMoney = help->addAction(QStringLiteral("Make Money &Online"));
-    mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    const web::HelpMenu help = web::addHelpMenu(menuBar(), QStringLiteral("Check for Software &Update"));
+    mnuOnline = help.mnuOnline;
+    mnuVisit = help.mnuVisit;
+    mnuUpdate = help.mnuUpdate;
+    mnuAbout = help.mnuAbout;
+    mnuMakeMoney = help.mnuMakeMoney;
 
     connect(cmdComprehensiveReading, &QPushButton::clicked, this, &frmNumerology::cmdComprehensiveReading_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmNumerology::cmdBack_Click);
@@ -151,13 +137,6 @@ frmNumerology::frmNumerology(ReadingSession &session, QWidget *parent) : QMainWi
     connect(cmdExit, &QPushButton::clicked, this, &frmNumerology::cmdExit_Click);
     connect(mnuExit, &QAction::triggered, this, &frmNumerology::cmdExit_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmNumerology::aboutRequested);
-    web::connectPage(mnuOnline, QStringLiteral("help-web-page"));
-    web::connectPage(mnuVisit, QStringLiteral("home-page"));
-    web::connectPage(mnuUpdate, QStringLiteral("download-web-page"));
-    web::connectPage(mnuMakeMoney, QStringLiteral("fully-branded"));
-    web::connectPage(Label8, QStringLiteral("home-page"));
-    web::connectPage(lblCobrand, QStringLiteral("co-brand"));
-    web::connectPage(lblFullBrand, QStringLiteral("fully-branded"));
 }
 
 bool frmNumerology::guarded(const std::function<void()> &step)

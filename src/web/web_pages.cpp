@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 namespace velor::web {
@@ -87,6 +89,38 @@ void connectPage(QLabel *label, const QString &key)
     label->setForegroundRole(QPalette::Link);
     label->setCursor(Qt::PointingHandCursor);
     new PageClick(label, key);
+}
+
+QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &text, const QString &key)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    connectPage(label, key);
+    return label;
+}
+
+HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption)
+{
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    auto item = [help](const QString &caption, const QString &name) {
+        QAction *action = help->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    HelpMenu menu;
+    menu.mnuOnline = item(QStringLiteral("&Online Help"), QStringLiteral("mnuOnline"));
+    menu.mnuVisit = item(QStringLiteral("&Visit Us Online"), QStringLiteral("mnuVisit"));
+    help->addSeparator();
+    menu.mnuUpdate = item(updateCaption, QStringLiteral("mnuUpdate"));
+    help->addSeparator();
+    menu.mnuAbout = item(QStringLiteral("&About Software"), QStringLiteral("mnuAbout"));
+    menu.mnuMakeMoney = item(QStringLiteral("Make Money &Online"), QStringLiteral("mnuMakeMoney"));
+    connectPage(menu.mnuOnline, QStringLiteral("help-web-page"));
+    connectPage(menu.mnuVisit, QStringLiteral("home-page"));
+    connectPage(menu.mnuUpdate, QStringLiteral("download-web-page"));
+    connectPage(menu.mnuMakeMoney, QStringLiteral("fully-branded"));
+    return menu;
 }
 
 QString bannerText(bool discussionBoard)

@@ -4,6 +4,7 @@
 
 class QAction;
 class QLabel;
+class QMenuBar;
 class QWidget;
 
 // The program's ties to the maker's web site: pages by key, the connection
@@ -26,6 +27,23 @@ void UpdateReminder(QWidget *parent);
 // Makes a menu item or a label open the page with this key.
 void connectPage(QAction *action, const QString &key);
 void connectPage(QLabel *label, const QString &key);
+
+// A label with this object name and text that opens the page with this key.
+QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &text, const QString &key);
+
+// The Help menu every window carries: Online Help, Visit Us Online, Check
+// for Software Update (its caption differs between windows), About Software
+// (left to the window to connect) and Make Money Online, each opening its
+// page.
+struct HelpMenu
+{
+    QAction *mnuOnline = nullptr;
+    QAction *mnuVisit = nullptr;
+    QAction *mnuUpdate = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuMakeMoney = nullptr;
+};
+HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption);
 
 // Promotional texts. The banner of the calculator's windows says
 // "Discussion Board" where the dictionary's says "Forum".
