@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWebEnginePage>
+
+namespace velor::web
+{
+
+// The page of the web-search window. A page shown in the pane can only go to
+// web pages, and only inside the pane: every other kind of address (files,
+// mail, programs registered for a scheme) is refused, and a page that asks
+// for a new window gets its address opened in the pane instead.
+class BrowserPage : public QWebEnginePage
+{
+    Q_OBJECT
+public:
+    explicit BrowserPage(QObject *parent = nullptr);
+
+    // http and https addresses, and the blank page.
+    static bool isAllowed(const QUrl &url);
+
+signals:
+    // A navigation was refused because of its address.
+    void navigationRefused(const QUrl &url);
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    QWebEnginePage *createWindow(WebWindowType type) override;
+};
+
+} // namespace velor::web

@@ -1,0 +1,320 @@
+#include "support/fake_platform.h"
+#include "support/helpers.h"
+#include "web/frmBrowser.h"
+#include "web/frmBrowserPage.h"
+#include "web/web_pages.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEngineView>
+
+using namespace velor;
+using namespace velor::test;
+using velor::web::frmBrowser;
+
+namespace
+{
+
+// A small web server on 127.0.0.1: records every request's path and query
+// (as sent, percent-encoded) and answers with a page titled after the path.
+class LocalServer : public QObject
+{
+public:
+    LocalServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+        });
+        m_server.listen(QHostAddress::LocalHost);
+    }
+
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    QStringList requests; // "/path?query"
+
+    int count(const QString &path) const
+    {
+        int n = 0;
+        for (const QString &r : requests)
+            n += r.section(QLatin1Char('?'), 0, 0) == path;
+        return n;
+    }
+
+    // The fields of the first request to path, in order, as (name, value)
+    // pairs decoded from ISO-8859-1.
+    QList<QPair<QString, QString>> fields(const QString &path) const
+    {
+        QList<QPair<QString, QString>> result;
+        for (const QString &r : requests) {
+            if (r.section(QLatin1Char('?'), 0, 0) != path)
+                continue;
+            for (const QString &pair : r.section(QLatin1Char('?'), 1).split(QLatin1Char('&'))) {
+                auto decode = [](QString s) {
+                    return QString::fromLatin1(QByteArray::fromPercentEncoding(s.replace('+', ' ').toLatin1()));
+                };
+                result.append({decode(pair.section('=', 0, 0)), decode(pair.section('=', 1))});
+            }
+            break;
+        }
+        return result;
+    }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        m_pending[socket] += socket->readAll();
+        const QByteArray &data = m_pending[socket];
+        if (!data.contains("\r\n\r\n"))
+            return;
+        const QString target = QString::fromLatin1(data.split(' ').value(1));
+        m_pending.remove(socket);
+        requests.append(target);
+        const QString path = target.section(QLatin1Char('?'), 0, 0);
+        QByteArray body;
+        QByteArray status = "200 OK";
+        if (path == QLatin1String("/favicon.ico"))
+            status = "404 Not Found";
+        else if (path == QLatin1String("/custom"))
+            body = "<html><head><title>Results</title></head><body>results</body></html>";
+        else
+            body = "<html><head><title>Page " + path.mid(1).toLatin1() + "</title></head><body>page</body></html>";
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=ISO-8859-1\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+};
+
+// Stands in for the system's handlers of the schemes a page might try to
+// hand on (mail, a program registered for a scheme).
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        for (const char *scheme : {"mailto", "velor-test", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "handle");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char *scheme : {"mailto", "velor-test", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> urls;
+
+public slots:
+    void handle(const QUrl &url) { urls.append(url); }
+};
+
+QStringList history(frmBrowser &window)
+{
+    QStringList entries;
+    for (int i = 0; i < window.cboAddress->count(); ++i)
+        entries.append(window.cboAddress->itemText(i));
+    return entries;
+}
+
+// Loads an address in the pane and waits until it has been shown.
+void loadAndWait(frmBrowser &window, const QString &address)
+{
+    QSignalSpy finished(window.brwWebBrowser, &QWebEngineView::loadFinished);
+    window.brwWebBrowser->load(QUrl(address));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 20000);
+}
+
+} // namespace
+
+class TestBrowser : public QObject
+{
+    Q_OBJECT
+private:
+    // Sets the engine to the local server and opens the window on text.
+    void open(PlatformScope &p, LocalServer &server, frmBrowser &window)
+    {
+        auto settings = p->settings();
+        settings->setValue("WebSearch/Engine", server.base() + "/");
+        settings->setValue("WebSearch/Client", "test-publisher");
+        settings->setValue("WebSearch/Cof", "GL:1;T:000000");
+        settings->sync();
+        p->online = 1;
+        web::CheckOnline();
+        window.show();
+    }
+
+private slots:
+    void searchFormIsSent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("q");
+        QTest::newRow("a word") << "numerology"
+                                << "numerology";
+        QTest::newRow("spaces around kept") << "  life path "
+                                            << "  life path ";
+        QTest::newRow("spaces only sent empty") << "   "
+                                                << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("form characters stay text") << "a&b=c \"<x>\""
+                                                   << "a&b=c \"<x>\"";
+        QTest::newRow("accented letter in the form's code page")
+            << QString::fromUtf8("café") << QString::fromUtf8("café");
+    }
+    void searchFormIsSent()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, q);
+        PlatformScope p;
+        LocalServer server;
+        frmBrowser window(text);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v1.90"));
+        open(p, server, window);
+        QVERIFY(window.brwWebBrowser->isVisible());
+        QVERIFY(!window.lblCaption->isVisible());
+
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Results"), 20000);
+        const QList<QPair<QString, QString>> expected = {{"q", q},
+                                                         {"sa", "Search"},
+                                                         {"client", "test-publisher"},
+                                                         {"forid", "1"},
+                                                         {"ie", "ISO-8859-1"},
+                                                         {"oe", "ISO-8859-1"},
+                                                         {"cof", "GL:1;T:000000"},
+                                                         {"hl", "en"}};
+        QCOMPARE(server.fields("/custom"), expected);
+        QCOMPARE(server.count("/custom"), 1);
+        QCOMPARE(window.QueryString, q);
+        QVERIFY(window.SearchSubmitted);
+        QTRY_COMPARE_WITH_TIMEOUT(history(window).size(), 1, 20000);
+        QVERIFY(history(window).first().startsWith(server.base() + "/custom?q="));
+    }
+
+    // One opening: the form goes out once; the history keeps each address
+    // once, latest first; the blank page never enters it nor names the window.
+    void historyAndBlankPage()
+    {
+        PlatformScope p;
+        LocalServer server;
+        frmBrowser window("numbers");
+        open(p, server, window);
+        QTRY_COMPARE_WITH_TIMEOUT(server.count("/custom"), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(history(window).size(), 1, 20000);
+        const QString results = history(window).first();
+
+        const QString one = server.base() + "/one";
+        const QString two = server.base() + "/two";
+        loadAndWait(window, one);
+        loadAndWait(window, two);
+        QCOMPARE(history(window), (QStringList{two, one, results}));
+        loadAndWait(window, one);
+        QCOMPARE(history(window), (QStringList{one, two, results}));
+        QCOMPARE(window.cboAddress->currentIndex(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Page one"), 20000);
+
+        loadAndWait(window, "about:blank");
+        QCOMPARE(history(window), (QStringList{one, two, results}));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Page one"));
+        // Nothing new is submitted from the blank page: the next page shown is
+        // the one asked for, and the form went out only once.
+        loadAndWait(window, two);
+        QCOMPARE(history(window), (QStringList{two, one, results}));
+        QCOMPARE(server.count("/custom"), 1);
+    }
+
+    void allowedAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("http") << "http://example.com/a?b=c" << true;
+        QTest::newRow("https upper case") << "HTTPS://example.com/" << true;
+        QTest::newRow("blank page") << "about:blank" << true;
+        QTest::newRow("http without host") << "http:///etc/passwd" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("mail") << "mailto:someone@example.com" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("data") << "data:text/html,hi" << false;
+        QTest::newRow("ftp") << "ftp://example.com/" << false;
+        QTest::newRow("other about page") << "about:config" << false;
+        QTest::newRow("blank page with more") << "about:blank#x" << false;
+        QTest::newRow("program scheme") << "velor-test:run" << false;
+    }
+    void allowedAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, allowed);
+        QCOMPARE(web::BrowserPage::isAllowed(QUrl(address)), allowed);
+    }
+
+    // A page that asks for a new window gets the address in the pane, if it
+    // is a web page; nothing else is opened, here or by the system.
+    void newWindow_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("web page opens in the pane") << "/two" << true;
+        QTest::newRow("program scheme refused") << "velor-test:run" << false;
+        QTest::newRow("mail address refused") << "mailto:someone@example.com" << false;
+    }
+    void newWindow()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, shown);
+        PlatformScope p;
+        LocalServer server;
+        UrlRecorder desktop;
+        frmBrowser window("numbers");
+        open(p, server, window);
+        QTRY_COMPARE_WITH_TIMEOUT(history(window).size(), 1, 20000);
+        loadAndWait(window, server.base() + "/one");
+        QSignalSpy refusals(&window, &frmBrowser::navigationRefused);
+        window.brwWebBrowser->page()->runJavaScript(QStringLiteral("window.open('%1');").arg(address));
+        if (shown) {
+            QTRY_COMPARE_WITH_TIMEOUT(history(window).first(), server.base() + address, 20000);
+            QCOMPARE(refusals.count(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(refusals.count(), 1, 20000);
+            QCOMPARE(refusals.first().first().toUrl(), QUrl(address));
+            QCOMPARE(window.brwWebBrowser->url(), QUrl(server.base() + "/one"));
+        }
+        QCOMPARE(desktop.urls, QList<QUrl>());
+    }
+
+    void offlineShowsNoticeAndLoadsNothing()
+    {
+        PlatformScope p;
+        LocalServer server;
+        frmBrowser window("numbers");
+        open(p, server, window);
+        p->online = 0;
+        web::CheckOnline();
+        frmBrowser offline("numbers");
+        offline.show();
+        QVERIFY(offline.lblCaption->isVisible());
+        QCOMPARE(offline.lblCaption->text(),
+                 QStringLiteral("You must be connected to the internet in order to use this software."));
+        QVERIFY(!offline.brwWebBrowser->isVisible());
+        QVERIFY(offline.brwWebBrowser->url().isEmpty());
+        QCOMPARE(offline.cboAddress->count(), 0);
+        QCOMPARE(offline.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v1.90"));
+
+        QTest::mouseClick(offline.Label61, Qt::LeftButton);
+        QCOMPARE(p->openedUrls, (QList<QUrl>{QUrl(web::PageAddress("home-page"))}));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestBrowser test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_browser.moc"
