@@ -1,0 +1,584 @@
+#include "dictionary/MDI.h"
+#include "dictionary/dictionary_store.h"
+#include "dictionary/frmMainDict.h"
+#include "shell/dictionary_launch.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
+#include "web/frmBrowser.h"
+#include "web/web_pages.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QWebEngineView>
+
+using namespace velor;
+using namespace velor::test;
+
+namespace
+{
+
+// Answers every request on 127.0.0.1 with a small page titled after its path.
+class LocalServer : public QObject
+{
+public:
+    LocalServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [socket] {
+                    if (!socket->peek(8192).contains("\r\n\r\n"))
+                        return;
+                    const QByteArray path = socket->readAll().split(' ').value(1);
+                    const QByteArray body = "<html><head><title>" + path + "</title></head><body>x</body></html>";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+        });
+        m_server.listen(QHostAddress::LocalHost);
+    }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    QTcpServer m_server;
+};
+
+// The dictionary of the tests, in table order: mixed case, a term that
+// begins another, a duplicate, an asterisk, an empty Key and a link that is
+// no web page.
+const QStringList Keys{"Life Path", "Life",       "Destiny", "Karmic Debt", "Karmic Debt", "MASTER Number",
+                       "Star*Sign", "Pythagoras", "",        "Local File"};
+const QStringList Paths{"/lifepath", "/life", "/destiny",    "/karmic-first", "/karmic-second",
+                        "/master",   "/star", "/pythagoras", "/blank-key",    ""};
+
+const QString NotFound = QStringLiteral("Keyword not found - Please search in google\r"
+                                        "Or write to us so that we can add the term in our dictionary");
+const QString EnterTerm = QStringLiteral("Please Enter Search Term");
+
+// The fake platform, a local web server as the maker's site and search
+// engine, and the dictionary beside the program.
+struct Setting {
+    PlatformScope p;
+    LocalServer server;
+
+    explicit Setting(int online = 1)
+    {
+        p->online = online;
+        auto settings = p->settings();
+        settings->setValue("MakerSite", server.url("/maker"));
+        settings->setValue("WebSearch/Engine", server.url("/engine"));
+        settings->sync();
+        QList<DictionaryRecord> records;
+        for (int i = 0; i < Keys.size(); ++i)
+            records.append({"numerology", Keys[i], Paths[i].isEmpty() ? "file:///etc/hostname" : server.url(Paths[i])});
+        const QString error = DictionaryStore::create(QDir(p->folder).filePath("numerology.dll"), records);
+        if (!error.isEmpty())
+            qFatal("fixture: %s", qPrintable(error));
+    }
+};
+
+QStringList listed(const MDI &window)
+{
+    QStringList keys;
+    for (int i = 0; i < window.lstKeys->topLevelItemCount(); ++i)
+        keys.append(window.lstKeys->topLevelItem(i)->text(0));
+    return keys;
+}
+
+QStringList informationTexts(FakePlatform &p)
+{
+    QStringList texts;
+    for (const auto &m : p.messages)
+        texts.append((m.kind == FakePlatform::Message::Information ? "i:" : "other:") + m.text);
+    return texts;
+}
+
+QRadioButton *mode(MDI &window, const QString &name)
+{
+    return child<QRadioButton>(&window, name);
+}
+
+void press(MDI &window, const QString &how)
+{
+    if (how == "button")
+        window.cmdSearch->click();
+    else if (how == "enter")
+        QTest::keyClick(window.txtKey, Qt::Key_Return);
+    else
+        window.cmdDisplay->click();
+}
+
+// The addresses the pane was sent to.
+QStringList sentTo(const QSignalSpy &spy)
+{
+    QStringList addresses;
+    for (const QList<QVariant> &signal : spy)
+        addresses.append(signal.first().toUrl().toString());
+    return addresses;
+}
+
+QUrl paneUrl(MDI &window)
+{
+    return window.mainDict()->WB->url();
+}
+
+} // namespace
+
+class TestDictWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opens()
+    {
+        Setting s;
+        MDI window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+        window.show();
+        QCOMPARE(listed(window), Keys);
+        QVERIFY(window.optExact->isChecked());
+        QCOMPARE(window.lstKeys->headerItem()->text(0), QStringLiteral("Keywords"));
+        frmMainDict *child = velor::test::child<frmMainDict>(&window, "frmMainDict");
+        QVERIFY(child->WB->isVisible());
+        QVERIFY(!child->lblCaption->isVisible());
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+        QCOMPARE(window.PendingPage, QString());
+        QVERIFY(s.p->messages.isEmpty());
+    }
+
+    // The local searches, by the button and by Enter, which agree on every
+    // non-blank text.
+    void search_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QString>("address"); // where the pane goes; empty: it stays
+        QTest::newRow("exact: capitals find every case") << "optExact"
+                                                         << "LIFE" << QStringList{"Life Path", "Life"} << "http://life";
+        QTest::newRow("exact: spaces around, duplicates kept")
+            << "optExact"
+            << "  karmic " << QStringList{"Karmic Debt", "Karmic Debt"} << "http://karmic";
+        QTest::newRow("exact: whole term, no address") << "optExact"
+                                                       << "life path" << QStringList{"Life Path"} << "";
+        QTest::newRow("exact: longer than any term") << "optExact"
+                                                     << "life paths" << QStringList{} << "";
+        QTest::newRow("exact: middle text finds nothing") << "optExact"
+                                                          << "number" << QStringList{} << "";
+        QTest::newRow("exact: asterisk compared as itself") << "optExact"
+                                                            << "star*" << QStringList{"Star*Sign"} << "";
+        QTest::newRow("wildcard: middle text") << "optWildCard"
+                                               << "Number" << QStringList{"MASTER Number"} << "http://number";
+        QTest::newRow("wildcard: start of a term") << "optWildCard"
+                                                   << "life" << QStringList{"Life Path", "Life"} << "http://life";
+        QTest::newRow("wildcard: the asterisk itself") << "optWildCard"
+                                                       << "*" << QStringList{"Star*Sign"} << "";
+        QTest::newRow("wildcard: asterisk is no pattern") << "optWildCard"
+                                                          << "li*h" << QStringList{} << "";
+        QTest::newRow("wildcard: term at the very end") << "optWildCard"
+                                                        << "gn" << QStringList{"Star*Sign"} << "http://gn";
+        QTest::newRow("wildcard: nothing") << "optWildCard"
+                                           << "zodiac" << QStringList{} << "";
+    }
+    void search()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        QFETCH(QString, address);
+        Setting s;
+        MDI window;
+        window.show();
+        mode(window, option)->click();
+        for (const QString how : {"button", "enter"}) {
+            window.txtKey->clear();
+            QCOMPARE(listed(window), Keys); // clearing the box restored the list
+            window.txtKey->setText(text);
+            s.p->messages.clear();
+            QSignalSpy sent(window.mainDict(), &frmMainDict::navigated);
+            press(window, how);
+            QCOMPARE(listed(window), found);
+            const QStringList messages = found.isEmpty() ? QStringList{"i:" + NotFound} : QStringList{};
+            QCOMPARE(informationTexts(*s.p), messages);
+            QCOMPARE(sentTo(sent), address.isEmpty() ? QStringList{} : QStringList{address});
+            if (option == "optWildCard")
+                QCOMPARE(window.PendingPage, text.trimmed().toLower());
+        }
+    }
+
+    // Blank texts: the button only asks; Enter and Display restore the list
+    // first; a text of spaces searches for the empty term by Enter.
+    void blankText_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("listAfter");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList nonEmpty = QStringList(Keys).filter(QRegularExpression("."));
+        QTest::newRow("button, empty") << "optExact"
+                                       << ""
+                                       << "button" << Keys << QStringList{"i:" + EnterTerm};
+        QTest::newRow("button, spaces") << "optExact"
+                                        << "   "
+                                        << "button" << Keys << QStringList{"i:" + EnterTerm};
+        QTest::newRow("button, spaces, web mode") << "optGoogle"
+                                                  << "  "
+                                                  << "button" << Keys << QStringList{"i:" + EnterTerm};
+        QTest::newRow("enter, empty") << "optWildCard"
+                                      << ""
+                                      << "enter" << Keys << QStringList{"i:" + EnterTerm};
+        QTest::newRow("enter, spaces, exact lists all") << "optExact"
+                                                        << "  "
+                                                        << "enter" << Keys << QStringList{};
+        QTest::newRow("enter, spaces, wildcard skips the empty key") << "optWildCard"
+                                                                     << " "
+                                                                     << "enter" << nonEmpty << QStringList{};
+        QTest::newRow("display, empty") << "optExact"
+                                        << ""
+                                        << "display" << Keys << QStringList{"i:" + EnterTerm};
+    }
+    void blankText()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, text);
+        QFETCH(QString, how);
+        QFETCH(QStringList, listAfter);
+        QFETCH(QStringList, messages);
+        Setting s;
+        MDI window;
+        window.show();
+        window.txtKey->setText("destiny");
+        window.cmdSearch->click();
+        QCOMPARE(listed(window), QStringList{"Destiny"});
+        mode(window, option)->click();
+        window.txtKey->setText(text);
+        QCOMPARE(listed(window), Keys); // a blank box restores the list at once
+        window.txtKey->setText("zzz");
+        QCOMPARE(listed(window), Keys); // no filtering while typing
+        window.txtKey->setText(text);
+        press(window, how);
+        QCOMPARE(listed(window), listAfter);
+        QCOMPARE(informationTexts(*s.p), messages);
+        QVERIFY(!window.browser());
+    }
+
+    void display_data()
+    {
+        QTest::addColumn<QString>("search");   // searched by the button first, or nothing
+        QTest::addColumn<int>("select");       // the entry selected, or -1
+        QTest::addColumn<QString>("text");     // typed after the search, or nothing
+        QTest::addColumn<QString>("boxAfter"); // the search box afterwards
+        QTest::addColumn<QString>("shown");    // where the pane goes: a server path or an address
+        QTest::newRow("selected entry, first of a duplicate") << "karmic" << 1 << ""
+                                                              << "Karmic Debt"
+                                                              << "/karmic-first";
+        QTest::newRow("typed term, nothing selected") << "" << -1 << "Destiny "
+                                                      << "Destiny "
+                                                      << "/destiny";
+        QTest::newRow("case differs: the typed text is the address") << "" << -1 << "pythagoras"
+                                                                     << "pythagoras"
+                                                                     << "http://pythagoras";
+        QTest::newRow("case differs: picked from the list") << "PYTHAG" << 0 << "pythagoras"
+                                                            << "Pythagoras"
+                                                            << "/pythagoras";
+        QTest::newRow("unknown term goes to the text") << "" << -1 << "numbers"
+                                                       << "numbers"
+                                                       << "http://numbers";
+        QTest::newRow("empty list: not found") << "zzz" << -1 << ""
+                                               << "zzz"
+                                               << "";
+    }
+    void display()
+    {
+        QFETCH(QString, search);
+        QFETCH(int, select);
+        QFETCH(QString, text);
+        QFETCH(QString, boxAfter);
+        QFETCH(QString, shown);
+        Setting s;
+        MDI window;
+        window.show();
+        if (!search.isEmpty()) {
+            window.txtKey->setText(search);
+            window.cmdSearch->click();
+        }
+        if (!text.isEmpty())
+            window.txtKey->setText(text);
+        if (select >= 0)
+            window.lstKeys->topLevelItem(select)->setSelected(true);
+        s.p->messages.clear();
+        QSignalSpy sent(window.mainDict(), &frmMainDict::navigated);
+        window.cmdDisplay->click();
+        QCOMPARE(window.txtKey->text(), boxAfter);
+        const QStringList messages = shown.isEmpty() ? QStringList{"i:" + NotFound} : QStringList{};
+        QCOMPARE(informationTexts(*s.p), messages);
+        const QString expected = shown.startsWith('/') ? s.server.url(shown) : shown;
+        QCOMPARE(sentTo(sent), expected.isEmpty() ? QStringList{} : QStringList{expected});
+        if (shown.startsWith('/'))
+            QTRY_COMPARE(paneUrl(window), QUrl(expected));
+    }
+
+    // Clicking an entry copies it into the box; a double-click shows its page.
+    void listClicks()
+    {
+        Setting s;
+        MDI window;
+        window.show();
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+        window.txtKey->setText("life");
+        window.cmdSearch->click();
+        QCOMPARE(listed(window), (QStringList{"Life Path", "Life"}));
+        QTreeWidgetItem *life = window.lstKeys->topLevelItem(1);
+        QTest::mouseClick(window.lstKeys->viewport(), Qt::LeftButton, {},
+                          window.lstKeys->visualItemRect(life).center());
+        QCOMPARE(window.txtKey->text(), QStringLiteral("Life"));
+        QTest::mouseDClick(window.lstKeys->viewport(), Qt::LeftButton, {},
+                           window.lstKeys->visualItemRect(life).center());
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/life")));
+
+        // The empty entry empties the box, which brings every term back.
+        window.txtKey->setText("zzz");
+        window.cmdSearch->click();
+        window.txtKey->clear();
+        QTreeWidgetItem *blank = window.lstKeys->topLevelItem(Keys.indexOf(""));
+        window.txtKey->setText("x");
+        QTest::mouseClick(window.lstKeys->viewport(), Qt::LeftButton, {},
+                          window.lstKeys->visualItemRect(blank).center());
+        QCOMPARE(window.txtKey->text(), QString());
+        QCOMPARE(listed(window), Keys);
+    }
+
+    // A term whose link is no web page never reaches the pane.
+    void linkThatIsNoWebPage()
+    {
+        Setting s;
+        MDI window;
+        window.show();
+        QSignalSpy refused(window.mainDict(), &frmMainDict::navigationRefused);
+        QSignalSpy sent(window.mainDict(), &frmMainDict::navigated);
+        window.txtKey->setText("Local File");
+        window.cmdDisplay->click();
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toUrl(), QUrl("file:///etc/hostname"));
+        QCOMPARE(sent.count(), 0);
+    }
+
+    void offline()
+    {
+        Setting s(0);
+        MDI window;
+        window.show();
+        QVERIFY(window.mainDict()->lblCaption->isVisible());
+        QCOMPARE(window.mainDict()->lblCaption->text(),
+                 QStringLiteral("You must be connected to the internet in order to use this software."));
+        QVERIFY(!window.mainDict()->WB->isVisible());
+        QVERIFY(window.mainDict()->WB->url().isEmpty());
+        window.txtKey->setText("karmic");
+        window.cmdSearch->click();
+        QCOMPARE(listed(window), (QStringList{"Karmic Debt", "Karmic Debt"}));
+        QTest::keyClick(window.txtKey, Qt::Key_Return);
+        QCOMPARE(listed(window), (QStringList{"Karmic Debt", "Karmic Debt"}));
+        QVERIFY(s.p->messages.isEmpty());
+    }
+
+    // The web mode puts the web-search window in front: the button and
+    // Display keep one window; Enter opens it anew, so that it searches again.
+    void webMode()
+    {
+        Setting s;
+        MDI window;
+        window.show();
+        window.optGoogle->click();
+        window.txtKey->setText(" life ");
+        window.cmdSearch->click();
+        QPointer<web::frmBrowser> first = window.browser();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->QueryString, QStringLiteral(" life "));
+        QVERIFY(!window.mainDict()->isVisible());
+        QCOMPARE(listed(window), Keys);
+
+        window.txtKey->setText("destiny");
+        window.cmdDisplay->click();
+        QCOMPARE(window.browser(), first.data());
+        QCOMPARE(first->QueryString, QStringLiteral(" life "));
+
+        QTest::keyClick(window.txtKey, Qt::Key_Return);
+        QVERIFY(!first);
+        QVERIFY(window.browser());
+        QVERIFY(window.browser()->isVisible());
+        QCOMPARE(window.browser()->QueryString, QStringLiteral("destiny"));
+        QVERIFY(s.p->messages.isEmpty());
+    }
+
+    void enterInWebModeKeepsTheChild()
+    {
+        Setting s;
+        MDI window;
+        window.show();
+        window.optGoogle->click();
+        window.txtKey->setText("life");
+        QTest::keyClick(window.txtKey, Qt::Key_Return);
+        QVERIFY(window.browser() && window.browser()->isVisible());
+        QVERIFY(window.mainDict()->isVisible());
+    }
+
+    void toolbar()
+    {
+        Setting s;
+        MDI window;
+        window.show();
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+        auto trigger = [&](const QString &key) { child<QAction>(window.TB, key)->trigger(); };
+        QSignalSpy loaded(window.mainDict()->WB, &QWebEngineView::loadFinished);
+        window.mainDict()->navigate(s.server.url("/one"));
+        QTRY_COMPARE(loaded.count(), 1);
+        trigger("Search");
+        QTRY_COMPARE(paneUrl(window), QUrl(web::frmBrowser::searchEngine()));
+        QTRY_COMPARE(loaded.count(), 2);
+        trigger("Back");
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/one")));
+        trigger("Forward");
+        QTRY_COMPARE(paneUrl(window), QUrl(web::frmBrowser::searchEngine()));
+        trigger("Home");
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+    }
+
+    void leaving_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("anotherWindow");
+        QTest::addColumn<bool>("firstShown");
+        QTest::addColumn<int>("ends");
+        QTest::newRow("Back button") << "cmdBack" << false << true << 0;
+        QTest::newRow("File Back") << "mnuBack" << false << true << 0;
+        QTest::newRow("Exit button, last window") << "cmdExit" << false << false << 1;
+        QTest::newRow("File Exit, last window") << "mnuExit" << false << false << 1;
+        QTest::newRow("Exit with another window open") << "cmdExit" << true << false << 0;
+    }
+    void leaving()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, anotherWindow);
+        QFETCH(bool, firstShown);
+        QFETCH(int, ends);
+        Setting s;
+        QWidget first;
+        QWidget other;
+        if (anotherWindow)
+            other.show();
+        openDictionary(&first);
+        QPointer<MDI> window;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *frame = qobject_cast<MDI *>(w))
+                window = frame;
+        QVERIFY(window && window->isVisible());
+        if (control.startsWith("cmd"))
+            child<QPushButton>(window, control)->click();
+        else
+            child<QAction>(window, control)->trigger();
+        QCOMPARE(first.isVisible(), firstShown);
+        QCOMPARE(s.p->endProcessCalls, ends);
+        QTRY_VERIFY(!window);
+    }
+
+    void menusAndLabels_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Online Help") << "mnuOnline"
+                                     << "help-web-page";
+        QTest::newRow("Visit Us Online") << "mnuVisit"
+                                         << "home-page";
+        QTest::newRow("Check for Software Update") << "mnuUpdateCheck"
+                                                   << "download-web-page";
+        QTest::newRow("Make Money Online") << "mnuMakeMoney"
+                                           << "fully-branded";
+        QTest::newRow("co-brand label") << "lblCobrand"
+                                        << "co-brand";
+        QTest::newRow("full-brand label") << "lblFullBrand"
+                                          << "fully-branded";
+        QTest::newRow("banner does nothing") << "Label61"
+                                             << "";
+        QTest::newRow("second banner does nothing") << "Label62"
+                                                    << "";
+    }
+    void menusAndLabels()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, page);
+        Setting s;
+        MDI window;
+        window.show();
+        if (control.startsWith("mnu"))
+            child<QAction>(&window, control)->trigger();
+        else
+            QTest::mouseClick(child<QLabel>(&window, control), Qt::LeftButton);
+        const QList<QUrl> expected = page.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(web::PageAddress(page))};
+        QCOMPARE(s.p->openedUrls, expected);
+    }
+
+    void aboutAndUpdate()
+    {
+        Setting s;
+        MDI window;
+        window.show();
+        QString shown;
+        withModal([&] { window.mnuAbout->trigger(); }, [&](QWidget *modal) { shown = modal->objectName(); });
+        QCOMPARE(shown, QStringLiteral("frmAbout"));
+        window.mnuUpdate->trigger(); // the dialog is cancelled: nothing happens
+        QCOMPARE(s.p->dialogs.size(), 1);
+        QVERIFY(s.p->messages.isEmpty());
+        QCOMPARE(listed(window), Keys);
+    }
+
+    // A dictionary gone or emptied after the window opened leaves searches
+    // with nothing to find.
+    void databaseGone_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("exact") << "optExact";
+        QTest::newRow("wildcard") << "optWildCard";
+    }
+    void databaseGone()
+    {
+        QFETCH(QString, option);
+        Setting s;
+        MDI window;
+        window.show();
+        QVERIFY(QFile::remove(DictionaryStore::mainPath()));
+        mode(window, option)->click();
+        window.txtKey->setText("life");
+        QSignalSpy sent(window.mainDict(), &frmMainDict::navigated);
+        window.cmdSearch->click();
+        QCOMPARE(listed(window), QStringList{});
+        QCOMPARE(informationTexts(*s.p), QStringList{"i:" + NotFound});
+        QCOMPARE(sent.count(), 0);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestDictWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dictwindow.moc"
