@@ -1,10 +1,14 @@
 #include "platform/qt_platform.h"
-#include "shell/calculator.h"
+#include "shell/dictionary_launch.h"
+#include "shell/frmAtFirst.h"
+#include "shell/single_instance.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The embedded browser needs this before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velor"));
     QApplication::setOrganizationName(QStringLiteral("Velor"));
@@ -12,8 +16,14 @@ int main(int argc, char *argv[])
     velor::QtPlatform platform;
     velor::setPlatform(&platform);
 
-    velor::Calculator calculator;
-    calculator.start();
+    velor::SingleInstance instance;
+    if (!velor::StartAsSingleInstance(instance))
+        return 0;
+
+    velor::frmAtFirst first;
+    QObject::connect(&first, &velor::frmAtFirst::dictionaryRequested, &first,
+                     [&first] { velor::openDictionary(&first); });
+    first.show();
     if (velor::endProgramStarted())
         return 0;
     return QApplication::exec();

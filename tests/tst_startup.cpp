@@ -1,0 +1,200 @@
+#include "shell/calculator.h"
+#include "shell/frmAtFirst.h"
+#include "shell/frmMain.h"
+#include "shell/single_instance.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
+#include "web/web_pages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLockFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velor;
+using namespace velor::test;
+
+namespace
+{
+const QString kMissing = QStringLiteral("Files Needed To Run Velor Free Numerology Dictionary Is Missing\r"
+                                        "Please Reinstall Software.");
+
+// A lock file as a copy of the program leaves it when it is killed: it names
+// a process that is gone.
+void writeStaleLock(const QString &path)
+{
+    QByteArray contents;
+    {
+        QLockFile lock(path);
+        QVERIFY(lock.tryLock(0));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        contents = file.readAll();
+        lock.unlock();
+    }
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(pid) + contents.mid(contents.indexOf('\n')));
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstWindow()
+    {
+        PlatformScope p;
+        frmAtFirst form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+        QCOMPARE(child<QGroupBox>(&form, "frmChoice")->title(), QStringLiteral("Make A Choice"));
+        auto *calculator = child<QRadioButton>(&form, "optChoice0");
+        auto *dictionary = child<QRadioButton>(&form, "optChoice1");
+        QCOMPARE(calculator->text(), QStringLiteral("Rareredevi Ziv"));
+        QCOMPARE(dictionary->text(), QStringLiteral("Rareredevi Ziv Dictionary"));
+        QVERIFY(!calculator->isChecked());
+        QVERIFY(!dictionary->isChecked());
+        QCOMPARE(child<QPushButton>(&form, "cmdProceed")->text(), QStringLiteral("&Proceed"));
+    }
+
+    void promotionalLabels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("banner") << "Label61" << web::bannerText(true) << "home-page";
+        QTest::newRow("co-brand") << "lblCobrand" << web::cobrandText() << "co-brand";
+        QTest::newRow("full brand") << "lblFullBrand" << web::fullBrandText() << "fully-branded";
+    }
+    void promotionalLabels()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(QString, page);
+        PlatformScope p;
+        frmAtFirst form;
+        form.show();
+        auto *shown = child<QLabel>(&form, label);
+        QCOMPARE(shown->text(), text);
+        QTest::mouseClick(shown, Qt::LeftButton);
+        QCOMPARE(p->openedUrls, (QList<QUrl>{QUrl(web::PageAddress(page))}));
+    }
+
+    void proceed_data()
+    {
+        QTest::addColumn<int>("choice");             // -1: none
+        QTest::addColumn<QString>("dictionaryFile"); // "none", "file" or "folder"
+        QTest::addColumn<QString>("outcome");        // "calculator", "dictionary" or "missing"
+        QTest::newRow("calculator without dictionary file") << 0 << "none"
+                                                            << "calculator";
+        QTest::newRow("calculator with dictionary file") << 0 << "file"
+                                                         << "calculator";
+        QTest::newRow("dictionary with its file") << 1 << "file"
+                                                  << "dictionary";
+        QTest::newRow("no choice with dictionary file") << -1 << "file"
+                                                        << "dictionary";
+        QTest::newRow("dictionary without its file") << 1 << "none"
+                                                     << "missing";
+        QTest::newRow("no choice without dictionary file") << -1 << "none"
+                                                           << "missing";
+        QTest::newRow("dictionary name taken by a folder") << 1 << "folder"
+                                                           << "missing";
+    }
+    void proceed()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, dictionaryFile);
+        QFETCH(QString, outcome);
+        PlatformScope p;
+        const QString database = QDir(p->folder).filePath("numerology.dll");
+        if (dictionaryFile == "file") {
+            QFile file(database);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (dictionaryFile == "folder") {
+            QVERIFY(QDir().mkpath(database));
+        }
+        frmAtFirst form;
+        QSignalSpy dictionary(&form, &frmAtFirst::dictionaryRequested);
+        form.show();
+        if (choice >= 0)
+            child<QRadioButton>(&form, QStringLiteral("optChoice%1").arg(choice))->setChecked(true);
+        QTest::mouseClick(child<QPushButton>(&form, "cmdProceed"), Qt::LeftButton);
+
+        QCOMPARE(p->endProcessCalls, 0);
+        QCOMPARE(dictionary.count(), outcome == "dictionary" ? 1 : 0);
+        QCOMPARE(form.isVisible(), outcome == "missing");
+        QCOMPARE(form.calculator() != nullptr, outcome == "calculator");
+        if (form.calculator())
+            QVERIFY(form.calculator()->entryForm()->isVisible());
+        if (outcome == "missing") {
+            QCOMPARE(p->messages.size(), 1);
+            QCOMPARE(p->messages[0].kind, FakePlatform::Message::Error);
+            QCOMPARE(p->messages[0].text, kMissing);
+        } else {
+            QCOMPARE(p->messageTexts(), QStringList());
+        }
+    }
+
+    void closeBoxEndsProgram()
+    {
+        PlatformScope p;
+        frmAtFirst form;
+        form.show();
+        QVERIFY(form.close());
+        QCOMPARE(p->endProcessCalls, 1);
+        QVERIFY(!form.isVisible());
+    }
+
+    void singleInstance_data()
+    {
+        QTest::addColumn<QString>("existing"); // "none", "running" or "stale"
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("first copy") << "none" << true;
+        QTest::newRow("second copy while one runs") << "running" << false;
+        QTest::newRow("lock left by a killed copy") << "stale" << true;
+    }
+    void singleInstance()
+    {
+        QFETCH(QString, existing);
+        QFETCH(bool, starts);
+        PlatformScope p;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("runtime/velor.lock");
+        SingleInstance running(path);
+        if (existing == "running")
+            QVERIFY(running.acquire());
+        if (existing == "stale") {
+            QVERIFY(QDir().mkpath(dir.filePath("runtime")));
+            writeStaleLock(path);
+        }
+        SingleInstance second(path);
+        QCOMPARE(StartAsSingleInstance(second), starts);
+        if (starts) {
+            QCOMPARE(p->messages.size(), 0);
+            QCOMPARE(p->endProcessCalls, 0);
+            // Now this copy holds the lock against the next one.
+            SingleInstance third(path);
+            QVERIFY(!third.acquire());
+        } else {
+            QCOMPARE(p->messages.size(), 1);
+            QCOMPARE(p->messages[0].kind, FakePlatform::Message::Information);
+            QCOMPARE(p->messages[0].text, QStringLiteral("Application is already running"));
+            QCOMPARE(p->endProcessCalls, 1);
+        }
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
