@@ -11,12 +11,13 @@
 
 using namespace velor;
 
-namespace {
+namespace
+{
 
 double comprehensiveReadingMs(int rounds)
 {
-    const PersonProfile person{QStringLiteral("MARY"), QStringLiteral("ANN"), QStringLiteral("LEE-SMITH"),
-                               QStringLiteral("29"), QStringLiteral("February"), QStringLiteral("2000")};
+    const PersonProfile person{QStringLiteral("MARY"), QStringLiteral("ANN"),      QStringLiteral("LEE-SMITH"),
+                               QStringLiteral("29"),   QStringLiteral("February"), QStringLiteral("2000")};
     QElapsedTimer timer;
     qint64 total = 0;
     for (int i = 0; i < rounds; ++i) {
@@ -40,8 +41,8 @@ double comprehensiveReadingMs(int rounds)
 double commandRunMs(int rounds)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading");
-    const QStringList arguments = {"--first", "mary", "--middle", "ann", "--last", "lee", "--month", "February",
-                                   "--day", "29", "--year", "2000", "--today", "2026-12-13"};
+    const QStringList arguments = {"--first",  "mary",  "--middle", "ann",    "--last", "lee",     "--month",
+                                   "February", "--day", "29",       "--year", "2000",   "--today", "2026-12-13"};
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rounds; ++i) {

@@ -11,8 +11,7 @@ class TestCli : public QObject
 {
     Q_OBJECT
 
-    struct Run
-    {
+    struct Run {
         int status = -1;
         QByteArray out;
         QByteArray err;
@@ -35,8 +34,8 @@ class TestCli : public QObject
 
     static QStringList john(const QStringList &more = {})
     {
-        return QStringList{"--first", "john", "--last", "smith", "--month", "July", "--day", "14", "--year", "1985",
-                           "--today", "2026-12-07"} +
+        return QStringList{"--first", "john", "--last", "smith", "--month", "July",
+                           "--day",   "14",   "--year", "1985",  "--today", "2026-12-07"} +
                more;
     }
 
@@ -115,26 +114,25 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no first name") << QStringList{"--last", "SMITH", "--month", "May", "--day", "1", "--year",
-                                                      "1990"}
+        QTest::newRow("no first name") << QStringList{"--last", "SMITH", "--month", "May",
+                                                      "--day",  "1",     "--year",  "1990"}
                                        << "Please Enter Your First Name";
-        QTest::newRow("no last name") << QStringList{"--first", "ANN", "--month", "May", "--day", "1", "--year",
-                                                     "1990"}
+        QTest::newRow("no last name") << QStringList{"--first", "ANN", "--month", "May", "--day", "1", "--year", "1990"}
                                       << "Please Enter Your Last Name";
-        QTest::newRow("day not in the list") << QStringList{"--first", "A", "--last", "B", "--month", "May", "--day",
-                                                            "07", "--year", "1990"}
-                                             << "Please Specify Your Birth Date";
-        QTest::newRow("lower-case month") << QStringList{"--first", "A", "--last", "B", "--month", "may", "--day",
-                                                         "7", "--year", "1990"}
-                                          << "Please Specify Your Birth Month";
-        QTest::newRow("year outside the list") << QStringList{"--first", "A", "--last", "B", "--month", "May",
-                                                              "--day", "7", "--year", "2999"}
-                                               << "Please Specify Your Birth Year";
-        QTest::newRow("29 February 1901") << QStringList{"--first", "A", "--last", "B", "--month", "February",
-                                                         "--day", "29", "--year", "1901"}
-                                          << "Please Enter Correct Date Or Month!";
-        QTest::newRow("31 June") << QStringList{"--first", "A", "--last", "B", "--month", "June", "--day", "31",
-                                                "--year", "1901"}
+        QTest::newRow("day not in the list")
+            << QStringList{"--first", "A", "--last", "B", "--month", "May", "--day", "07", "--year", "1990"}
+            << "Please Specify Your Birth Date";
+        QTest::newRow("lower-case month")
+            << QStringList{"--first", "A", "--last", "B", "--month", "may", "--day", "7", "--year", "1990"}
+            << "Please Specify Your Birth Month";
+        QTest::newRow("year outside the list")
+            << QStringList{"--first", "A", "--last", "B", "--month", "May", "--day", "7", "--year", "2999"}
+            << "Please Specify Your Birth Year";
+        QTest::newRow("29 February 1901")
+            << QStringList{"--first", "A", "--last", "B", "--month", "February", "--day", "29", "--year", "1901"}
+            << "Please Enter Correct Date Or Month!";
+        QTest::newRow("31 June") << QStringList{"--first", "A",     "--last", "B",      "--month",
+                                                "June",    "--day", "31",     "--year", "1901"}
                                  << "Please Enter Correct Date Or Month !";
     }
     void refusedEntries()
@@ -184,8 +182,8 @@ private slots:
     {
         // Names without table letters: Destiny is 0, so Maturity reports
         // that it depends on Life Path and Destiny.
-        const Run r = run({"--first", "-", "--last", "'", "--month", "May", "--day", "5", "--year", "1990",
-                           "--today", "2026-12-07"});
+        const Run r = run(
+            {"--first", "-", "--last", "'", "--month", "May", "--day", "5", "--year", "1990", "--today", "2026-12-07"});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.contains("Your Maturity Number is dependent on your LifePath Number and Destiny Number. "
                                "Please calculate these two figures first"));

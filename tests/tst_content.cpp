@@ -25,8 +25,7 @@ private slots:
         const QJsonObject texts = QJsonDocument::fromJson(file.readAll()).object().value("texts").toObject();
 
         // Where each group of openings lives, and how its list maps to files.
-        struct Group
-        {
+        struct Group {
             const char *name;
             QStringList tables; // one per column, or one for a list of paragraphs
         };

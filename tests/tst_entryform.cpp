@@ -1,8 +1,7 @@
-#include "support/fake_platform.h"
-#include "support/helpers.h"
-
 #include "numerology/profile.h"
 #include "shell/frmMain.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -44,26 +43,86 @@ private slots:
 
         const QString feb = QStringLiteral("Please Enter Correct Date Or Month!");
         const QString thirty = QStringLiteral("Please Enter Correct Date Or Month !");
-        QTest::newRow("fresh form with names") << "JOHN" << "SMITH" << "January" << "1" << "1900" << "" << "";
-        QTest::newRow("empty first name") << "" << "SMITH" << "January" << "1" << "1900"
-                                          << "Please Enter Your First Name" << "txtFirstName";
-        QTest::newRow("empty last name") << "JOHN" << "" << "January" << "1" << "1900"
-                                         << "Please Enter Your Last Name" << "txtLastName";
-        QTest::newRow("both empty: first name first") << "" << "" << "January" << "1" << "1900"
-                                                      << "Please Enter Your First Name" << "txtFirstName";
-        QTest::newRow("first name of spaces") << "   " << "SMITH" << "May" << "5" << "1980" << "" << "";
+        QTest::newRow("fresh form with names") << "JOHN"
+                                               << "SMITH"
+                                               << "January"
+                                               << "1"
+                                               << "1900"
+                                               << ""
+                                               << "";
+        QTest::newRow("empty first name") << ""
+                                          << "SMITH"
+                                          << "January"
+                                          << "1"
+                                          << "1900"
+                                          << "Please Enter Your First Name"
+                                          << "txtFirstName";
+        QTest::newRow("empty last name") << "JOHN"
+                                         << ""
+                                         << "January"
+                                         << "1"
+                                         << "1900"
+                                         << "Please Enter Your Last Name"
+                                         << "txtLastName";
+        QTest::newRow("both empty: first name first") << ""
+                                                      << ""
+                                                      << "January"
+                                                      << "1"
+                                                      << "1900"
+                                                      << "Please Enter Your First Name"
+                                                      << "txtFirstName";
+        QTest::newRow("first name of spaces") << "   "
+                                              << "SMITH"
+                                              << "May"
+                                              << "5"
+                                              << "1980"
+                                              << ""
+                                              << "";
         for (const char *year : {"1900", "1904", "2000", "2048"})
-            QTest::addRow("29 February %s accepted", year) << "A" << "B" << "February" << "29" << year << "" << "";
+            QTest::addRow("29 February %s accepted", year) << "A"
+                                                           << "B"
+                                                           << "February"
+                                                           << "29" << year << ""
+                                                           << "";
         for (const char *year : {"1901", "2001"})
-            QTest::addRow("29 February %s refused", year) << "A" << "B" << "February" << "29" << year << feb << "";
-        QTest::newRow("30 February leap year") << "A" << "B" << "February" << "30" << "2000" << feb << "";
-        QTest::newRow("31 February") << "A" << "B" << "February" << "31" << "2001" << feb << "";
-        QTest::newRow("28 February 2001") << "A" << "B" << "February" << "28" << "2001" << "" << "";
+            QTest::addRow("29 February %s refused", year) << "A"
+                                                          << "B"
+                                                          << "February"
+                                                          << "29" << year << feb << "";
+        QTest::newRow("30 February leap year") << "A"
+                                               << "B"
+                                               << "February"
+                                               << "30"
+                                               << "2000" << feb << "";
+        QTest::newRow("31 February") << "A"
+                                     << "B"
+                                     << "February"
+                                     << "31"
+                                     << "2001" << feb << "";
+        QTest::newRow("28 February 2001") << "A"
+                                          << "B"
+                                          << "February"
+                                          << "28"
+                                          << "2001"
+                                          << ""
+                                          << "";
         for (const char *month : {"April", "June", "September", "November"}) {
-            QTest::addRow("31 %s", month) << "A" << "B" << month << "31" << "1990" << thirty << "";
-            QTest::addRow("30 %s", month) << "A" << "B" << month << "30" << "1990" << "" << "";
+            QTest::addRow("31 %s", month) << "A"
+                                          << "B" << month << "31"
+                                          << "1990" << thirty << "";
+            QTest::addRow("30 %s", month) << "A"
+                                          << "B" << month << "30"
+                                          << "1990"
+                                          << ""
+                                          << "";
         }
-        QTest::newRow("31 December") << "A" << "B" << "December" << "31" << "1990" << "" << "";
+        QTest::newRow("31 December") << "A"
+                                     << "B"
+                                     << "December"
+                                     << "31"
+                                     << "1990"
+                                     << ""
+                                     << "";
     }
     void validation()
     {
@@ -118,9 +177,8 @@ private slots:
         form.cboMonth->setCurrentIndex(0);
         form.cboYear->setCurrentIndex(-1);
         QVERIFY(!form.ValidateEntry());
-        QCOMPARE(p->messageTexts(),
-                 (QStringList{"Please Specify Your Birth Date", "Please Specify Your Birth Month",
-                              "Please Specify Your Birth Year"}));
+        QCOMPARE(p->messageTexts(), (QStringList{"Please Specify Your Birth Date", "Please Specify Your Birth Month",
+                                                 "Please Specify Your Birth Year"}));
     }
 
     void snapshotHoldsTrimmedTexts()
@@ -144,9 +202,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("hyphenated") << "jo-ann" << "JO-ANN";
-        QTest::newRow("mixed with digits and spaces") << "mary 2nd" << "MARY 2ND";
-        QTest::newRow("upper case stays") << "ABC" << "ABC";
+        QTest::newRow("hyphenated") << "jo-ann"
+                                    << "JO-ANN";
+        QTest::newRow("mixed with digits and spaces") << "mary 2nd"
+                                                      << "MARY 2ND";
+        QTest::newRow("upper case stays") << "ABC"
+                                          << "ABC";
         QTest::newRow("accented letter stays") << QStringLiteral("ren\u00e9e") << QStringLiteral("REN\u00e9E");
     }
     void typedLettersBecomeUpperCase()

@@ -1,7 +1,6 @@
+#include "content/texts.h"
 #include "support/helpers.h"
 #include "support/session_fixture.h"
-
-#include "content/texts.h"
 
 #include <QTest>
 
@@ -19,15 +18,33 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<int>("lifePath");
         QTest::addColumn<int>("daySum");
-        QTest::newRow("29 December 1999") << "29" << "December" << "1999" << 6 << 11;
-        QTest::newRow("14 July 1985") << "14" << "July" << "1985" << 8 << 5;
-        QTest::newRow("9 February 2000") << "9" << "February" << "2000" << 4 << 9;
-        QTest::newRow("31 October 2050") << "31" << "October" << "2050" << 3 << 4;
-        QTest::newRow("5 March 2001 total 11") << "5" << "March" << "2001" << 11 << 5;
-        QTest::newRow("9 September 1966 total 22") << "9" << "September" << "1966" << 22 << 9;
-        QTest::newRow("lower-case december counts 0") << "29" << "december" << "1999" << 3 << 11;
-        QTest::newRow("year 2999 gives 11") << "9" << "September" << "2999" << 2 << 9;
-        QTest::newRow("19 counts 1") << "19" << "January" << "1900" << 3 << 10;
+        QTest::newRow("29 December 1999") << "29"
+                                          << "December"
+                                          << "1999" << 6 << 11;
+        QTest::newRow("14 July 1985") << "14"
+                                      << "July"
+                                      << "1985" << 8 << 5;
+        QTest::newRow("9 February 2000") << "9"
+                                         << "February"
+                                         << "2000" << 4 << 9;
+        QTest::newRow("31 October 2050") << "31"
+                                         << "October"
+                                         << "2050" << 3 << 4;
+        QTest::newRow("5 March 2001 total 11") << "5"
+                                               << "March"
+                                               << "2001" << 11 << 5;
+        QTest::newRow("9 September 1966 total 22") << "9"
+                                                   << "September"
+                                                   << "1966" << 22 << 9;
+        QTest::newRow("lower-case december counts 0") << "29"
+                                                      << "december"
+                                                      << "1999" << 3 << 11;
+        QTest::newRow("year 2999 gives 11") << "9"
+                                            << "September"
+                                            << "2999" << 2 << 9;
+        QTest::newRow("19 counts 1") << "19"
+                                     << "January"
+                                     << "1900" << 3 << 10;
     }
     void number()
     {
@@ -49,7 +66,7 @@ private slots:
     {
         SessionFixture f;
         f.session.CalculateOnly = true;
-        const char *months[] = {"January", "February", "March",   "April",    "May",      "June",
+        const char *months[] = {"January", "February", "March",     "April",   "May",      "June",
                                 "July",    "August",   "September", "October", "November", "December"};
         for (int year = 1900; year <= 2050; ++year) {
             for (const char *month : months) {

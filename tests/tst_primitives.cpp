@@ -79,7 +79,7 @@ private slots:
     {
         QTest::addColumn<QString>("month");
         QTest::addColumn<int>("number");
-        const char *names[] = {"January", "February", "March",   "April",    "May",      "June",
+        const char *names[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
         const int values[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3};
         for (int i = 0; i < 12; ++i) {

@@ -1,12 +1,11 @@
-#include "support/fake_platform.h"
-#include "support/helpers.h"
-
 #include "numerology/calculations.h"
 #include "report/report_window.h"
 #include "report/saved_reading.h"
 #include "shell/calculator.h"
 #include "shell/frmMain.h"
 #include "shell/frmNumerology.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -26,8 +25,7 @@ class TestReports : public QObject
 {
     Q_OBJECT
 
-    struct Road
-    {
+    struct Road {
         PlatformScope p;
         Calculator calculator;
         frmMain *entry = nullptr;
@@ -84,15 +82,28 @@ private slots:
 
         // Every block once, in the reading's order, although Maturity runs
         // Life Path and Destiny again.
-        const QStringList headings = {
-            "Your LifePath Number is: ", "Your Destiny Number is: ", "Your Soul Urge Number is:",
-            "Your InnerDream Number is: ", "Your BirthDay Number is: ", "Your Challenge Numbers are: ",
-            "Your Personal Year is: ", "Your Personal Day is:", "Your Personal Month Number is: ",
-            "Your Current LifePath Period Number is: ", "Your Maturity Number is: ", "Your Essence Number is: ",
-            "Your Planes of Expression is towards ", "Pinnacle Phases", "Your Hidden Passion Number is:",
-            "Your Karmic Lesson Number is: ", "Your Balance Number is: ", "Karmic Debt Number: ",
-            "Your Subconscious Self Number is: ", "Your L/E Bridge Number is: ", "Your H/P Bridge Number is: ",
-            "Your Rational Thought Number is: "};
+        const QStringList headings = {"Your LifePath Number is: ",
+                                      "Your Destiny Number is: ",
+                                      "Your Soul Urge Number is:",
+                                      "Your InnerDream Number is: ",
+                                      "Your BirthDay Number is: ",
+                                      "Your Challenge Numbers are: ",
+                                      "Your Personal Year is: ",
+                                      "Your Personal Day is:",
+                                      "Your Personal Month Number is: ",
+                                      "Your Current LifePath Period Number is: ",
+                                      "Your Maturity Number is: ",
+                                      "Your Essence Number is: ",
+                                      "Your Planes of Expression is towards ",
+                                      "Pinnacle Phases",
+                                      "Your Hidden Passion Number is:",
+                                      "Your Karmic Lesson Number is: ",
+                                      "Your Balance Number is: ",
+                                      "Karmic Debt Number: ",
+                                      "Your Subconscious Self Number is: ",
+                                      "Your L/E Bridge Number is: ",
+                                      "Your H/P Bridge Number is: ",
+                                      "Your Rational Thought Number is: "};
         QStringList found;
         for (const QString &line : lines) {
             const QString text = line.section(QLatin1Char('|'), 1);
@@ -228,22 +239,26 @@ private slots:
         const QByteArray saved = EncodeSavedReading({"JOHN", "", "SMITH", "March", "7", "1984"});
         const QStringList john = {"JOHN", "", "SMITH", "March", "7", "1984"};
         const QStringList preset = {"", "", "", "January", "1", "1900"};
-        QTest::newRow("saved file reopens") << saved << "john.num" << "" << true << john;
-        QTest::newRow("upper-case ending refused") << saved << "READING.NUM" << "Please Check The File." << false
-                                                   << preset;
-        QTest::newRow("ending without a dot") << saved << "johnnum" << "" << true << john;
-        QTest::newRow("empty file") << QByteArray() << "empty.num" << "Please Enter Your First Name" << false
-                                    << preset;
+        QTest::newRow("saved file reopens") << saved << "john.num"
+                                            << "" << true << john;
+        QTest::newRow("upper-case ending refused") << saved << "READING.NUM"
+                                                   << "Please Check The File." << false << preset;
+        QTest::newRow("ending without a dot") << saved << "johnnum"
+                                              << "" << true << john;
+        QTest::newRow("empty file") << QByteArray() << "empty.num"
+                                    << "Please Enter Your First Name" << false << preset;
         QTest::newRow("short file") << EncodeSavedReading({"ANNA", "", "", "", "", ""}).left(6) << "short.num"
                                     << "Please Enter Your Last Name" << false
                                     << QStringList{"ANNA", "", "", "January", "1", "1900"};
         QTest::newRow("year outside the list")
-            << EncodeSavedReading({"ANNA", "B", "LEE", "June", "30", "2999"}) << "y.num" << "" << true
-            << QStringList{"ANNA", "B", "LEE", "June", "30", "1900"};
-        QTest::newRow("more than six lines") << saved + "\x96\x97\r\nextra\r\n" << "long.num" << "" << true << john;
+            << EncodeSavedReading({"ANNA", "B", "LEE", "June", "30", "2999"}) << "y.num"
+            << "" << true << QStringList{"ANNA", "B", "LEE", "June", "30", "1900"};
+        QTest::newRow("more than six lines") << saved + "\x96\x97\r\nextra\r\n"
+                                             << "long.num"
+                                             << "" << true << john;
         QTest::newRow("lower-case names stay as saved")
-            << EncodeSavedReading({"anna", "", "lee", "May", "5", "1990"}) << "lower.num" << "" << true
-            << QStringList{"anna", "", "lee", "May", "5", "1990"};
+            << EncodeSavedReading({"anna", "", "lee", "May", "5", "1990"}) << "lower.num"
+            << "" << true << QStringList{"anna", "", "lee", "May", "5", "1990"};
         QTest::newRow("31 April from a hand-made file")
             << EncodeSavedReading({"A", "", "B", "April", "31", "1990"}) << "april.num"
             << "Please Enter Correct Date Or Month !" << false << QStringList{"A", "", "B", "April", "31", "1990"};
@@ -271,8 +286,8 @@ private slots:
             QCOMPARE(road.p->messages[0].kind, FakePlatform::Message::Error);
         QCOMPARE(bool(road.calculator.readingForm()), readingShown);
         QCOMPARE(road.entry->isHidden(), readingShown);
-        const QStringList seen = {road.entry->txtFirstName->text(), road.entry->txtMiddleName->text(),
-                                  road.entry->txtLastName->text(),  road.entry->cboMonth->currentText(),
+        const QStringList seen = {road.entry->txtFirstName->text(),   road.entry->txtMiddleName->text(),
+                                  road.entry->txtLastName->text(),    road.entry->cboMonth->currentText(),
                                   road.entry->cboDate->currentText(), road.entry->cboYear->currentText()};
         QCOMPARE(seen, controls);
         if (readingShown)

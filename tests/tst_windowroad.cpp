@@ -1,10 +1,9 @@
-#include "support/fake_platform.h"
-#include "support/helpers.h"
-
 #include "report/report_window.h"
 #include "shell/calculator.h"
 #include "shell/frmMain.h"
 #include "shell/frmNumerology.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -16,7 +16,8 @@
 
 using namespace velor;
 
-namespace {
+namespace
+{
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
@@ -128,8 +129,9 @@ int main(int argc, char *argv[])
         return kUsage;
     }
 
-    const PersonProfile person{entry.firstName, entry::typedText(parser.value(middle)), entry.lastName,
-                               entry.dayText, entry.monthText, entry.yearText};
+    const PersonProfile person{entry.firstName, entry::typedText(parser.value(middle)),
+                               entry.lastName,  entry.dayText,
+                               entry.monthText, entry.yearText};
     QTextDocument document;
     QTextDocument unused;
     DocumentTarget documentTarget(&document);
@@ -166,15 +168,14 @@ int main(int argc, char *argv[])
             document.print(&writer);
         }
         if (!file.commit()) {
-            QTextStream(stderr) << "velor-reading: cannot write '" << outputPath << "': " << file.errorString()
-                                << '\n';
+            QTextStream(stderr) << "velor-reading: cannot write '" << outputPath << "': " << file.errorString() << '\n';
             return kFailed;
         }
         return kOk;
     }
     if (!writeOutput(outputPath, bytes)) {
-        QTextStream(stderr) << "velor-reading: cannot write '" << (outputPath.isEmpty() ? "standard output" : outputPath)
-                            << "'\n";
+        QTextStream(stderr) << "velor-reading: cannot write '"
+                            << (outputPath.isEmpty() ? "standard output" : outputPath) << "'\n";
         return kFailed;
     }
     return kOk;

@@ -7,9 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace velor::content {
+namespace velor::content
+{
 
-namespace {
+namespace
+{
 
 const QJsonObject &table(const QString &name)
 {
@@ -45,7 +47,10 @@ QString text(const QString &tableName, const QString &key)
     return paragraphs(tableName, key).join(QStringLiteral("\r\n"));
 }
 
-QString text(const QString &tableName, qint64 value) { return text(tableName, QString::number(value)); }
+QString text(const QString &tableName, qint64 value)
+{
+    return text(tableName, QString::number(value));
+}
 
 QStringList tables()
 {
@@ -56,6 +61,9 @@ QStringList tables()
     return names;
 }
 
-QStringList keys(const QString &tableName) { return table(tableName).keys(); }
+QStringList keys(const QString &tableName)
+{
+    return table(tableName).keys();
+}
 
 } // namespace velor::content

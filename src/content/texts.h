@@ -6,7 +6,8 @@
 // The interpretation texts and fixed paragraphs, compiled in as resources:
 // one JSON object per table (":/texts/<Table>.json"), keyed by value. A key
 // holds one paragraph, or a list of paragraphs.
-namespace velor::content {
+namespace velor::content
+{
 
 // The paragraphs stored under key; empty when the table or key is missing.
 QStringList paragraphs(const QString &table, const QString &key);

@@ -5,6 +5,7 @@
 #include "dictionary_update.h"
 #include "frmMainDict.h"
 #include "platform/platform.h"
+#include "web/browser_controls.h"
 #include "web/frmAbout.h"
 #include "web/frmBrowser.h"
 #include "web/web_pages.h"
@@ -125,24 +126,18 @@ void MDI::buildMenus()
     file->addSeparator();
     mnuExit = menuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = menuItem(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"));
-    mnuVisit = menuItem(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"));
-    help->addSeparator();
-    mnuUpdateCheck = menuItem(help, QStringLiteral("mnuUpdateCheck"), QStringLiteral("Check for Software &Update"));
-    help->addSeparator();
-    mnuAbout = menuItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
-    mnuMakeMoney = menuItem(help, QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"));
+    const web::HelpMenu help =
+        web::addHelpMenu(menuBar(), QStringLiteral("Check for Software &Update"), QStringLiteral("mnuUpdateCheck"));
+    mnuOnline = help.mnuOnline;
+    mnuVisit = help.mnuVisit;
+    mnuUpdateCheck = help.mnuUpdate;
+    mnuAbout = help.mnuAbout;
+    mnuMakeMoney = help.mnuMakeMoney;
 
     connect(mnuBack, &QAction::triggered, this, &MDI::cmdBack_Click);
     connect(mnuUpdate, &QAction::triggered, this, &MDI::mnuUpdate_Click);
     connect(mnuExit, &QAction::triggered, this, &MDI::cmdExit_Click);
     connect(mnuAbout, &QAction::triggered, this, &MDI::mnuAbout_Click);
-    web::connectPage(mnuOnline, QStringLiteral("help-web-page"));
-    web::connectPage(mnuVisit, QStringLiteral("home-page"));
-    web::connectPage(mnuUpdateCheck, QStringLiteral("download-web-page"));
-    web::connectPage(mnuMakeMoney, QStringLiteral("fully-branded"));
 }
 
 void MDI::buildToolBar()
@@ -150,19 +145,7 @@ void MDI::buildToolBar()
     TB = addToolBar(QStringLiteral("TB"));
     TB->setObjectName(QStringLiteral("TB"));
     TB->setMovable(false);
-    TB->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const struct {
-        const char *key;
-        QStyle::StandardPixmap icon;
-    } buttons[] = {{"Back", QStyle::SP_ArrowBack},   {"Forward", QStyle::SP_ArrowForward},
-                   {"Stop", QStyle::SP_BrowserStop}, {"Refresh", QStyle::SP_BrowserReload},
-                   {"Home", QStyle::SP_DirHomeIcon}, {"Search", QStyle::SP_FileDialogContentsView}};
-    for (const auto &entry : buttons) {
-        const QString key = QString::fromLatin1(entry.key);
-        QAction *action = TB->addAction(style()->standardIcon(entry.icon), key);
-        action->setObjectName(key);
-        action->setData(key);
-    }
+    web::addBrowserButtons(TB);
     connect(TB, &QToolBar::actionTriggered, this, &MDI::TB_ButtonClick);
 }
 
@@ -238,12 +221,10 @@ void MDI::buildBands()
 
     picBottom = new QWidget(this);
     picBottom->setObjectName(QStringLiteral("picBottom"));
-    lblCobrand = bandLabel(picBottom, QStringLiteral("lblCobrand"), web::cobrandText());
-    lblCobrand->setCursor(Qt::PointingHandCursor);
-    web::connectPage(lblCobrand, QStringLiteral("co-brand"));
-    lblFullBrand = bandLabel(picBottom, QStringLiteral("lblFullBrand"), web::fullBrandText());
-    lblFullBrand->setCursor(Qt::PointingHandCursor);
-    web::connectPage(lblFullBrand, QStringLiteral("fully-branded"));
+    lblCobrand =
+        web::pageLabel(picBottom, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
+    lblFullBrand = web::pageLabel(picBottom, QStringLiteral("lblFullBrand"), web::fullBrandText(),
+                                  QStringLiteral("fully-branded"));
     cmdBack = button(picBottom, QStringLiteral("cmdBack"), QStringLiteral("&Back"));
     cmdExit = button(picBottom, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     auto *bottom = new QHBoxLayout(picBottom);

@@ -3,6 +3,7 @@
 #include "MDI.h"
 #include "MDI_search.h"
 #include "platform/platform.h"
+#include "web/browser_controls.h"
 #include "web/frmBrowser.h"
 #include "web/frmBrowserPage.h"
 #include "web/web_pages.h"
@@ -31,13 +32,7 @@ frmMainDict::frmMainDict(MDI *frame, QWidget *parent) : QWidget(parent), m_frame
     WB->setPage(m_page);
     WB->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    lblCaption =
-        new QLabel(QStringLiteral("You must be connected to the internet in order to use this software."), this);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setAlignment(Qt::AlignCenter);
-    lblCaption->setWordWrap(true);
-    lblCaption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    lblCaption->hide();
+    lblCaption = web::offlineNotice(this);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

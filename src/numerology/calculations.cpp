@@ -2,7 +2,8 @@
 
 #include "report_block.h"
 
-namespace velor {
+namespace velor
+{
 
 const QList<Calculation> &Calculations()
 {
@@ -43,8 +44,7 @@ void RunAllCalculations(ReadingSession &session)
 
 void ComprehensiveReading(ReadingSession &session)
 {
-    struct ModeGuard
-    {
+    struct ModeGuard {
         ReadingSession &s;
         ~ModeGuard() { s.ComprehensiveMode = false; }
     } guard{session};

@@ -8,7 +8,8 @@
 // calculation) and runs in the same steps: read the profile, compute, write
 // the result label and stored values, choose the interpretation, write the
 // report block.
-namespace velor {
+namespace velor
+{
 
 void LifePath(ReadingSession &session);
 void Destiny(ReadingSession &session);
@@ -33,8 +34,7 @@ void LEBridge(ReadingSession &session);
 void HPBridge(ReadingSession &session);
 void RationalThought(ReadingSession &session);
 
-struct Calculation
-{
+struct Calculation {
     const char *button; // object name of the reading form's button
     void (*run)(ReadingSession &);
 };

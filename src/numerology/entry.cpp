@@ -1,6 +1,7 @@
 #include "entry.h"
 
-namespace velor::entry {
+namespace velor::entry
+{
 
 QStringList dayTexts()
 {

@@ -6,7 +6,8 @@
 
 // The rules of the birth-data entry: what its lists hold, how typed names are
 // turned to upper case, and which entries are refused with which message.
-namespace velor::entry {
+namespace velor::entry
+{
 
 QStringList dayTexts();   // "1".."31"
 QStringList monthTexts(); // "January".."December"
@@ -18,8 +19,7 @@ QString typedText(const QString &text);
 
 enum class Field { None, FirstName, LastName, Date, Month, Year };
 
-struct Refusal
-{
+struct Refusal {
     QString message;
     Field focus; // where the entry form puts the focus; None: unchanged
 };
@@ -27,8 +27,7 @@ struct Refusal
 // The entry as the form holds it: the texts, and the selected positions of
 // the day and month lists (-1 when nothing is selected, in which case the
 // text is empty).
-struct Entry
-{
+struct Entry {
     QString firstName;
     QString lastName;
     int dayIndex = -1;

@@ -3,7 +3,8 @@
 #include <QString>
 #include <exception>
 
-namespace velor {
+namespace velor
+{
 
 // A run-time error of a calculation, carrying the number and description the
 // reading form shows (6 "Overflow", 11 "Division by zero", 13 "Type mismatch").

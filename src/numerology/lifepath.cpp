@@ -2,7 +2,8 @@
 #include "content/texts.h"
 #include "report_block.h"
 
-namespace velor {
+namespace velor
+{
 
 void LifePath(ReadingSession &session)
 {
@@ -26,11 +27,11 @@ void LifePath(ReadingSession &session)
     BeginReportBlock(session, QStringLiteral("LifePath Number"));
     // Two line breaks after the heading in both windows.
     session.target().insertText(QStringLiteral("Your LifePath Number is: ") + numberText(number) + CRLF + CRLF);
-    AppendReportParagraph(session,
-                          QStringLiteral("This is one of the most important numbers. Sometimes it is also called the Life "
-                                         "Direction Number. This represents who you are at birth. It gives a broad outline "
-                                         "of the various good and bad opportunities, struggles that you may have to face "
-                                         "throughout your life."));
+    AppendReportParagraph(
+        session, QStringLiteral("This is one of the most important numbers. Sometimes it is also called the Life "
+                                "Direction Number. This represents who you are at birth. It gives a broad outline "
+                                "of the various good and bad opportunities, struggles that you may have to face "
+                                "throughout your life."));
     AppendReportParagraph(session, content::text(QStringLiteral("LifePath"), number));
     EndReportBlock(session);
     ShowSingleReport(session);

@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <cstdlib>
 
-namespace velor {
+namespace velor
+{
 
 Number checked16(qint64 value)
 {
@@ -14,10 +15,22 @@ Number checked16(qint64 value)
     return static_cast<Number>(value);
 }
 
-Number add16(qint64 a, qint64 b) { return checked16(a + b); }
-Number sub16(qint64 a, qint64 b) { return checked16(a - b); }
-Number mul16(qint64 a, qint64 b) { return checked16(a * b); }
-Number abs16(qint64 value) { return checked16(value < 0 ? -value : value); }
+Number add16(qint64 a, qint64 b)
+{
+    return checked16(a + b);
+}
+Number sub16(qint64 a, qint64 b)
+{
+    return checked16(a - b);
+}
+Number mul16(qint64 a, qint64 b)
+{
+    return checked16(a * b);
+}
+Number abs16(qint64 value)
+{
+    return checked16(value < 0 ? -value : value);
+}
 
 Number toNumber(const QString &text)
 {
@@ -44,7 +57,10 @@ Number toNumber(const QString &text)
     return checked16(negative ? -value : value);
 }
 
-bool isTableLetter(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+bool isTableLetter(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
 
 Number LetterValue(QChar c)
 {
@@ -92,7 +108,10 @@ Number MasterReduction(Number s)
     return FirstPlusLast(FirstPlusLast(s));
 }
 
-Number ReduceDigits(const QString &digits) { return MasterReduction(DigitSum(digits)); }
+Number ReduceDigits(const QString &digits)
+{
+    return MasterReduction(DigitSum(digits));
+}
 
 Number ReduceNumber(Number value)
 {
@@ -109,7 +128,8 @@ Number ReduceDigitsOnce(const QString &digits)
     return FirstPlusLast(s);
 }
 
-namespace {
+namespace
+{
 const QStringList &monthNames()
 {
     static const QStringList names = {
@@ -119,7 +139,10 @@ const QStringList &monthNames()
         QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
     return names;
 }
-Number monthIndexValue(int index) { return static_cast<Number>(index < 9 ? index + 1 : index - 8); }
+Number monthIndexValue(int index)
+{
+    return static_cast<Number>(index < 9 ? index + 1 : index - 8);
+}
 } // namespace
 
 Number MonthNameValue(const QString &month)

@@ -7,7 +7,8 @@
 // The shared numerology rules: letter values, digit sums, the reductions and
 // the month table. Every number is a 16-bit signed integer; arithmetic that
 // leaves -32768..32767 raises error 6 "Overflow".
-namespace velor {
+namespace velor
+{
 
 using Number = qint16;
 
@@ -44,7 +45,10 @@ Number MonthNumber(const QString &month);
 Number MonthNameValue(const QString &month);
 
 // Decimal text of a number, as labels and headings show it.
-inline QString numberText(qint64 value) { return QString::number(value); }
+inline QString numberText(qint64 value)
+{
+    return QString::number(value);
+}
 
 bool isTableLetter(QChar c);
 

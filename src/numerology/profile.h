@@ -2,12 +2,12 @@
 
 #include <QString>
 
-namespace velor {
+namespace velor
+{
 
 // The inputs of a reading, as the entry form's controls hold them. Every
 // calculation reads a fresh profile; nothing is cached.
-struct PersonProfile
-{
+struct PersonProfile {
     QString firstName;
     QString middleName;
     QString lastName;

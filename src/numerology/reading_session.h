@@ -8,7 +8,8 @@
 #include <QDate>
 #include <functional>
 
-namespace velor {
+namespace velor
+{
 
 // Everything the calculations share during one program run: the stored
 // values, the two flags, the result labels, and where the inputs and the

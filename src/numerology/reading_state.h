@@ -2,13 +2,13 @@
 
 #include "primitives.h"
 
-namespace velor {
+namespace velor
+{
 
 // Values one calculation leaves for another. Created once per program run
 // with every slot 0 and never cleared: a reader sees the writer's last value,
 // which may belong to an earlier person.
-struct ReadingState
-{
+struct ReadingState {
     Number LifePathResult = 0;
     Number DestinyResult = 0;
     Number SoulUrgeResult = 0;

@@ -1,6 +1,7 @@
 #include "report_block.h"
 
-namespace velor {
+namespace velor
+{
 
 void BeginReportBlock(ReadingSession &session, const QString &caption)
 {

@@ -2,7 +2,8 @@
 
 #include "reading_session.h"
 
-namespace velor {
+namespace velor
+{
 
 // The steps every calculation writes its report block with.
 void BeginReportBlock(ReadingSession &session, const QString &caption);

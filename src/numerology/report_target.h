@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace velor {
+namespace velor
+{
 
 enum class ReportColour {
     Default, // the box's default text colour

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace velor {
+namespace velor
+{
 
 const QList<ResultLabels::Label> &ResultLabels::all()
 {
@@ -34,7 +35,10 @@ const QList<ResultLabels::Label> &ResultLabels::all()
     return labels;
 }
 
-ResultLabels::ResultLabels() { reset(); }
+ResultLabels::ResultLabels()
+{
+    reset();
+}
 
 int ResultLabels::indexOf(const QString &name)
 {
@@ -46,11 +50,20 @@ int ResultLabels::indexOf(const QString &name)
     throw std::logic_error("unknown result label: " + name.toStdString());
 }
 
-QString ResultLabels::caption(const QString &name) { return all()[indexOf(name)].caption; }
+QString ResultLabels::caption(const QString &name)
+{
+    return all()[indexOf(name)].caption;
+}
 
-QString ResultLabels::text(const QString &name) const { return m_texts[indexOf(name)]; }
+QString ResultLabels::text(const QString &name) const
+{
+    return m_texts[indexOf(name)];
+}
 
-void ResultLabels::set(const QString &name, const QString &text) { m_texts[indexOf(name)] = text; }
+void ResultLabels::set(const QString &name, const QString &text)
+{
+    m_texts[indexOf(name)] = text;
+}
 
 void ResultLabels::reset()
 {

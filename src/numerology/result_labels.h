@@ -3,15 +3,15 @@
 #include <QList>
 #include <QString>
 
-namespace velor {
+namespace velor
+{
 
 // The result labels of the reading form: one text slot per number, starting
 // from its design-time caption whenever the reading form loads.
 class ResultLabels
 {
 public:
-    struct Label
-    {
+    struct Label {
         QString name;
         QString caption;
     };

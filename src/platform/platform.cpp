@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace velor {
+namespace velor
+{
 
-namespace {
+namespace
+{
 Platform *g_platform = nullptr;
 bool g_ending = false;
 } // namespace
@@ -16,13 +18,22 @@ Platform &platform()
     return *g_platform;
 }
 
-void setPlatform(Platform *p) { g_platform = p; }
+void setPlatform(Platform *p)
+{
+    g_platform = p;
+}
 
-QString programTitle() { return QStringLiteral("Velor"); }
+QString programTitle()
+{
+    return QStringLiteral("Velor");
+}
 
 QString makerSite()
 {
-    QString site = platform().settings()->value(QStringLiteral("MakerSite"), QStringLiteral("https://www.velor.example")).toString();
+    QString site = platform()
+                       .settings()
+                       ->value(QStringLiteral("MakerSite"), QStringLiteral("https://www.velor.example"))
+                       .toString();
     while (site.endsWith(QLatin1Char('/')))
         site.chop(1);
     return site;
@@ -68,7 +79,13 @@ void EndProgram()
     platform().endProcess();
 }
 
-bool endProgramStarted() { return g_ending; }
-void resetEndProgram() { g_ending = false; }
+bool endProgramStarted()
+{
+    return g_ending;
+}
+void resetEndProgram()
+{
+    g_ending = false;
+}
 
 } // namespace velor

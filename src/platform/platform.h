@@ -9,13 +9,13 @@
 class QWidget;
 class QTextDocument;
 
-namespace velor {
-
-struct FileDialogOptions
+namespace velor
 {
+
+struct FileDialogOptions {
     QString title;
-    QString filter;          // Qt filter text, e.g. "Velor Free Rareredevi Ziv (*.num)"
-    QString defaultSuffix;   // added when the user types a name without one
+    QString filter;        // Qt filter text, e.g. "Velor Free Rareredevi Ziv (*.num)"
+    QString defaultSuffix; // added when the user types a name without one
     bool confirmOverwrite = false;
 };
 

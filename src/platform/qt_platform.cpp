@@ -9,9 +9,11 @@
 #include <QPrinterInfo>
 #include <QTextDocument>
 
-namespace velor {
+namespace velor
+{
 
-namespace {
+namespace
+{
 // Two-line messages join their lines with a carriage return alone; a message
 // box breaks lines at line feeds.
 QString displayText(QString text)
@@ -62,7 +64,10 @@ QString QtPlatform::saveFileName(QWidget *parent, const FileDialogOptions &optio
     return runFileDialog(parent, options, QFileDialog::AcceptSave);
 }
 
-QDate QtPlatform::today() { return QDate::currentDate(); }
+QDate QtPlatform::today()
+{
+    return QDate::currentDate();
+}
 
 int QtPlatform::connectionState()
 {
@@ -94,10 +99,19 @@ std::unique_ptr<QSettings> QtPlatform::settings()
                                        QStringLiteral("Velor"));
 }
 
-QString QtPlatform::programFolder() { return QCoreApplication::applicationDirPath(); }
+QString QtPlatform::programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
 
-void QtPlatform::endProcess() { QCoreApplication::exit(0); }
+void QtPlatform::endProcess()
+{
+    QCoreApplication::exit(0);
+}
 
-void QtPlatform::launchUrl(const QUrl &url) { QDesktopServices::openUrl(url); }
+void QtPlatform::launchUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
 
 } // namespace velor

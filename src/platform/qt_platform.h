@@ -2,7 +2,8 @@
 
 #include "platform.h"
 
-namespace velor {
+namespace velor
+{
 
 // The platform of the real program.
 class QtPlatform : public Platform

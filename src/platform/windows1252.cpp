@@ -2,9 +2,11 @@
 
 #include <QList>
 
-namespace velor::windows1252 {
+namespace velor::windows1252
+{
 
-namespace {
+namespace
+{
 // Code points of the bytes 0x80..0x9F; the five bytes the code page leaves
 // undefined map to the control character of the same number.
 constexpr char16_t kHigh[32] = {

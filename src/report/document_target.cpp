@@ -2,7 +2,8 @@
 
 #include <QTextDocument>
 
-namespace velor {
+namespace velor
+{
 
 QColor reportColour(ReportColour colour)
 {
@@ -19,11 +20,20 @@ QColor reportColour(ReportColour colour)
 
 DocumentTarget::DocumentTarget(QTextDocument *document) : m_document(document), m_cursor(document) {}
 
-void DocumentTarget::setCaption(const QString &caption) { m_caption = caption; }
+void DocumentTarget::setCaption(const QString &caption)
+{
+    m_caption = caption;
+}
 
-void DocumentTarget::moveCaretToEnd() { m_cursor.movePosition(QTextCursor::End); }
+void DocumentTarget::moveCaretToEnd()
+{
+    m_cursor.movePosition(QTextCursor::End);
+}
 
-void DocumentTarget::setBold(bool on) { m_format.setFontWeight(on ? QFont::Bold : QFont::Normal); }
+void DocumentTarget::setBold(bool on)
+{
+    m_format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+}
 
 void DocumentTarget::setColour(ReportColour colour)
 {

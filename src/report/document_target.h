@@ -8,7 +8,8 @@
 
 class QTextDocument;
 
-namespace velor {
+namespace velor
+{
 
 QColor reportColour(ReportColour colour);
 

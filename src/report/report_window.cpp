@@ -14,9 +14,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace velor {
+namespace velor
+{
 
-namespace {
+namespace
+{
 const QString kDefaultCaption = QStringLiteral("Velor Rareredevi Ziv Software");
 
 const QRegularExpression &addressPattern()
@@ -59,8 +61,7 @@ void emptyClipboard()
 }
 } // namespace
 
-ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption, QWidget *parent)
-    : QDialog(parent)
+ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption, QWidget *parent) : QDialog(parent)
 {
     setObjectName(objectName);
     setWindowTitle(kDefaultCaption);
@@ -157,7 +158,10 @@ void ReportWindow::cmdBack_Click()
     emit backRequested();
 }
 
-void ReportWindow::cmdExit_Click() { EndProgram(); }
+void ReportWindow::cmdExit_Click()
+{
+    EndProgram();
+}
 
 void ReportWindow::cmdSave_Click()
 {

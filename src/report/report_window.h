@@ -9,7 +9,8 @@
 class QPushButton;
 class QTextEdit;
 
-namespace velor {
+namespace velor
+{
 
 // A report window: a rich-text box RTB and its Save, Print, Back and Exit
 // buttons. Web addresses in the text open in the user's browser on a left

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace velor {
+namespace velor
+{
 
-namespace {
+namespace
+{
 constexpr int kLines = 6;
 // No field of an entry comes near this; a longer line is cut.
 constexpr qint64 kMaxLineBytes = 4096;

@@ -8,7 +8,8 @@ class QWidget;
 
 // The saved reading: six lines (first, middle and last name, month name, day,
 // year), each shifted and written in Windows-1252, each ended by CR LF.
-namespace velor {
+namespace velor
+{
 
 QByteArray EncodeSavedReading(const QStringList &entry);
 // Writes the file whole or not at all: an existing file is replaced only

@@ -9,15 +9,37 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-namespace velor {
+namespace velor
+{
 
-void WindowTarget::setCaption(const QString &caption) { m_window()->setWindowTitle(caption); }
-void WindowTarget::moveCaretToEnd() { m_window()->target().moveCaretToEnd(); }
-void WindowTarget::setBold(bool on) { m_window()->target().setBold(on); }
-void WindowTarget::setColour(ReportColour colour) { m_window()->target().setColour(colour); }
-void WindowTarget::insertText(const QString &text) { m_window()->target().insertText(text); }
-void WindowTarget::showModal() { m_window()->exec(); }
-void WindowTarget::clear() { m_window()->target().clear(); }
+void WindowTarget::setCaption(const QString &caption)
+{
+    m_window()->setWindowTitle(caption);
+}
+void WindowTarget::moveCaretToEnd()
+{
+    m_window()->target().moveCaretToEnd();
+}
+void WindowTarget::setBold(bool on)
+{
+    m_window()->target().setBold(on);
+}
+void WindowTarget::setColour(ReportColour colour)
+{
+    m_window()->target().setColour(colour);
+}
+void WindowTarget::insertText(const QString &text)
+{
+    m_window()->target().insertText(text);
+}
+void WindowTarget::showModal()
+{
+    m_window()->exec();
+}
+void WindowTarget::clear()
+{
+    m_window()->target().clear();
+}
 
 Calculator::Calculator()
     : m_singleTarget([this] { return static_cast<ReportWindow *>(singleReadingWindow()); }),
@@ -78,9 +100,15 @@ void Calculator::wireReportWindow(ReportWindow *window)
     });
 }
 
-void Calculator::start() { entryForm()->show(); }
+void Calculator::start()
+{
+    entryForm()->show();
+}
 
-frmNumerology *Calculator::readingForm() const { return m_reading; }
+frmNumerology *Calculator::readingForm() const
+{
+    return m_reading;
+}
 
 void Calculator::showReadingForm()
 {

@@ -7,7 +7,8 @@
 #include <functional>
 #include <memory>
 
-namespace velor {
+namespace velor
+{
 
 class frmMain;
 class frmNumerology;

@@ -17,25 +17,13 @@
 namespace velor
 {
 
-namespace
-{
-QLabel *linkLabel(QWidget *parent, const QString &name, const QString &text, const QString &page)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setCursor(Qt::PointingHandCursor);
-    web::connectPage(label, page);
-    return label;
-}
-} // namespace
-
 frmAtFirst::frmAtFirst(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAtFirst"));
     setWindowTitle(QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+    setMinimumWidth(440);
 
-    Label61 = linkLabel(this, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
+    Label61 = web::pageLabel(this, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
 
     frmChoice = new QGroupBox(QStringLiteral("Make A Choice"), this);
     frmChoice->setObjectName(QStringLiteral("frmChoice"));
@@ -51,9 +39,9 @@ frmAtFirst::frmAtFirst(QWidget *parent) : QWidget(parent)
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setDefault(true);
 
-    lblCobrand = linkLabel(this, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
+    lblCobrand = web::pageLabel(this, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
     lblFullBrand =
-        linkLabel(this, QStringLiteral("lblFullBrand"), web::fullBrandText(), QStringLiteral("fully-branded"));
+        web::pageLabel(this, QStringLiteral("lblFullBrand"), web::fullBrandText(), QStringLiteral("fully-branded"));
 
     auto *proceed = new QHBoxLayout;
     proceed->addStretch();

@@ -7,9 +7,9 @@
 #include "web/web_pages.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,9 +20,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace velor {
+namespace velor
+{
 
-namespace {
+namespace
+{
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
@@ -48,7 +50,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
         return box;
     };
     txtFirstName = addName(0, QStringLiteral("Label1"), QStringLiteral("* First Name"), QStringLiteral("txtFirstName"));
-    txtMiddleName = addName(1, QStringLiteral("Label4"), QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"));
+    txtMiddleName =
+        addName(1, QStringLiteral("Label4"), QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"));
     txtLastName = addName(2, QStringLiteral("Label5"), QStringLiteral("* Last Name"), QStringLiteral("txtLastName"));
 
     auto *fraBirthDay = new QGroupBox(QStringLiteral("* Birth Day"), central);
@@ -144,15 +147,15 @@ void frmMain::Form_Load()
 
 PersonProfile frmMain::profile() const
 {
-    return {txtFirstName->text(), txtMiddleName->text(), txtLastName->text(),
+    return {txtFirstName->text(),   txtMiddleName->text(),   txtLastName->text(),
             cboDate->currentText(), cboMonth->currentText(), cboYear->currentText()};
 }
 
 bool frmMain::ValidateEntry()
 {
-    const auto refusal = entry::validate({txtFirstName->text(), txtLastName->text(), cboDate->currentIndex(),
-                                          cboDate->currentText(), cboMonth->currentIndex(), cboMonth->currentText(),
-                                          cboYear->currentText()});
+    const auto refusal =
+        entry::validate({txtFirstName->text(), txtLastName->text(), cboDate->currentIndex(), cboDate->currentText(),
+                         cboMonth->currentIndex(), cboMonth->currentText(), cboYear->currentText()});
     if (!refusal)
         return true;
     platform().information(this, refusal->message);
@@ -185,9 +188,9 @@ void frmMain::cmdNext_Click()
 {
     if (!ValidateEntry())
         return;
-    m_snapshot = {txtFirstName->text().trimmed(), txtMiddleName->text().trimmed(), txtLastName->text().trimmed(),
-                  cboMonth->currentText().trimmed(), cboDate->currentText().trimmed(),
-                  cboYear->currentText().trimmed()};
+    m_snapshot = {txtFirstName->text().trimmed(),   txtMiddleName->text().trimmed(),
+                  txtLastName->text().trimmed(),    cboMonth->currentText().trimmed(),
+                  cboDate->currentText().trimmed(), cboYear->currentText().trimmed()};
     hide();
     emit nextAccepted();
 }
@@ -221,7 +224,10 @@ void frmMain::cmdOpen_Click()
     cmdNext_Click();
 }
 
-void frmMain::cmdExit_Click() { EndProgram(); }
+void frmMain::cmdExit_Click()
+{
+    EndProgram();
+}
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
@@ -238,8 +244,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         const QString text = key->text();
         if (text.size() == 1 && entry::typedCharacter(text[0]) != text[0]) {
             QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier,
-                            QString(entry::typedCharacter(text[0])),
-                            key->isAutoRepeat(), key->count());
+                            QString(entry::typedCharacter(text[0])), key->isAutoRepeat(), key->count());
             QCoreApplication::sendEvent(watched, &upper);
             return true;
         }

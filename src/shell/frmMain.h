@@ -10,7 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QAction;
 
-namespace velor {
+namespace velor
+{
 
 struct PersonProfile;
 

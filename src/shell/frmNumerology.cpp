@@ -15,11 +15,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace velor {
-
-namespace {
-struct ButtonInfo
+namespace velor
 {
+
+namespace
+{
+struct ButtonInfo {
     const char *name;
     const char *caption;
 };
@@ -182,11 +183,20 @@ void frmNumerology::closeForBack(bool emptyNames)
     emit backRequested(emptyNames);
 }
 
-void frmNumerology::cmdBack_Click() { closeForBack(true); }
+void frmNumerology::cmdBack_Click()
+{
+    closeForBack(true);
+}
 
-void frmNumerology::mnuBack_Click() { closeForBack(false); }
+void frmNumerology::mnuBack_Click()
+{
+    closeForBack(false);
+}
 
-void frmNumerology::cmdExit_Click() { EndProgram(); }
+void frmNumerology::cmdExit_Click()
+{
+    EndProgram();
+}
 
 void frmNumerology::closeEvent(QCloseEvent *event)
 {

@@ -8,7 +8,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace velor {
+namespace velor
+{
 
 class ReadingSession;
 

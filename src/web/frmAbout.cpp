@@ -66,17 +66,13 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QString &text)
     return label;
 }
 
-QLabel *pageLabel(QWidget *parent, const QString &name, const QString &text, const QString &key)
+// The about box shows its two links underlined.
+QLabel *aboutLink(QWidget *parent, const QString &name, const QString &text, const QString &key)
 {
-    QLabel *label = textLabel(parent, name, text);
-    label->setCursor(Qt::PointingHandCursor);
+    QLabel *label = web::pageLabel(parent, name, text, key);
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
-    label->setPalette(palette);
-    web::connectPage(label, key);
     return label;
 }
 } // namespace
@@ -107,10 +103,10 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     lblFullBrandText = textLabel(this, QStringLiteral("lblFullBrandText"),
                                  QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
                                                 "money online. Get this software fully branded for your website."));
-    lblCoBrand = pageLabel(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
+    lblCoBrand = aboutLink(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
                            QStringLiteral("fully-branded"));
     lblCoBrand->setWordWrap(false);
-    lblHomePage = pageLabel(this, QStringLiteral("lblHomePage"), QStringLiteral("Click here to visit ") + makerSite(),
+    lblHomePage = aboutLink(this, QStringLiteral("lblHomePage"), QStringLiteral("Click here to visit ") + makerSite(),
                             QStringLiteral("home-page"));
 
     auto *line = new QFrame(this);

@@ -1,5 +1,6 @@
 #include "frmBrowser.h"
 
+#include "browser_controls.h"
 #include "frmBrowserPage.h"
 #include "platform/platform.h"
 #include "web_pages.h"
@@ -49,19 +50,7 @@ frmBrowser::frmBrowser(const QString &searchText, QWidget *parent) : QWidget(par
 
     tbToolBar = new QToolBar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const struct {
-        const char *key;
-        QStyle::StandardPixmap icon;
-    } buttons[] = {{"Back", QStyle::SP_ArrowBack},   {"Forward", QStyle::SP_ArrowForward},
-                   {"Stop", QStyle::SP_BrowserStop}, {"Refresh", QStyle::SP_BrowserReload},
-                   {"Home", QStyle::SP_DirHomeIcon}, {"Search", QStyle::SP_FileDialogContentsView}};
-    for (const auto &button : buttons) {
-        // The buttons are there to be seen: none of them acts.
-        QAction *action = tbToolBar->addAction(style()->standardIcon(button.icon), QString::fromLatin1(button.key));
-        action->setObjectName(QString::fromLatin1(button.key));
-        action->setData(QString::fromLatin1(button.key));
-    }
+    addBrowserButtons(tbToolBar);
 
     picAddress = new QWidget(this);
     picAddress->setObjectName(QStringLiteral("picAddress"));
@@ -85,19 +74,9 @@ frmBrowser::frmBrowser(const QString &searchText, QWidget *parent) : QWidget(par
     brwWebBrowser->setPage(m_page);
     brwWebBrowser->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    lblCaption =
-        new QLabel(QStringLiteral("You must be connected to the internet in order to use this software."), this);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setAlignment(Qt::AlignCenter);
-    lblCaption->setWordWrap(true);
-    lblCaption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    lblCaption->hide();
+    lblCaption = offlineNotice(this);
 
-    Label61 = new QLabel(bannerText(false), this);
-    Label61->setObjectName(QStringLiteral("Label61"));
-    Label61->setWordWrap(true);
-    Label61->setCursor(Qt::PointingHandCursor);
-    connectPage(Label61, QStringLiteral("home-page"));
+    Label61 = pageLabel(this, QStringLiteral("Label61"), bannerText(false), QStringLiteral("home-page"));
     Label62 = new QLabel(QStringLiteral("Velor Name Finder: pick a name whose numbers suit the life you want. "
                                         "Coming soon from the makers of this software."),
                          this);

@@ -10,9 +10,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-namespace velor::web {
+namespace velor::web
+{
 
-namespace {
+namespace
+{
 int g_onlineState = 0;
 
 // Opens a page when the label it watches is clicked.
@@ -44,11 +46,20 @@ QString PageAddress(const QString &key)
     return makerSite() + QStringLiteral("/velor-free-doduruzo-ridozovivo/ssd.php?page=") + key;
 }
 
-void OpenWebPage(const QString &key) { platform().openUrl(PageAddress(key)); }
+void OpenWebPage(const QString &key)
+{
+    platform().openUrl(PageAddress(key));
+}
 
-int OnlineState() { return g_onlineState; }
+int OnlineState()
+{
+    return g_onlineState;
+}
 
-void CheckOnline() { g_onlineState = platform().connectionState(); }
+void CheckOnline()
+{
+    g_onlineState = platform().connectionState();
+}
 
 void UpdateReminder(QWidget *parent)
 {
@@ -100,7 +111,7 @@ QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &tex
     return label;
 }
 
-HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption)
+HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString &updateObjectName)
 {
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     auto item = [help](const QString &caption, const QString &name) {
@@ -112,7 +123,7 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption)
     menu.mnuOnline = item(QStringLiteral("&Online Help"), QStringLiteral("mnuOnline"));
     menu.mnuVisit = item(QStringLiteral("&Visit Us Online"), QStringLiteral("mnuVisit"));
     help->addSeparator();
-    menu.mnuUpdate = item(updateCaption, QStringLiteral("mnuUpdate"));
+    menu.mnuUpdate = item(updateCaption, updateObjectName);
     help->addSeparator();
     menu.mnuAbout = item(QStringLiteral("&About Software"), QStringLiteral("mnuAbout"));
     menu.mnuMakeMoney = item(QStringLiteral("Make Money &Online"), QStringLiteral("mnuMakeMoney"));

@@ -9,7 +9,8 @@ class QWidget;
 
 // The program's ties to the maker's web site: pages by key, the connection
 // state, the update reminder, and the promotional texts that lead to pages.
-namespace velor::web {
+namespace velor::web
+{
 
 // Base address + "/velor-free-doduruzo-ridozovivo/ssd.php?page=" + key.
 QString PageAddress(const QString &key);
@@ -35,15 +36,15 @@ QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &tex
 // for Software Update (its caption differs between windows), About Software
 // (left to the window to connect) and Make Money Online, each opening its
 // page.
-struct HelpMenu
-{
+struct HelpMenu {
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;
     QAction *mnuUpdate = nullptr;
     QAction *mnuAbout = nullptr;
     QAction *mnuMakeMoney = nullptr;
 };
-HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption);
+HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption,
+                     const QString &updateObjectName = QStringLiteral("mnuUpdate"));
 
 // Promotional texts. The banner of the calculator's windows says
 // "Discussion Board" where the dictionary's says "Forum".

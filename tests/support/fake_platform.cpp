@@ -3,13 +3,23 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
-namespace velor::test {
+namespace velor::test
+{
 
-FakePlatform::FakePlatform() { folder = m_dir.path(); }
+FakePlatform::FakePlatform()
+{
+    folder = m_dir.path();
+}
 FakePlatform::~FakePlatform() = default;
 
-QString FakePlatform::settingsPath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
-QString FakePlatform::tempPath(const QString &name) const { return m_dir.filePath(name); }
+QString FakePlatform::settingsPath() const
+{
+    return m_dir.filePath(QStringLiteral("settings.ini"));
+}
+QString FakePlatform::tempPath(const QString &name) const
+{
+    return m_dir.filePath(name);
+}
 
 QStringList FakePlatform::messageTexts() const
 {
@@ -19,8 +29,14 @@ QStringList FakePlatform::messageTexts() const
     return texts;
 }
 
-void FakePlatform::information(QWidget *, const QString &text) { messages.append({Message::Information, text}); }
-void FakePlatform::error(QWidget *, const QString &text) { messages.append({Message::Error, text}); }
+void FakePlatform::information(QWidget *, const QString &text)
+{
+    messages.append({Message::Information, text});
+}
+void FakePlatform::error(QWidget *, const QString &text)
+{
+    messages.append({Message::Error, text});
+}
 bool FakePlatform::question(QWidget *, const QString &text)
 {
     messages.append({Message::Question, text});

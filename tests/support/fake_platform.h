@@ -7,15 +7,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace velor::test {
+namespace velor::test
+{
 
 // The platform of the tests: records every message, URL and dialog, answers
 // questions and dialogs from queues, and keeps settings in a temp file.
 class FakePlatform : public Platform
 {
 public:
-    struct Message
-    {
+    struct Message {
         enum Kind { Information, Error, Question } kind;
         QString text;
     };
@@ -24,9 +24,9 @@ public:
     ~FakePlatform() override;
 
     QList<Message> messages;
-    QQueue<bool> answers;            // for question(); No when empty
-    QQueue<QString> openPaths;       // for openFileName(); cancel when empty
-    QQueue<QString> savePaths;       // for saveFileName(); cancel when empty
+    QQueue<bool> answers;             // for question(); No when empty
+    QQueue<QString> openPaths;        // for openFileName(); cancel when empty
+    QQueue<QString> savePaths;        // for saveFileName(); cancel when empty
     QList<FileDialogOptions> dialogs; // every dialog shown
     QList<QUrl> openedUrls;
     QDate fixedToday = QDate(2026, 12, 7);

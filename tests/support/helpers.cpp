@@ -6,7 +6,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
-namespace velor::test {
+namespace velor::test
+{
 
 void withModal(const std::function<void()> &action, const std::function<void(QWidget *)> &inspect)
 {

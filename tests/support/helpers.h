@@ -8,7 +8,8 @@
 
 class QTextDocument;
 
-namespace velor::test {
+namespace velor::test
+{
 
 // A child found by object name; fails the test with a clear message when it
 // is missing.

@@ -5,7 +5,8 @@
 
 #include <QTextDocument>
 
-namespace velor::test {
+namespace velor::test
+{
 
 // A reading session with no windows: the single-reading window and the
 // comprehensive document are plain documents, "showing" a window is
@@ -45,8 +46,9 @@ public:
         single.shown = comprehensive.shown = 0;
     }
 
-    PersonProfile person{QStringLiteral("JOHN"), {}, QStringLiteral("SMITH"), QStringLiteral("14"),
-                         QStringLiteral("July"), QStringLiteral("1985")};
+    PersonProfile person{QStringLiteral("JOHN"),  {},
+                         QStringLiteral("SMITH"), QStringLiteral("14"),
+                         QStringLiteral("July"),  QStringLiteral("1985")};
     QDate today{2026, 12, 7};
     QTextDocument singleDocument;
     QTextDocument comprehensiveDocument;
