@@ -44,13 +44,13 @@ QStringList text(const QString &content)
     return {QStringLiteral("text:") + content};
 }
 
-bool makeFile(const QString &path, const QStringList &spec)
+bool makeFile(const QString &path, const QStringList &content)
 {
-    if (spec.isEmpty())
+    if (content.isEmpty())
         return true;
-    if (spec.first().startsWith(QLatin1String("text:"))) {
+    if (content.first().startsWith(QLatin1String("text:"))) {
         QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(spec.first().mid(5).toUtf8()) >= 0;
+        return file.open(QIODevice::WriteOnly) && file.write(content.first().mid(5).toUtf8()) >= 0;
     }
     bool ok = true;
     {
@@ -58,7 +58,7 @@ bool makeFile(const QString &path, const QStringList &spec)
         db.setDatabaseName(path);
         ok = db.open();
         QSqlQuery query(db);
-        for (const QString &statement : spec)
+        for (const QString &statement : content)
             ok = ok && query.exec(statement);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
