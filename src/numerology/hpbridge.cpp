@@ -15,10 +15,7 @@ void HPBridge(ReadingSession &session)
     session.labels.set(QStringLiteral("lblHPBridgeNumber"), numberText(number));
 
     StandardReport(session, QStringLiteral("H/P Bridge Number"), QStringLiteral("Your H/P Bridge Number is: "), number,
-                   QStringLiteral("This number tries to close the gap between how you think you are projecting "
-                                  "yourself and the way people see you. This will help improve your relationships and "
-                                  "let others see the real you."),
-                   content::text(QStringLiteral("HPBridge"), number));
+                   GapExplanation(), content::text(QStringLiteral("HPBridge"), number));
 }
 
 } // namespace velor

@@ -20,4 +20,13 @@ void StandardReport(ReadingSession &session, const QString &caption, const QStri
 
 inline const QString CRLF = QStringLiteral("\r\n");
 
+// The explanation Soul Urge and the H/P Bridge share: both speak of the gap
+// between how you project yourself and how people see you.
+inline QString GapExplanation()
+{
+    return QStringLiteral("This number tries to close the gap between how you think you are projecting yourself and "
+                          "the way people see you. This will help improve your relationships and let others see the "
+                          "real you.");
+}
+
 } // namespace velor

@@ -49,10 +49,7 @@ void SoulUrge(ReadingSession &session)
     session.labels.set(QStringLiteral("lblSoulUrge"), numberText(number));
 
     StandardReport(session, QStringLiteral("Soul Urge Number"), QStringLiteral("Your Soul Urge Number is:"), number,
-                   QStringLiteral("This number tries to close the gap between how you think you are projecting "
-                                  "yourself and the way people see you. This will help improve your relationships and "
-                                  "let others see the real you."),
-                   content::text(QStringLiteral("SoulUrge"), number));
+                   GapExplanation(), content::text(QStringLiteral("SoulUrge"), number));
 }
 
 } // namespace velor
