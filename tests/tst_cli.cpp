@@ -155,6 +155,11 @@ private slots:
         QTest::newRow("bad today") << john({"--today", "7/12/2026"}) << 2;
         QTest::newRow("stray argument") << john({"extra"}) << 2;
         QTest::newRow("unwritable output") << john({"--output", "/nonexistent-folder/reading.txt"}) << 1;
+        // 3,700 letters of value 9 take the name's total past 16 bits.
+        QTest::newRow("name too long to count")
+            << QStringList{"--first", QString(3700, QLatin1Char('I')), "--last", "B", "--month", "May", "--day", "5",
+                           "--year", "1990"}
+            << 1;
     }
     void usageErrors()
     {

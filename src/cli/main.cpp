@@ -1,6 +1,7 @@
 // velor-reading: the comprehensive reading of one person, without a window.
 #include "numerology/calculations.h"
 #include "numerology/entry.h"
+#include "numerology/errors.h"
 #include "platform/qt_platform.h"
 #include "report/document_target.h"
 
@@ -146,7 +147,14 @@ int main(int argc, char *argv[])
     session.makerSite = makerSite();
     session.notice = [](const QString &message) { QTextStream(stderr) << message << '\n'; };
 
-    ComprehensiveReading(session);
+    try {
+        ComprehensiveReading(session);
+    } catch (const NumerologyError &error) {
+        // As the reading form does: the number and description of the error,
+        // and no reading.
+        QTextStream(stderr) << "velor-reading: error " << error.number() << ": " << error.description() << '\n';
+        return kFailed;
+    }
 
     QByteArray bytes;
     if (formatName == QLatin1String("text")) {
