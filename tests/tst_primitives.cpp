@@ -138,6 +138,11 @@ private slots:
     {
         const PersonProfile person{QStringLiteral("JOHN "), QString(), QStringLiteral(" SMITH"), {}, {}, {}};
         QCOMPARE(person.JoinedName(), QStringLiteral("JOHNSMITH"));
+        // Only spaces are removed: a pasted tab or no-break space is part of
+        // the name (and counts in the length the planes are measured by).
+        const PersonProfile pasted{QStringLiteral("JOHN\t"), QString(), QStringLiteral("\u00a0SMITH "), {}, {}, {}};
+        QCOMPARE(pasted.JoinedName(), QStringLiteral("JOHN\t\u00a0SMITH"));
+        QCOMPARE(TrimSpaces(QStringLiteral("   ")), QString());
     }
 
     void stateAndLabelsStartFresh()

@@ -9,7 +9,7 @@ void Birthday(ReadingSession &session)
 {
     // The day of birth itself, 1 to 31, not reduced: each day has its own
     // interpretation. The label keeps the trimmed text as typed ("07").
-    const QString day = session.profile().day.trimmed();
+    const QString day = TrimSpaces(session.profile().day);
     session.labels.set(QStringLiteral("lblBirthDay"), day);
     const Number number = toNumber(day);
     session.state.BirthdayNumber = number;

@@ -10,8 +10,8 @@ void Destiny(ReadingSession &session)
     const PersonProfile person = session.profile();
 
     // Every letter of the three trimmed names, vowels and consonants alike.
-    const Number total = add16(add16(NameValue(person.firstName.trimmed()), NameValue(person.middleName.trimmed())),
-                               NameValue(person.lastName.trimmed()));
+    const Number total = add16(add16(NameValue(TrimSpaces(person.firstName)), NameValue(TrimSpaces(person.middleName))),
+                               NameValue(TrimSpaces(person.lastName)));
     const Number number = ReduceNumber(total);
 
     session.state.DestinyTotal = total;

@@ -38,8 +38,8 @@ void Essence(ReadingSession &session)
     // Only the calendar years count, not the birthday within the year.
     const Number age = sub16(session.today().year(), toNumber(person.year));
     const Number total =
-        add16(add16(transitValue(person.firstName.trimmed(), age), transitValue(person.middleName.trimmed(), age)),
-              transitValue(person.lastName.trimmed(), age));
+        add16(add16(transitValue(TrimSpaces(person.firstName), age), transitValue(TrimSpaces(person.middleName), age)),
+              transitValue(TrimSpaces(person.lastName), age));
     const Number number = ReduceDigits(numberText(total));
 
     // Essence keeps its number for its own report; lblEssence stays as it is.

@@ -49,11 +49,11 @@ PeriodBounds bounds(Number l)
 void LifePathPeriods(ReadingSession &session)
 {
     const PersonProfile person = session.profile();
-    const QString year = person.year.trimmed();
+    const QString year = TrimSpaces(person.year);
 
     // The month, the day and the year rule the three periods; masters survive
     // in each.
-    const Number periods[] = {MonthNumber(person.month.trimmed()), ReduceDigits(person.day.trimmed()),
+    const Number periods[] = {MonthNumber(TrimSpaces(person.month)), ReduceDigits(TrimSpaces(person.day)),
                               ReduceDigits(year)};
     // Not the Life Path number: a sum of 11 gives 2 here.
     const Number l = ReduceDigits(numberText(add16(add16(periods[0], periods[1]), periods[2])));

@@ -53,8 +53,8 @@ void Maturity(ReadingSession &session)
     }
 
     // The two numbers joined as text: a Life Path 11 counts 1 + 1.
-    const QString joined = session.labels.text(QStringLiteral("lblLifePath")).trimmed() +
-                           session.labels.text(QStringLiteral("lblDestiny")).trimmed();
+    const QString joined = TrimSpaces(session.labels.text(QStringLiteral("lblLifePath"))) +
+                           TrimSpaces(session.labels.text(QStringLiteral("lblDestiny")));
     const Number number = ReduceDigitsOnce(joined);
     session.labels.set(QStringLiteral("lblMaturity"), numberText(number));
 

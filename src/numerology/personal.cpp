@@ -46,8 +46,8 @@ void PersonalMonth(ReadingSession &session)
     const PersonProfile person = session.profile();
     const QDate today = session.today();
 
-    Number sum = ReduceDigits(person.day.trimmed());
-    sum = add16(sum, MonthNumber(person.month.trimmed()));
+    Number sum = ReduceDigits(TrimSpaces(person.day));
+    sum = add16(sum, MonthNumber(TrimSpaces(person.month)));
     sum = add16(sum, ReduceDigits(numberText(today.month())));
     sum = add16(sum, ReduceDigits(numberText(today.year())));
     const Number r = withoutMasters(ReduceDigits(numberText(sum)));
@@ -63,8 +63,8 @@ void PersonalDay(ReadingSession &session)
     const PersonProfile person = session.profile();
     const QDate today = session.today();
 
-    Number sum = ReduceDigits(person.day.trimmed());
-    sum = add16(sum, MonthNumber(person.month.trimmed()));
+    Number sum = ReduceDigits(TrimSpaces(person.day));
+    sum = add16(sum, MonthNumber(TrimSpaces(person.month)));
     sum = add16(sum, ReduceDigits(numberText(today.day())));
     sum = add16(sum, ReduceDigits(numberText(today.month())));
     sum = add16(sum, ReduceDigits(numberText(today.year())));

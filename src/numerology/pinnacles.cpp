@@ -59,9 +59,9 @@ QString paragraph(int pinnacle, Number value)
 void PinnaclePhases(ReadingSession &session)
 {
     const PersonProfile person = session.profile();
-    const Number d = toNumber(person.day.trimmed());
-    const Number m = MonthNumber(person.month.trimmed());
-    const Number y = toNumber(person.year.trimmed());
+    const Number d = toNumber(TrimSpaces(person.day));
+    const Number m = MonthNumber(TrimSpaces(person.month));
+    const Number y = toNumber(TrimSpaces(person.year));
 
     const Number p1 = ReduceNumber(add16(m, d));
     const Number p2 = ReduceNumber(add16(d, y));

@@ -34,7 +34,7 @@ Number abs16(qint64 value)
 
 Number toNumber(const QString &text)
 {
-    const QString t = text.trimmed();
+    const QString t = TrimSpaces(text);
     if (t.isEmpty())
         throw NumerologyError::typeMismatch();
     int i = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trim.h"
+
 #include <QChar>
 #include <QString>
 #include <QtGlobal>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trim.h"
+
 #include <QString>
 
 namespace velor
@@ -16,7 +18,7 @@ struct PersonProfile {
     QString year;  // "1900".."2050"
 
     // The three trimmed names joined without a separator.
-    QString JoinedName() const { return firstName.trimmed() + middleName.trimmed() + lastName.trimmed(); }
+    QString JoinedName() const { return TrimSpaces(firstName) + TrimSpaces(middleName) + TrimSpaces(lastName); }
 };
 
 } // namespace velor

@@ -9,8 +9,8 @@ void RationalThought(ReadingSession &session)
 {
     const PersonProfile person = session.profile();
 
-    const Number dayValue = ReduceDigits(person.day.trimmed());
-    const Number nameValue = NameValue(person.firstName.trimmed());
+    const Number dayValue = ReduceDigits(TrimSpaces(person.day));
+    const Number nameValue = NameValue(TrimSpaces(person.firstName));
     const Number number = ReduceNumber(add16(dayValue, nameValue));
     const QString interpretation = content::text(QStringLiteral("RationalThought"), number);
 

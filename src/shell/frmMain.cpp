@@ -2,6 +2,7 @@
 
 #include "numerology/entry.h"
 #include "numerology/profile.h"
+#include "numerology/trim.h"
 #include "platform/platform.h"
 #include "report/saved_reading.h"
 #include "web/web_pages.h"
@@ -188,9 +189,9 @@ void frmMain::cmdNext_Click()
 {
     if (!ValidateEntry())
         return;
-    m_snapshot = {txtFirstName->text().trimmed(),   txtMiddleName->text().trimmed(),
-                  txtLastName->text().trimmed(),    cboMonth->currentText().trimmed(),
-                  cboDate->currentText().trimmed(), cboYear->currentText().trimmed()};
+    m_snapshot = {TrimSpaces(txtFirstName->text()),   TrimSpaces(txtMiddleName->text()),
+                  TrimSpaces(txtLastName->text()),    TrimSpaces(cboMonth->currentText()),
+                  TrimSpaces(cboDate->currentText()), TrimSpaces(cboYear->currentText())};
     hide();
     emit nextAccepted();
 }

@@ -2,6 +2,7 @@
 
 #include "browser_controls.h"
 #include "frmBrowserPage.h"
+#include "numerology/trim.h"
 #include "platform/platform.h"
 #include "web_pages.h"
 
@@ -137,7 +138,7 @@ void frmBrowser::Form_Load()
     lblCaption->hide();
     SearchSubmitted = false;
     QueryString.clear();
-    if (!m_searchText.trimmed().isEmpty())
+    if (!TrimSpaces(m_searchText).isEmpty())
         QueryString = m_searchText;
     brwWebBrowser->load(QUrl(kBlank));
 }
