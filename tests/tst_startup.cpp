@@ -138,6 +138,11 @@ private slots:
         QCOMPARE(form.calculator() != nullptr, outcome == "calculator");
         if (form.calculator())
             QVERIFY(form.calculator()->entryForm()->isVisible());
+        // Once left by Proceed, the window comes back (by the dictionary's
+        // Back) with neither option selected; left open, it keeps the choice.
+        const bool selected = child<QRadioButton>(&form, "optChoice0")->isChecked() ||
+                              child<QRadioButton>(&form, "optChoice1")->isChecked();
+        QCOMPARE(selected, outcome == "missing" && choice >= 0);
         if (outcome == "missing") {
             QCOMPARE(p->messages.size(), 1);
             QCOMPARE(p->messages[0].kind, FakePlatform::Message::Error);

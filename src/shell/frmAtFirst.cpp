@@ -78,6 +78,13 @@ void frmAtFirst::cmdProceed_Click()
     m_leavingByProceed = true;
     close();
     m_leavingByProceed = false;
+    // Shown again (by the dictionary's Back), the window is as new: neither
+    // option selected.
+    for (QRadioButton *option : optChoice) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
 }
 
 void frmAtFirst::closeEvent(QCloseEvent *event)
