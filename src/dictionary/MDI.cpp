@@ -4,6 +4,7 @@
 #include "dictionary_store.h"
 #include "dictionary_update.h"
 #include "frmMainDict.h"
+#include "numerology/trim.h"
 #include "platform/platform.h"
 #include "web/browser_controls.h"
 #include "web/frmAbout.h"
@@ -31,8 +32,6 @@
 
 namespace velor
 {
-
-using dictsearch::trimSpaces;
 
 namespace
 {
@@ -268,7 +267,7 @@ bool MDI::listIsEmpty() const
 
 void MDI::txtKey_Change()
 {
-    if (trimSpaces(txtKey->text()).isEmpty())
+    if (TrimSpaces(txtKey->text()).isEmpty())
         listAll(DictionaryStore::main().open());
 }
 
@@ -304,12 +303,12 @@ void MDI::finishSearch()
     if (listIsEmpty())
         reportNotFound();
     else
-        m_mainDict->navigate(trimSpaces(txtKey->text()));
+        m_mainDict->navigate(TrimSpaces(txtKey->text()));
 }
 
 void MDI::cmdSearch_Click()
 {
-    const QString term = trimSpaces(txtKey->text().toLower());
+    const QString term = TrimSpaces(txtKey->text().toLower());
     if (term.isEmpty()) {
         askForTerm();
         return;
@@ -337,7 +336,7 @@ void MDI::txtKey_KeyPress()
         askForTerm();
         return;
     }
-    const QString term = trimSpaces(txtKey->text().toLower());
+    const QString term = TrimSpaces(txtKey->text().toLower());
     if (optExact->isChecked())
         searchExact(term, table);
     else if (optWildCard->isChecked())
@@ -372,7 +371,7 @@ void MDI::displaySelected()
     const QList<QTreeWidgetItem *> selected = lstKeys->selectedItems();
     if (!selected.isEmpty())
         txtKey->setText(selected.first()->text(0));
-    PendingPage = trimSpaces(txtKey->text());
+    PendingPage = TrimSpaces(txtKey->text());
     if (const std::optional<DictionaryRecord> record = DictionaryStore::main().find(PendingPage))
         PendingPage = record->link;
     if (listIsEmpty())

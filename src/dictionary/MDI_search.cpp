@@ -3,17 +3,6 @@
 namespace velor::dictsearch
 {
 
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 bool matchesStart(const QString &key, const QString &term)
 {
     return key.left(term.size()).toLower() == term;

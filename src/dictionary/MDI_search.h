@@ -7,9 +7,6 @@
 namespace velor::dictsearch
 {
 
-// The text without its leading and trailing spaces (only spaces).
-QString trimSpaces(const QString &text);
-
 // Whether the Key begins with the term, ignoring case: the Key's first
 // characters, as many as the term has, lower-cased, equal the term. A Key
 // shorter than the term never matches; the empty term matches every Key.

@@ -2,6 +2,7 @@
 
 #include "MDI.h"
 #include "MDI_search.h"
+#include "numerology/trim.h"
 #include "platform/platform.h"
 #include "web/browser_controls.h"
 #include "web/frmBrowser.h"
@@ -71,7 +72,7 @@ void frmMainDict::Form_Load()
         pending = makerSite();
         navigate(pending);
     } else if (pending == web::frmBrowser::searchEngine()) {
-        const QString query = dictsearch::trimSpaces(m_frame->txtKey->text());
+        const QString query = TrimSpaces(m_frame->txtKey->text());
         submitSearchForm(query);
         navigate(query);
     } else {
