@@ -1,8 +1,8 @@
 #include "support/fake_platform.h"
 #include "support/helpers.h"
-#include "web/frmBrowser.h"
-#include "web/frmBrowserPage.h"
+#include "web/browser_page.h"
 #include "web/web_pages.h"
+#include "web/web_search_window.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -15,7 +15,7 @@
 
 using namespace velor;
 using namespace velor::test;
-using velor::web::frmBrowser;
+using velor::web::WebSearchWindow;
 
 namespace
 {
@@ -114,19 +114,29 @@ public slots:
     void handle(const QUrl &url) { urls.append(url); }
 };
 
-QStringList history(frmBrowser &window)
+QWebEngineView *view(WebSearchWindow &window)
+{
+    return child<QWebEngineView>(&window, "brwWebBrowser");
+}
+
+QComboBox *addresses(WebSearchWindow &window)
+{
+    return child<QComboBox>(&window, "cboAddress");
+}
+
+QStringList history(WebSearchWindow &window)
 {
     QStringList entries;
-    for (int i = 0; i < window.cboAddress->count(); ++i)
-        entries.append(window.cboAddress->itemText(i));
+    for (int i = 0; i < addresses(window)->count(); ++i)
+        entries.append(addresses(window)->itemText(i));
     return entries;
 }
 
 // Loads an address in the pane and waits until it has been shown.
-void loadAndWait(frmBrowser &window, const QString &address)
+void loadAndWait(WebSearchWindow &window, const QString &address)
 {
-    QSignalSpy finished(window.brwWebBrowser, &QWebEngineView::loadFinished);
-    window.brwWebBrowser->load(QUrl(address));
+    QSignalSpy finished(view(window), &QWebEngineView::loadFinished);
+    view(window)->load(QUrl(address));
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() > 0, 20000);
 }
 
@@ -137,7 +147,7 @@ class TestBrowser : public QObject
     Q_OBJECT
 private:
     // Sets the engine to the local server and opens the window on text.
-    void open(PlatformScope &p, LocalServer &server, frmBrowser &window)
+    void open(PlatformScope &p, LocalServer &server, WebSearchWindow &window)
     {
         auto settings = p->settings();
         settings->setValue("WebSearch/Engine", server.base() + "/");
@@ -173,11 +183,11 @@ private slots:
         QFETCH(QString, q);
         PlatformScope p;
         LocalServer server;
-        frmBrowser window(text);
+        WebSearchWindow window(text);
         QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v1.90"));
         open(p, server, window);
-        QVERIFY(window.brwWebBrowser->isVisible());
-        QVERIFY(!window.lblCaption->isVisible());
+        QVERIFY(view(window)->isVisible());
+        QVERIFY(!child<QLabel>(&window, "lblCaption")->isVisible());
 
         QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Results"), 20000);
         const QList<QPair<QString, QString>> expected = {{"q", q},
@@ -190,8 +200,8 @@ private slots:
                                                          {"hl", "en"}};
         QCOMPARE(server.fields("/custom"), expected);
         QCOMPARE(server.count("/custom"), 1);
-        QCOMPARE(window.QueryString, q);
-        QVERIFY(window.SearchSubmitted);
+        QCOMPARE(window.queryString(), q);
+        QVERIFY(window.searchSubmitted());
         QTRY_COMPARE_WITH_TIMEOUT(history(window).size(), 1, 20000);
         QVERIFY(history(window).first().startsWith(server.base() + "/custom?q="));
     }
@@ -202,7 +212,7 @@ private slots:
     {
         PlatformScope p;
         LocalServer server;
-        frmBrowser window("numbers");
+        WebSearchWindow window("numbers");
         open(p, server, window);
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/custom"), 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(history(window).size(), 1, 20000);
@@ -215,7 +225,7 @@ private slots:
         QCOMPARE(history(window), (QStringList{two, one, results}));
         loadAndWait(window, one);
         QCOMPARE(history(window), (QStringList{one, two, results}));
-        QCOMPARE(window.cboAddress->currentIndex(), 0);
+        QCOMPARE(addresses(window)->currentIndex(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), QStringLiteral("Page one"), 20000);
 
         loadAndWait(window, "about:blank");
@@ -269,19 +279,19 @@ private slots:
         PlatformScope p;
         LocalServer server;
         UrlRecorder desktop;
-        frmBrowser window("numbers");
+        WebSearchWindow window("numbers");
         open(p, server, window);
         QTRY_COMPARE_WITH_TIMEOUT(history(window).size(), 1, 20000);
         loadAndWait(window, server.base() + "/one");
-        QSignalSpy refusals(&window, &frmBrowser::navigationRefused);
-        window.brwWebBrowser->page()->runJavaScript(QStringLiteral("window.open('%1');").arg(address));
+        QSignalSpy refusals(&window, &WebSearchWindow::navigationRefused);
+        view(window)->page()->runJavaScript(QStringLiteral("window.open('%1');").arg(address));
         if (shown) {
             QTRY_COMPARE_WITH_TIMEOUT(history(window).first(), server.base() + address, 20000);
             QCOMPARE(refusals.count(), 0);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(refusals.count(), 1, 20000);
             QCOMPARE(refusals.first().first().toUrl(), QUrl(address));
-            QCOMPARE(window.brwWebBrowser->url(), QUrl(server.base() + "/one"));
+            QCOMPARE(view(window)->url(), QUrl(server.base() + "/one"));
         }
         QCOMPARE(desktop.urls, QList<QUrl>());
     }
@@ -290,21 +300,21 @@ private slots:
     {
         PlatformScope p;
         LocalServer server;
-        frmBrowser window("numbers");
+        WebSearchWindow window("numbers");
         open(p, server, window);
         p->online = 0;
         web::CheckOnline();
-        frmBrowser offline("numbers");
+        WebSearchWindow offline("numbers");
         offline.show();
-        QVERIFY(offline.lblCaption->isVisible());
-        QCOMPARE(offline.lblCaption->text(),
+        QVERIFY(child<QLabel>(&offline, "lblCaption")->isVisible());
+        QCOMPARE(child<QLabel>(&offline, "lblCaption")->text(),
                  QStringLiteral("You must be connected to the internet in order to use this software."));
-        QVERIFY(!offline.brwWebBrowser->isVisible());
-        QVERIFY(offline.brwWebBrowser->url().isEmpty());
-        QCOMPARE(offline.cboAddress->count(), 0);
+        QVERIFY(!view(offline)->isVisible());
+        QVERIFY(view(offline)->url().isEmpty());
+        QCOMPARE(addresses(offline)->count(), 0);
         QCOMPARE(offline.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v1.90"));
 
-        QTest::mouseClick(offline.Label61, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(&offline, "Label61"), Qt::LeftButton);
         QCOMPARE(p->openedUrls, (QList<QUrl>{QUrl(web::PageAddress("home-page"))}));
     }
 };

@@ -156,10 +156,12 @@ private slots:
         QTest::newRow("stray argument") << john({"extra"}) << 2;
         QTest::newRow("unwritable output") << john({"--output", "/nonexistent-folder/reading.txt"}) << 1;
         // 3,700 letters of value 9 take the name's total past 16 bits.
-        QTest::newRow("name too long to count")
-            << QStringList{"--first", QString(3700, QLatin1Char('I')), "--last", "B", "--month", "May", "--day", "5",
-                           "--year", "1990"}
-            << 1;
+        QTest::newRow("name too long to count") << QStringList{"--first", QString(3700, QLatin1Char('I')),
+                                                               "--last",  "B",
+                                                               "--month", "May",
+                                                               "--day",   "5",
+                                                               "--year",  "1990"}
+                                                << 1;
     }
     void usageErrors()
     {

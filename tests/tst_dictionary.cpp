@@ -1,6 +1,6 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_update.h"
-#include "dictionary/frmPB.h"
+#include "dictionary/update_progress_dialog.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
 
@@ -139,7 +139,7 @@ private:
 void tst_Dictionary::initTestCase()
 {
     // The progress window stays up until the test closes it.
-    frmPB::setTickInterval(60 * 60 * 1000);
+    UpdateProgressDialog::setTickInterval(60 * 60 * 1000);
 }
 
 void tst_Dictionary::reading_data()
@@ -427,10 +427,10 @@ void tst_Dictionary::readOnlyMainDatabase()
 
 void tst_Dictionary::progressWindow()
 {
-    const int interval = frmPB::tickInterval();
-    frmPB::setTickInterval(1);
-    frmPB window;
-    frmPB::setTickInterval(interval);
+    const int interval = UpdateProgressDialog::tickInterval();
+    UpdateProgressDialog::setTickInterval(1);
+    UpdateProgressDialog window;
+    UpdateProgressDialog::setTickInterval(interval);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
     QCOMPARE(test::child<QLabel>(&window, "Label1")->text(),

@@ -1,11 +1,11 @@
-#include "dictionary/MDI.h"
+#include "dictionary/dictionary_pane.h"
 #include "dictionary/dictionary_store.h"
-#include "dictionary/frmMainDict.h"
+#include "dictionary/dictionary_window.h"
 #include "shell/dictionary_launch.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
-#include "web/frmBrowser.h"
 #include "web/web_pages.h"
+#include "web/web_search_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -93,11 +93,21 @@ struct Setting {
     }
 };
 
-QStringList listed(const MDI &window)
+QLineEdit *searchBox(DictionaryWindow &window)
+{
+    return child<QLineEdit>(&window, "txtKey");
+}
+
+QTreeWidget *keyList(DictionaryWindow &window)
+{
+    return child<QTreeWidget>(&window, "lstKeys");
+}
+
+QStringList listed(DictionaryWindow &window)
 {
     QStringList keys;
-    for (int i = 0; i < window.lstKeys->topLevelItemCount(); ++i)
-        keys.append(window.lstKeys->topLevelItem(i)->text(0));
+    for (int i = 0; i < keyList(window)->topLevelItemCount(); ++i)
+        keys.append(keyList(window)->topLevelItem(i)->text(0));
     return keys;
 }
 
@@ -109,19 +119,19 @@ QStringList informationTexts(FakePlatform &p)
     return texts;
 }
 
-QRadioButton *mode(MDI &window, const QString &name)
+QRadioButton *mode(DictionaryWindow &window, const QString &name)
 {
     return child<QRadioButton>(&window, name);
 }
 
-void press(MDI &window, const QString &how)
+void press(DictionaryWindow &window, const QString &how)
 {
     if (how == "button")
-        window.cmdSearch->click();
+        child<QPushButton>(&window, "cmdSearch")->click();
     else if (how == "enter")
-        QTest::keyClick(window.txtKey, Qt::Key_Return);
+        QTest::keyClick(searchBox(window), Qt::Key_Return);
     else
-        window.cmdDisplay->click();
+        child<QPushButton>(&window, "cmdDisplay")->click();
 }
 
 // The addresses the pane was sent to.
@@ -133,9 +143,9 @@ QStringList sentTo(const QSignalSpy &spy)
     return addresses;
 }
 
-QUrl paneUrl(MDI &window)
+QUrl paneUrl(DictionaryWindow &window)
 {
-    return window.mainDict()->WB->url();
+    return window.pane()->view()->url();
 }
 
 } // namespace
@@ -147,17 +157,17 @@ private slots:
     void opens()
     {
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
         window.show();
         QCOMPARE(listed(window), Keys);
-        QVERIFY(window.optExact->isChecked());
-        QCOMPARE(window.lstKeys->headerItem()->text(0), QStringLiteral("Keywords"));
-        frmMainDict *child = velor::test::child<frmMainDict>(&window, "frmMainDict");
-        QVERIFY(child->WB->isVisible());
-        QVERIFY(!child->lblCaption->isVisible());
+        QVERIFY(child<QRadioButton>(&window, "optExact")->isChecked());
+        QCOMPARE(keyList(window)->headerItem()->text(0), QStringLiteral("Keywords"));
+        auto *pane = child<DictionaryPane>(&window, "frmMainDict");
+        QVERIFY(child<QWebEngineView>(pane, "WB")->isVisible());
+        QVERIFY(!child<QLabel>(pane, "lblCaption")->isVisible());
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
-        QCOMPARE(window.PendingPage, QString());
+        QCOMPARE(window.pendingPage(), QString());
         QVERIFY(s.p->messages.isEmpty());
     }
 
@@ -202,22 +212,22 @@ private slots:
         QFETCH(QStringList, found);
         QFETCH(QString, address);
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
         mode(window, option)->click();
         for (const QString how : {"button", "enter"}) {
-            window.txtKey->clear();
+            searchBox(window)->clear();
             QCOMPARE(listed(window), Keys); // clearing the box restored the list
-            window.txtKey->setText(text);
+            searchBox(window)->setText(text);
             s.p->messages.clear();
-            QSignalSpy sent(window.mainDict(), &frmMainDict::navigated);
+            QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
             press(window, how);
             QCOMPARE(listed(window), found);
             const QStringList messages = found.isEmpty() ? QStringList{"i:" + NotFound} : QStringList{};
             QCOMPARE(informationTexts(*s.p), messages);
             QCOMPARE(sentTo(sent), address.isEmpty() ? QStringList{} : QStringList{address});
             if (option == "optWildCard")
-                QCOMPARE(window.PendingPage, text.trimmed().toLower());
+                QCOMPARE(window.pendingPage(), text.trimmed().toLower());
         }
     }
 
@@ -261,21 +271,21 @@ private slots:
         QFETCH(QStringList, listAfter);
         QFETCH(QStringList, messages);
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
-        window.txtKey->setText("destiny");
-        window.cmdSearch->click();
+        searchBox(window)->setText("destiny");
+        child<QPushButton>(&window, "cmdSearch")->click();
         QCOMPARE(listed(window), QStringList{"Destiny"});
         mode(window, option)->click();
-        window.txtKey->setText(text);
+        searchBox(window)->setText(text);
         QCOMPARE(listed(window), Keys); // a blank box restores the list at once
-        window.txtKey->setText("zzz");
+        searchBox(window)->setText("zzz");
         QCOMPARE(listed(window), Keys); // no filtering while typing
-        window.txtKey->setText(text);
+        searchBox(window)->setText(text);
         press(window, how);
         QCOMPARE(listed(window), listAfter);
         QCOMPARE(informationTexts(*s.p), messages);
-        QVERIFY(!window.browser());
+        QVERIFY(!window.webSearchWindow());
     }
 
     void display_data()
@@ -312,20 +322,20 @@ private slots:
         QFETCH(QString, boxAfter);
         QFETCH(QString, shown);
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
         if (!search.isEmpty()) {
-            window.txtKey->setText(search);
-            window.cmdSearch->click();
+            searchBox(window)->setText(search);
+            child<QPushButton>(&window, "cmdSearch")->click();
         }
         if (!text.isEmpty())
-            window.txtKey->setText(text);
+            searchBox(window)->setText(text);
         if (select >= 0)
-            window.lstKeys->topLevelItem(select)->setSelected(true);
+            keyList(window)->topLevelItem(select)->setSelected(true);
         s.p->messages.clear();
-        QSignalSpy sent(window.mainDict(), &frmMainDict::navigated);
-        window.cmdDisplay->click();
-        QCOMPARE(window.txtKey->text(), boxAfter);
+        QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QCOMPARE(searchBox(window)->text(), boxAfter);
         const QStringList messages = shown.isEmpty() ? QStringList{"i:" + NotFound} : QStringList{};
         QCOMPARE(informationTexts(*s.p), messages);
         const QString expected = shown.startsWith('/') ? s.server.url(shown) : shown;
@@ -338,29 +348,29 @@ private slots:
     void listClicks()
     {
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
-        window.txtKey->setText("life");
-        window.cmdSearch->click();
+        searchBox(window)->setText("life");
+        child<QPushButton>(&window, "cmdSearch")->click();
         QCOMPARE(listed(window), (QStringList{"Life Path", "Life"}));
-        QTreeWidgetItem *life = window.lstKeys->topLevelItem(1);
-        QTest::mouseClick(window.lstKeys->viewport(), Qt::LeftButton, {},
-                          window.lstKeys->visualItemRect(life).center());
-        QCOMPARE(window.txtKey->text(), QStringLiteral("Life"));
-        QTest::mouseDClick(window.lstKeys->viewport(), Qt::LeftButton, {},
-                           window.lstKeys->visualItemRect(life).center());
+        QTreeWidgetItem *life = keyList(window)->topLevelItem(1);
+        QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
+                          keyList(window)->visualItemRect(life).center());
+        QCOMPARE(searchBox(window)->text(), QStringLiteral("Life"));
+        QTest::mouseDClick(keyList(window)->viewport(), Qt::LeftButton, {},
+                           keyList(window)->visualItemRect(life).center());
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/life")));
 
         // The empty entry empties the box, which brings every term back.
-        window.txtKey->setText("zzz");
-        window.cmdSearch->click();
-        window.txtKey->clear();
-        QTreeWidgetItem *blank = window.lstKeys->topLevelItem(Keys.indexOf(""));
-        window.txtKey->setText("x");
-        QTest::mouseClick(window.lstKeys->viewport(), Qt::LeftButton, {},
-                          window.lstKeys->visualItemRect(blank).center());
-        QCOMPARE(window.txtKey->text(), QString());
+        searchBox(window)->setText("zzz");
+        child<QPushButton>(&window, "cmdSearch")->click();
+        searchBox(window)->clear();
+        QTreeWidgetItem *blank = keyList(window)->topLevelItem(Keys.indexOf(""));
+        searchBox(window)->setText("x");
+        QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
+                          keyList(window)->visualItemRect(blank).center());
+        QCOMPARE(searchBox(window)->text(), QString());
         QCOMPARE(listed(window), Keys);
     }
 
@@ -368,12 +378,12 @@ private slots:
     void linkThatIsNoWebPage()
     {
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
-        QSignalSpy refused(window.mainDict(), &frmMainDict::navigationRefused);
-        QSignalSpy sent(window.mainDict(), &frmMainDict::navigated);
-        window.txtKey->setText("Local File");
-        window.cmdDisplay->click();
+        QSignalSpy refused(window.pane(), &DictionaryPane::navigationRefused);
+        QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
+        searchBox(window)->setText("Local File");
+        child<QPushButton>(&window, "cmdDisplay")->click();
         QCOMPARE(refused.count(), 1);
         QCOMPARE(refused.first().first().toUrl(), QUrl("file:///etc/hostname"));
         QCOMPARE(sent.count(), 0);
@@ -382,17 +392,17 @@ private slots:
     void offline()
     {
         Setting s(0);
-        MDI window;
+        DictionaryWindow window;
         window.show();
-        QVERIFY(window.mainDict()->lblCaption->isVisible());
-        QCOMPARE(window.mainDict()->lblCaption->text(),
+        QVERIFY(child<QLabel>(window.pane(), "lblCaption")->isVisible());
+        QCOMPARE(child<QLabel>(window.pane(), "lblCaption")->text(),
                  QStringLiteral("You must be connected to the internet in order to use this software."));
-        QVERIFY(!window.mainDict()->WB->isVisible());
-        QVERIFY(window.mainDict()->WB->url().isEmpty());
-        window.txtKey->setText("karmic");
-        window.cmdSearch->click();
+        QVERIFY(!window.pane()->view()->isVisible());
+        QVERIFY(window.pane()->view()->url().isEmpty());
+        searchBox(window)->setText("karmic");
+        child<QPushButton>(&window, "cmdSearch")->click();
         QCOMPARE(listed(window), (QStringList{"Karmic Debt", "Karmic Debt"}));
-        QTest::keyClick(window.txtKey, Qt::Key_Return);
+        QTest::keyClick(searchBox(window), Qt::Key_Return);
         QCOMPARE(listed(window), (QStringList{"Karmic Debt", "Karmic Debt"}));
         QVERIFY(s.p->messages.isEmpty());
     }
@@ -402,60 +412,60 @@ private slots:
     void webMode()
     {
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
-        window.optGoogle->click();
-        window.txtKey->setText(" life ");
-        window.cmdSearch->click();
-        QPointer<web::frmBrowser> first = window.browser();
+        child<QRadioButton>(&window, "optGoogle")->click();
+        searchBox(window)->setText(" life ");
+        child<QPushButton>(&window, "cmdSearch")->click();
+        QPointer<web::WebSearchWindow> first = window.webSearchWindow();
         QVERIFY(first);
         QVERIFY(first->isVisible());
-        QCOMPARE(first->QueryString, QStringLiteral(" life "));
-        QVERIFY(!window.mainDict()->isVisible());
+        QCOMPARE(first->queryString(), QStringLiteral(" life "));
+        QVERIFY(!window.pane()->isVisible());
         QCOMPARE(listed(window), Keys);
 
-        window.txtKey->setText("destiny");
-        window.cmdDisplay->click();
-        QCOMPARE(window.browser(), first.data());
-        QCOMPARE(first->QueryString, QStringLiteral(" life "));
+        searchBox(window)->setText("destiny");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QCOMPARE(window.webSearchWindow(), first.data());
+        QCOMPARE(first->queryString(), QStringLiteral(" life "));
 
-        QTest::keyClick(window.txtKey, Qt::Key_Return);
+        QTest::keyClick(searchBox(window), Qt::Key_Return);
         QVERIFY(!first);
-        QVERIFY(window.browser());
-        QVERIFY(window.browser()->isVisible());
-        QCOMPARE(window.browser()->QueryString, QStringLiteral("destiny"));
+        QVERIFY(window.webSearchWindow());
+        QVERIFY(window.webSearchWindow()->isVisible());
+        QCOMPARE(window.webSearchWindow()->queryString(), QStringLiteral("destiny"));
         QVERIFY(s.p->messages.isEmpty());
     }
 
     void enterInWebModeKeepsTheChild()
     {
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
-        window.optGoogle->click();
-        window.txtKey->setText("life");
-        QTest::keyClick(window.txtKey, Qt::Key_Return);
-        QVERIFY(window.browser() && window.browser()->isVisible());
-        QVERIFY(window.mainDict()->isVisible());
+        child<QRadioButton>(&window, "optGoogle")->click();
+        searchBox(window)->setText("life");
+        QTest::keyClick(searchBox(window), Qt::Key_Return);
+        QVERIFY(window.webSearchWindow() && window.webSearchWindow()->isVisible());
+        QVERIFY(window.pane()->isVisible());
     }
 
     void toolbar()
     {
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
-        auto trigger = [&](const QString &key) { child<QAction>(window.TB, key)->trigger(); };
-        QSignalSpy loaded(window.mainDict()->WB, &QWebEngineView::loadFinished);
-        window.mainDict()->navigate(s.server.url("/one"));
+        auto trigger = [&](const QString &key) { child<QAction>(child<QToolBar>(&window, "TB"), key)->trigger(); };
+        QSignalSpy loaded(window.pane()->view(), &QWebEngineView::loadFinished);
+        window.pane()->navigate(s.server.url("/one"));
         QTRY_COMPARE(loaded.count(), 1);
         trigger("Search");
-        QTRY_COMPARE(paneUrl(window), QUrl(web::frmBrowser::searchEngine()));
+        QTRY_COMPARE(paneUrl(window), QUrl(web::WebSearchWindow::searchEngine()));
         QTRY_COMPARE(loaded.count(), 2);
         trigger("Back");
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/one")));
         trigger("Forward");
-        QTRY_COMPARE(paneUrl(window), QUrl(web::frmBrowser::searchEngine()));
+        QTRY_COMPARE(paneUrl(window), QUrl(web::WebSearchWindow::searchEngine()));
         trigger("Home");
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
     }
@@ -484,9 +494,9 @@ private slots:
         if (anotherWindow)
             other.show();
         openDictionary(&first);
-        QPointer<MDI> window;
+        QPointer<DictionaryWindow> window;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *frame = qobject_cast<MDI *>(w))
+            if (auto *frame = qobject_cast<DictionaryWindow *>(w))
                 window = frame;
         QVERIFY(window && window->isVisible());
         if (control.startsWith("cmd"))
@@ -524,7 +534,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, page);
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
         if (control.startsWith("mnu"))
             child<QAction>(&window, control)->trigger();
@@ -537,12 +547,13 @@ private slots:
     void aboutAndUpdate()
     {
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
         QString shown;
-        withModal([&] { window.mnuAbout->trigger(); }, [&](QWidget *modal) { shown = modal->objectName(); });
+        withModal([&] { child<QAction>(&window, "mnuAbout")->trigger(); },
+                  [&](QWidget *modal) { shown = modal->objectName(); });
         QCOMPARE(shown, QStringLiteral("frmAbout"));
-        window.mnuUpdate->trigger(); // the dialog is cancelled: nothing happens
+        child<QAction>(&window, "mnuUpdate")->trigger(); // the dialog is cancelled: nothing happens
         QCOMPARE(s.p->dialogs.size(), 1);
         QVERIFY(s.p->messages.isEmpty());
         QCOMPARE(listed(window), Keys);
@@ -560,13 +571,13 @@ private slots:
     {
         QFETCH(QString, option);
         Setting s;
-        MDI window;
+        DictionaryWindow window;
         window.show();
         QVERIFY(QFile::remove(DictionaryStore::mainPath()));
         mode(window, option)->click();
-        window.txtKey->setText("life");
-        QSignalSpy sent(window.mainDict(), &frmMainDict::navigated);
-        window.cmdSearch->click();
+        searchBox(window)->setText("life");
+        QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
+        child<QPushButton>(&window, "cmdSearch")->click();
         QCOMPARE(listed(window), QStringList{});
         QCOMPARE(informationTexts(*s.p), QStringList{"i:" + NotFound});
         QCOMPARE(sent.count(), 0);

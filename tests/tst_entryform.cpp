@@ -1,5 +1,5 @@
 #include "numerology/profile.h"
-#include "shell/frmMain.h"
+#include "shell/entry_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
 
@@ -19,16 +19,19 @@ private slots:
     void listsArePresetAtLoad()
     {
         PlatformScope p;
-        frmMain form;
-        QCOMPARE(form.cboDate->count(), 31);
-        QCOMPARE(form.cboDate->itemText(30), QStringLiteral("31"));
-        QCOMPARE(form.cboMonth->count(), 12);
-        QCOMPARE(form.cboYear->count(), 151);
-        QCOMPARE(form.cboYear->itemText(150), QStringLiteral("2050"));
-        QCOMPARE(form.cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(form.cboDate->currentText(), QStringLiteral("1"));
-        QCOMPARE(form.cboYear->currentText(), QStringLiteral("1900"));
-        QVERIFY(!form.cboMonth->isEditable());
+        EntryWindow form;
+        auto *day = child<QComboBox>(&form, "cboDate");
+        auto *month = child<QComboBox>(&form, "cboMonth");
+        auto *year = child<QComboBox>(&form, "cboYear");
+        QCOMPARE(day->count(), 31);
+        QCOMPARE(day->itemText(30), QStringLiteral("31"));
+        QCOMPARE(month->count(), 12);
+        QCOMPARE(year->count(), 151);
+        QCOMPARE(year->itemText(150), QStringLiteral("2050"));
+        QCOMPARE(month->currentText(), QStringLiteral("January"));
+        QCOMPARE(day->currentText(), QStringLiteral("1"));
+        QCOMPARE(year->currentText(), QStringLiteral("1900"));
+        QVERIFY(!month->isEditable());
     }
 
     void validation_data()
@@ -135,17 +138,17 @@ private slots:
         QFETCH(QString, focus);
 
         PlatformScope p;
-        frmMain form;
+        EntryWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.txtFirstName->setText(first);
-        form.txtLastName->setText(last);
-        form.cboMonth->setCurrentText(month);
-        form.cboDate->setCurrentText(day);
-        form.cboYear->setCurrentText(year);
-        QSignalSpy next(&form, &frmMain::nextAccepted);
+        child<QLineEdit>(&form, "txtFirstName")->setText(first);
+        child<QLineEdit>(&form, "txtLastName")->setText(last);
+        child<QComboBox>(&form, "cboMonth")->setCurrentText(month);
+        child<QComboBox>(&form, "cboDate")->setCurrentText(day);
+        child<QComboBox>(&form, "cboYear")->setCurrentText(year);
+        QSignalSpy next(&form, &EntryWindow::nextAccepted);
 
-        form.cmdNext->click();
+        child<QPushButton>(&form, "cmdNext")->click();
 
         if (message.isEmpty()) {
             QVERIFY(p->messages.isEmpty());
@@ -156,8 +159,8 @@ private slots:
             QCOMPARE(p->messages[0].kind, FakePlatform::Message::Information);
             QCOMPARE(next.count(), 0);
             QVERIFY(form.isVisible());
-            QCOMPARE(form.txtFirstName->text(), first);
-            QCOMPARE(form.cboDate->currentText(), day);
+            QCOMPARE(child<QLineEdit>(&form, "txtFirstName")->text(), first);
+            QCOMPARE(child<QComboBox>(&form, "cboDate")->currentText(), day);
             if (!focus.isEmpty())
                 QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
         }
@@ -166,17 +169,17 @@ private slots:
     void emptyListsAreRefusedInOrder()
     {
         PlatformScope p;
-        frmMain form;
-        form.txtFirstName->setText("A");
-        form.txtLastName->setText("B");
-        form.cboDate->setCurrentIndex(-1);
-        form.cboMonth->setCurrentIndex(-1);
-        QVERIFY(!form.ValidateEntry());
-        form.cboDate->setCurrentIndex(0);
-        QVERIFY(!form.ValidateEntry());
-        form.cboMonth->setCurrentIndex(0);
-        form.cboYear->setCurrentIndex(-1);
-        QVERIFY(!form.ValidateEntry());
+        EntryWindow form;
+        child<QLineEdit>(&form, "txtFirstName")->setText("A");
+        child<QLineEdit>(&form, "txtLastName")->setText("B");
+        child<QComboBox>(&form, "cboDate")->setCurrentIndex(-1);
+        child<QComboBox>(&form, "cboMonth")->setCurrentIndex(-1);
+        QVERIFY(!form.validateEntry());
+        child<QComboBox>(&form, "cboDate")->setCurrentIndex(0);
+        QVERIFY(!form.validateEntry());
+        child<QComboBox>(&form, "cboMonth")->setCurrentIndex(0);
+        child<QComboBox>(&form, "cboYear")->setCurrentIndex(-1);
+        QVERIFY(!form.validateEntry());
         QCOMPARE(p->messageTexts(), (QStringList{"Please Specify Your Birth Date", "Please Specify Your Birth Month",
                                                  "Please Specify Your Birth Year"}));
     }
@@ -184,16 +187,16 @@ private slots:
     void snapshotHoldsTrimmedTexts()
     {
         PlatformScope p;
-        frmMain form;
-        form.txtFirstName->setText("   ");
-        form.txtMiddleName->setText(" LEE ");
-        form.txtLastName->setText("SMITH ");
-        form.cboMonth->setCurrentText("March");
-        form.cboDate->setCurrentText("7");
-        form.cboYear->setCurrentText("1984");
-        QVERIFY(form.EntrySnapshot().isEmpty());
-        form.cmdNext->click();
-        QCOMPARE(form.EntrySnapshot(), (QStringList{"", "LEE", "SMITH", "March", "7", "1984"}));
+        EntryWindow form;
+        child<QLineEdit>(&form, "txtFirstName")->setText("   ");
+        child<QLineEdit>(&form, "txtMiddleName")->setText(" LEE ");
+        child<QLineEdit>(&form, "txtLastName")->setText("SMITH ");
+        child<QComboBox>(&form, "cboMonth")->setCurrentText("March");
+        child<QComboBox>(&form, "cboDate")->setCurrentText("7");
+        child<QComboBox>(&form, "cboYear")->setCurrentText("1984");
+        QVERIFY(form.entrySnapshot().isEmpty());
+        child<QPushButton>(&form, "cmdNext")->click();
+        QCOMPARE(form.entrySnapshot(), (QStringList{"", "LEE", "SMITH", "March", "7", "1984"}));
         // The calculations read the controls, not the snapshot.
         QCOMPARE(form.profile().firstName, QStringLiteral("   "));
     }
@@ -215,8 +218,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         PlatformScope p;
-        frmMain form;
-        for (QLineEdit *box : {form.txtFirstName, form.txtMiddleName, form.txtLastName}) {
+        EntryWindow form;
+        for (QLineEdit *box : {child<QLineEdit>(&form, "txtFirstName"), child<QLineEdit>(&form, "txtMiddleName"),
+                               child<QLineEdit>(&form, "txtLastName")}) {
             for (const QChar c : typed) {
                 QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
                 QApplication::sendEvent(box, &press);
@@ -228,9 +232,9 @@ private slots:
     void pastedTextIsNotConverted()
     {
         PlatformScope p;
-        frmMain form;
-        form.txtFirstName->insert("anna");
-        QCOMPARE(form.txtFirstName->text(), QStringLiteral("anna"));
+        EntryWindow form;
+        child<QLineEdit>(&form, "txtFirstName")->insert("anna");
+        QCOMPARE(child<QLineEdit>(&form, "txtFirstName")->text(), QStringLiteral("anna"));
     }
 
     void exitAndCloseBoxEndTheProgram_data()
@@ -243,12 +247,12 @@ private slots:
     {
         QFETCH(bool, closeBox);
         PlatformScope p;
-        frmMain form;
+        EntryWindow form;
         form.show();
         if (closeBox)
             form.close();
         else
-            form.cmdExit->click();
+            child<QPushButton>(&form, "cmdExit")->click();
         QCOMPARE(p->endProcessCalls, 1);
         QVERIFY(!form.isVisible());
     }

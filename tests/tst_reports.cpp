@@ -2,8 +2,8 @@
 #include "report/report_window.h"
 #include "report/saved_reading.h"
 #include "shell/calculator.h"
-#include "shell/frmMain.h"
-#include "shell/frmNumerology.h"
+#include "shell/entry_window.h"
+#include "shell/reading_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
 
@@ -28,34 +28,42 @@ class TestReports : public QObject
     struct Road {
         PlatformScope p;
         Calculator calculator;
-        frmMain *entry = nullptr;
+        EntryWindow *entry = nullptr;
 
         Road()
         {
             calculator.start();
-            entry = calculator.entryForm();
+            entry = calculator.entryWindow();
         }
         void enter(const QString &first, const QString &middle, const QString &last, const QString &month,
                    const QString &day, const QString &year)
         {
-            entry->txtFirstName->setText(first);
-            entry->txtMiddleName->setText(middle);
-            entry->txtLastName->setText(last);
-            entry->cboMonth->setCurrentText(month);
-            entry->cboDate->setCurrentText(day);
-            entry->cboYear->setCurrentText(year);
+            child<QLineEdit>(entry, "txtFirstName")->setText(first);
+            child<QLineEdit>(entry, "txtMiddleName")->setText(middle);
+            child<QLineEdit>(entry, "txtLastName")->setText(last);
+            child<QComboBox>(entry, "cboMonth")->setCurrentText(month);
+            child<QComboBox>(entry, "cboDate")->setCurrentText(day);
+            child<QComboBox>(entry, "cboYear")->setCurrentText(year);
         }
-        frmNumerology *next()
+        // The texts of the entry controls: the names, month, day and year.
+        QStringList controls() const
         {
-            entry->cmdNext->click();
-            return calculator.readingForm();
+            return {
+                child<QLineEdit>(entry, "txtFirstName")->text(),   child<QLineEdit>(entry, "txtMiddleName")->text(),
+                child<QLineEdit>(entry, "txtLastName")->text(),    child<QComboBox>(entry, "cboMonth")->currentText(),
+                child<QComboBox>(entry, "cboDate")->currentText(), child<QComboBox>(entry, "cboYear")->currentText()};
+        }
+        ReadingWindow *next()
+        {
+            child<QPushButton>(entry, "cmdNext")->click();
+            return calculator.readingWindow();
         }
         // Runs the comprehensive reading and returns its document's lines;
         // inspect runs while the document window is up.
         QStringList comprehensive(const std::function<void(QWidget *)> &inspect = {})
         {
             QStringList lines;
-            withModal([&] { calculator.readingForm()->cmdComprehensiveReading->click(); },
+            withModal([&] { child<QPushButton>(calculator.readingWindow(), "cmdComprehensiveReading")->click(); },
                       [&](QWidget *modal) {
                           QCOMPARE(modal->objectName(), QStringLiteral("frmSaveDocument"));
                           QCOMPARE(modal->windowTitle(), QStringLiteral("Velor Rareredevi Ziv Software"));
@@ -119,7 +127,7 @@ private slots:
                  22);
         // The flag is cleared: the next button goes to the single-reading window.
         QVERIFY(!road.calculator.session().ComprehensiveMode);
-        QCOMPARE(road.calculator.readingForm()->resultLabel("lblLifePath")->text(), QStringLiteral("8"));
+        QCOMPARE(road.calculator.readingWindow()->resultLabel("lblLifePath")->text(), QStringLiteral("8"));
     }
 
     void comprehensiveTwiceGivesTheSameDocument()
@@ -144,7 +152,7 @@ private slots:
         QFETCH(bool, fromComprehensive);
         Road road;
         road.enter(" JOHN ", "", "SMITH", "March", "7", "1984");
-        frmNumerology *form = road.next();
+        ReadingWindow *form = road.next();
         const QString path = road.p->tempPath("john.num");
         road.p->savePaths.enqueue(path);
         auto save = [](QWidget *modal) { child<QPushButton>(modal, "cmdSave")->click(); };
@@ -278,28 +286,26 @@ private slots:
         file.close();
         road.p->openPaths.enqueue(path);
 
-        road.entry->cmdOpen->click();
+        child<QPushButton>(road.entry, "cmdOpen")->click();
 
         QCOMPARE(road.p->dialogs.value(0).title, QStringLiteral("Select the source file"));
         QCOMPARE(road.p->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (message == QLatin1String("Please Check The File."))
             QCOMPARE(road.p->messages[0].kind, FakePlatform::Message::Error);
-        QCOMPARE(bool(road.calculator.readingForm()), readingShown);
+        QCOMPARE(bool(road.calculator.readingWindow()), readingShown);
         QCOMPARE(road.entry->isHidden(), readingShown);
-        const QStringList seen = {road.entry->txtFirstName->text(),   road.entry->txtMiddleName->text(),
-                                  road.entry->txtLastName->text(),    road.entry->cboMonth->currentText(),
-                                  road.entry->cboDate->currentText(), road.entry->cboYear->currentText()};
+        const QStringList seen = road.controls();
         QCOMPARE(seen, controls);
         if (readingShown)
-            QCOMPARE(road.entry->EntrySnapshot(), controls);
+            QCOMPARE(road.entry->entrySnapshot(), controls);
     }
 
     void openCancelledDoesNothing()
     {
         Road road;
-        road.entry->cmdOpen->click();
+        child<QPushButton>(road.entry, "cmdOpen")->click();
         QVERIFY(road.p->messages.isEmpty());
-        QVERIFY(!road.calculator.readingForm());
+        QVERIFY(!road.calculator.readingWindow());
     }
 
     void hugeBinaryFileIsReadBounded()

@@ -1,7 +1,7 @@
 #include "shell/calculator.h"
-#include "shell/frmAtFirst.h"
-#include "shell/frmMain.h"
+#include "shell/entry_window.h"
 #include "shell/single_instance.h"
+#include "shell/start_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
 #include "web/web_pages.h"
@@ -57,7 +57,7 @@ private slots:
     void firstWindow()
     {
         PlatformScope p;
-        frmAtFirst form;
+        StartWindow form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
         QCOMPARE(child<QGroupBox>(&form, "frmChoice")->title(), QStringLiteral("Make A Choice"));
         auto *calculator = child<QRadioButton>(&form, "optChoice0");
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, page);
         PlatformScope p;
-        frmAtFirst form;
+        StartWindow form;
         form.show();
         auto *shown = child<QLabel>(&form, label);
         QCOMPARE(shown->text(), text);
@@ -125,8 +125,8 @@ private slots:
         } else if (dictionaryFile == "folder") {
             QVERIFY(QDir().mkpath(database));
         }
-        frmAtFirst form;
-        QSignalSpy dictionary(&form, &frmAtFirst::dictionaryRequested);
+        StartWindow form;
+        QSignalSpy dictionary(&form, &StartWindow::dictionaryRequested);
         form.show();
         if (choice >= 0)
             child<QRadioButton>(&form, QStringLiteral("optChoice%1").arg(choice))->setChecked(true);
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(form.isVisible(), outcome == "missing");
         QCOMPARE(form.calculator() != nullptr, outcome == "calculator");
         if (form.calculator())
-            QVERIFY(form.calculator()->entryForm()->isVisible());
+            QVERIFY(form.calculator()->entryWindow()->isVisible());
         // Once left by Proceed, the window comes back (by the dictionary's
         // Back) with neither option selected; left open, it keeps the choice.
         const bool selected = child<QRadioButton>(&form, "optChoice0")->isChecked() ||
@@ -155,7 +155,7 @@ private slots:
     void closeBoxEndsProgram()
     {
         PlatformScope p;
-        frmAtFirst form;
+        StartWindow form;
         form.show();
         QVERIFY(form.close());
         QCOMPARE(p->endProcessCalls, 1);

@@ -1,11 +1,11 @@
+#include "platform/shift.h"
 #include "shell/calculator.h"
-#include "shell/frmMain.h"
-#include "shell/frmNumerology.h"
+#include "shell/entry_window.h"
+#include "shell/reading_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
 #include "support/session_fixture.h"
-#include "web/frmAbout.h"
-#include "web/shift.h"
+#include "web/about_dialog.h"
 #include "web/web_pages.h"
 
 #include <QAction>
@@ -135,9 +135,9 @@ private slots:
         SessionFixture f;
         std::unique_ptr<QWidget> window;
         if (readingForm)
-            window = std::make_unique<frmNumerology>(f.session);
+            window = std::make_unique<ReadingWindow>(f.session);
         else
-            window = std::make_unique<frmMain>();
+            window = std::make_unique<EntryWindow>();
         window->show();
         activate(window.get(), control);
         QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(kSite + key)});
@@ -146,13 +146,17 @@ private slots:
     void promotionalTexts()
     {
         PlatformScope p;
-        frmMain form;
-        QCOMPARE(form.lblFullBrand->text(),
+        EntryWindow form;
+        QCOMPARE(child<QLabel>(&form, "lblFullBrand")->text(),
                  QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
                                 "Get this software fully branded for your website. Click here for more details."));
-        QVERIFY(form.lblCobrand->text().startsWith(QStringLiteral("Co-brand this software for your site.")));
-        QVERIFY(form.Label61->text().startsWith(
-            QStringLiteral("The Most Popular Online Zenthar Discussion Board. Best Resource For Everything Zenthar.")));
+        QVERIFY(child<QLabel>(&form, "lblCobrand")
+                    ->text()
+                    .startsWith(QStringLiteral("Co-brand this software for your site.")));
+        QVERIFY(child<QLabel>(&form, "Label61")
+                    ->text()
+                    .startsWith(QStringLiteral(
+                        "The Most Popular Online Zenthar Discussion Board. Best Resource For Everything Zenthar.")));
         QVERIFY(web::bannerText(false).startsWith(
             QStringLiteral("The Most Popular Online Zenthar Forum. Best Resource For Everything Zenthar.")));
     }
@@ -195,15 +199,15 @@ private slots:
             p->settings()->setValue(reminderKey(), ShiftEncode(stored));
         p->answers.enqueue(answer);
 
-        frmMain form;
+        EntryWindow form;
 
         QCOMPARE(p->messageTexts(), asked ? QStringList{kQuestion} : QStringList{});
         if (asked)
             QCOMPARE(p->messages.first().kind, FakePlatform::Message::Question);
         QCOMPARE(ShiftDecode(p->settings()->value(reminderKey()).toString()), storedAfter);
         QCOMPARE(p->openedUrls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
-        QCOMPARE(form.cboYear->count(), 151); // the form went on loading
-        QCOMPARE(form.cboMonth->currentText(), QStringLiteral("January"));
+        QCOMPARE(child<QComboBox>(&form, "cboYear")->count(), 151); // the form went on loading
+        QCOMPARE(child<QComboBox>(&form, "cboMonth")->currentText(), QStringLiteral("January"));
     }
 
     // What one start stores the next start reads back, under an encoded
@@ -212,7 +216,7 @@ private slots:
     {
         PlatformScope p;
         p->fixedToday = QDate(1934, 5, 28);
-        delete new frmMain;
+        delete new EntryWindow;
         std::unique_ptr<QSettings> settings = p->settings();
         settings->beginGroup(QStringLiteral("Settings"));
         QCOMPARE(settings->childKeys(), QStringList{ShiftEncode(QStringLiteral("LastReminderDate"))});
@@ -220,10 +224,10 @@ private slots:
         settings.reset();
 
         p->fixedToday = QDate(1934, 6, 11);
-        delete new frmMain;
+        delete new EntryWindow;
         QVERIFY(p->messages.isEmpty());
         p->fixedToday = QDate(1934, 6, 12);
-        delete new frmMain;
+        delete new EntryWindow;
         QCOMPARE(p->messageTexts(), QStringList{kQuestion});
         QCOMPARE(ShiftDecode(p->settings()->value(reminderKey()).toString()), QStringLiteral("1934-06-12"));
     }
@@ -304,7 +308,7 @@ private slots:
     void aboutBox()
     {
         PlatformScope p;
-        frmAbout box;
+        AboutDialog box;
         QCOMPARE(box.objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(box.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
         QCOMPARE(child<QLabel>(&box, "lblTitle")->text(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
@@ -336,7 +340,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, key);
         PlatformScope p;
-        frmAbout box;
+        AboutDialog box;
         box.show();
         clickLabel(child<QLabel>(&box, label));
         QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(kSite + key)});
@@ -369,13 +373,13 @@ private slots:
         QFETCH(bool, readingForm);
         PlatformScope p;
         Calculator calculator;
-        frmMain *entry = calculator.entryForm();
+        EntryWindow *entry = calculator.entryWindow();
         QMainWindow *window = entry;
         if (readingForm) {
-            entry->txtFirstName->setText(QStringLiteral("JOHN"));
-            entry->txtLastName->setText(QStringLiteral("SMITH"));
-            entry->cmdNext_Click();
-            window = calculator.readingForm();
+            child<QLineEdit>(entry, "txtFirstName")->setText(QStringLiteral("JOHN"));
+            child<QLineEdit>(entry, "txtLastName")->setText(QStringLiteral("SMITH"));
+            child<QPushButton>(entry, "cmdNext")->click();
+            window = calculator.readingWindow();
             QVERIFY(window);
         }
         window->show();

@@ -1,7 +1,7 @@
 #include "report/report_window.h"
 #include "shell/calculator.h"
-#include "shell/frmMain.h"
-#include "shell/frmNumerology.h"
+#include "shell/entry_window.h"
+#include "shell/reading_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
 
@@ -23,19 +23,19 @@ class TestWindowRoad : public QObject
 {
     Q_OBJECT
 
-    static void enter(frmMain *form, const QString &first, const QString &last, const QString &month,
+    static void enter(EntryWindow *form, const QString &first, const QString &last, const QString &month,
                       const QString &day, const QString &year)
     {
-        form->txtFirstName->setText(first);
-        form->txtLastName->setText(last);
-        form->cboMonth->setCurrentText(month);
-        form->cboDate->setCurrentText(day);
-        form->cboYear->setCurrentText(year);
+        child<QLineEdit>(form, "txtFirstName")->setText(first);
+        child<QLineEdit>(form, "txtLastName")->setText(last);
+        child<QComboBox>(form, "cboMonth")->setCurrentText(month);
+        child<QComboBox>(form, "cboDate")->setCurrentText(day);
+        child<QComboBox>(form, "cboYear")->setCurrentText(year);
     }
 
     // Clicks a reading-form button and returns the single-reading window's
     // caption and formatted lines; closes the window with closeWith.
-    static QPair<QString, QStringList> reading(frmNumerology *form, const QString &button,
+    static QPair<QString, QStringList> reading(ReadingWindow *form, const QString &button,
                                                const QString &closeWith = QStringLiteral("cmdBack"))
     {
         QPair<QString, QStringList> seen;
@@ -55,12 +55,12 @@ private slots:
         PlatformScope p;
         Calculator calculator;
         calculator.start();
-        frmMain *entry = calculator.entryForm();
+        EntryWindow *entry = calculator.entryWindow();
         QVERIFY(entry->isVisible());
         enter(entry, "JOHN", "SMITH", "July", "14", "1985");
-        entry->cmdNext->click();
+        child<QPushButton>(entry, "cmdNext")->click();
         QVERIFY(entry->isHidden());
-        frmNumerology *form = calculator.readingForm();
+        ReadingWindow *form = calculator.readingWindow();
         QVERIFY(form && form->isVisible());
         QCOMPARE(form->resultLabel("lblLifePath")->text(), QStringLiteral("LifePath Number"));
         QVERIFY(!form->resultLabel("lblLifePath")->isVisibleTo(form));
@@ -93,30 +93,30 @@ private slots:
         PlatformScope p;
         Calculator calculator;
         calculator.start();
-        frmMain *entry = calculator.entryForm();
+        EntryWindow *entry = calculator.entryWindow();
         enter(entry, "JOHN", "SMITH", "July", "14", "1985");
-        entry->txtMiddleName->setText("LEE");
-        entry->cmdNext->click();
-        QPointer<frmNumerology> form = calculator.readingForm();
+        child<QLineEdit>(entry, "txtMiddleName")->setText("LEE");
+        child<QPushButton>(entry, "cmdNext")->click();
+        QPointer<ReadingWindow> form = calculator.readingWindow();
         reading(form, "cmdLifePath");
         QCOMPARE(calculator.session().state.LifePathResult, 8);
 
         if (menu)
-            form->mnuBack->trigger();
+            child<QAction>(form, "mnuBack")->trigger();
         else
-            form->cmdBack->click();
+            child<QPushButton>(form, "cmdBack")->click();
         QTRY_VERIFY(!form); // the reading form is discarded
         QVERIFY(entry->isVisible());
-        QCOMPARE(entry->txtFirstName->text(), menu ? QStringLiteral("JOHN") : QString());
-        QCOMPARE(entry->txtMiddleName->text(), menu ? QStringLiteral("LEE") : QString());
-        QCOMPARE(entry->cboMonth->currentText(), QStringLiteral("July"));
+        QCOMPARE(child<QLineEdit>(entry, "txtFirstName")->text(), menu ? QStringLiteral("JOHN") : QString());
+        QCOMPARE(child<QLineEdit>(entry, "txtMiddleName")->text(), menu ? QStringLiteral("LEE") : QString());
+        QCOMPARE(child<QComboBox>(entry, "cboMonth")->currentText(), QStringLiteral("July"));
         QCOMPARE(p->endProcessCalls, 0);
 
         // A new person: the labels start from their captions, the stored
         // values keep the earlier person's results.
         enter(entry, "ANNA", "BELL", "March", "5", "2001");
-        entry->cmdNext->click();
-        frmNumerology *again = calculator.readingForm();
+        child<QPushButton>(entry, "cmdNext")->click();
+        ReadingWindow *again = calculator.readingWindow();
         QCOMPARE(again->resultLabel("lblLifePath")->text(), QStringLiteral("LifePath Number"));
         QCOMPARE(calculator.session().state.LifePathResult, 8);
     }
@@ -135,14 +135,14 @@ private slots:
         PlatformScope p;
         Calculator calculator;
         calculator.start();
-        frmMain *entry = calculator.entryForm();
+        EntryWindow *entry = calculator.entryWindow();
         enter(entry, "JOHN", "SMITH", "July", "14", "1985");
-        entry->cmdNext->click();
-        frmNumerology *form = calculator.readingForm();
+        child<QPushButton>(entry, "cmdNext")->click();
+        ReadingWindow *form = calculator.readingWindow();
         if (how == "cmdExit")
-            form->cmdExit->click();
+            child<QPushButton>(form, "cmdExit")->click();
         else if (how == "mnuExit")
-            form->mnuExit->trigger();
+            child<QAction>(form, "mnuExit")->trigger();
         else if (how == "close")
             form->close();
         else
@@ -158,38 +158,39 @@ private slots:
         PlatformScope p;
         Calculator calculator;
         calculator.start();
-        frmMain *entry = calculator.entryForm();
+        EntryWindow *entry = calculator.entryWindow();
         enter(entry, "JOHN", "SMITH", "July", "14", "1985");
-        entry->cmdNext->click();
-        frmNumerology *form = calculator.readingForm();
+        child<QPushButton>(entry, "cmdNext")->click();
+        ReadingWindow *form = calculator.readingWindow();
         // A year text that is not a number makes the digit sum fail.
-        entry->cboYear->addItem("19x5");
-        entry->cboYear->setCurrentText("19x5");
+        child<QComboBox>(entry, "cboYear")->addItem("19x5");
+        child<QComboBox>(entry, "cboYear")->setCurrentText("19x5");
         child<QPushButton>(form, "cmdLifePath")->click();
         QCOMPARE(p->messageTexts(), QStringList{"Error 13: Type mismatch"});
         QCOMPARE(p->messages[0].kind, FakePlatform::Message::Error);
         QCOMPARE(p->endProcessCalls, 0);
         QVERIFY(!calculator.session().CalculateOnly && !calculator.session().ComprehensiveMode);
-        entry->cboYear->setCurrentText("1985");
+        child<QComboBox>(entry, "cboYear")->setCurrentText("1985");
         QCOMPARE(reading(form, "cmdLifePath").second.value(0), QStringLiteral("B:teal|Your LifePath Number is: 8"));
     }
 
     void reportLinksOpenOnlyWebAddresses()
     {
         PlatformScope p;
-        frmDisp window;
+        SingleReadingWindow window;
         window.target().insertText("FILE:///etc/passwd\r\nmailto:someone@velor.example\r\n"
                                    "Report Generated By https://www.velor.example/a?b=1\r\nwww.velor.example\r\n"
                                    "plain words");
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *box = child<QTextEdit>(&window, "RTB");
         auto clickLine = [&](int line) {
-            const QTextBlock block = window.RTB->document()->findBlockByNumber(line);
+            const QTextBlock block = box->document()->findBlockByNumber(line);
             QTextCursor cursor(block);
             cursor.movePosition(QTextCursor::EndOfBlock);
             cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 2);
-            const QPoint point = window.RTB->cursorRect(cursor).center();
-            QTest::mouseClick(window.RTB->viewport(), Qt::LeftButton, {}, point);
+            const QPoint point = box->cursorRect(cursor).center();
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, point);
         };
         for (int line = 0; line < 5; ++line)
             clickLine(line);
@@ -200,13 +201,14 @@ private slots:
     void clipboardIsEmptiedByTheBox()
     {
         PlatformScope p;
-        frmDisp window;
+        SingleReadingWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setText("copied report text");
-        QTest::mouseMove(window.RTB->viewport(), QPoint(10, 10));
-        QTest::mousePress(window.RTB->viewport(), Qt::LeftButton, {}, QPoint(12, 12));
+        QWidget *viewport = child<QTextEdit>(&window, "RTB")->viewport();
+        QTest::mouseMove(viewport, QPoint(10, 10));
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(12, 12));
         QCOMPARE(clipboard->text(), QString());
         clipboard->setText("again");
         window.target().insertText("more text");

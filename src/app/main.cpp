@@ -1,7 +1,7 @@
 #include "platform/qt_platform.h"
 #include "shell/dictionary_launch.h"
-#include "shell/frmAtFirst.h"
 #include "shell/single_instance.h"
+#include "shell/start_window.h"
 
 #include <QApplication>
 
@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     if (!velor::StartAsSingleInstance(instance))
         return 0;
 
-    velor::frmAtFirst first;
-    QObject::connect(&first, &velor::frmAtFirst::dictionaryRequested, &first,
+    velor::StartWindow first;
+    QObject::connect(&first, &velor::StartWindow::dictionaryRequested, &first,
                      [&first] { velor::openDictionary(&first); });
     first.show();
     if (velor::endProgramStarted())

@@ -1,19 +1,17 @@
-#include "frmMainDict.h"
+#include "dictionary_pane.h"
 
-#include "MDI.h"
-#include "MDI_search.h"
+#include "dictionary_window.h"
 #include "numerology/trim.h"
 #include "platform/platform.h"
 #include "web/browser_controls.h"
-#include "web/frmBrowser.h"
-#include "web/frmBrowserPage.h"
+#include "web/browser_page.h"
 #include "web/web_pages.h"
+#include "web/web_search_window.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QWebEngineScript>
@@ -22,66 +20,65 @@
 namespace velor
 {
 
-frmMainDict::frmMainDict(MDI *frame, QWidget *parent) : QWidget(parent), m_frame(frame)
+DictionaryPane::DictionaryPane(DictionaryWindow *window, QWidget *parent) : QWidget(parent), m_window(window)
 {
     setObjectName(QStringLiteral("frmMainDict"));
     setWindowTitle(QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
 
-    WB = new QWebEngineView(this);
-    WB->setObjectName(QStringLiteral("WB"));
-    m_page = new web::BrowserPage(WB);
-    WB->setPage(m_page);
-    WB->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_view = new QWebEngineView(this);
+    m_view->setObjectName(QStringLiteral("WB"));
+    m_page = new web::BrowserPage(m_view);
+    m_view->setPage(m_page);
+    m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    lblCaption = web::offlineNotice(this);
+    m_offlineNotice = web::offlineNotice(this);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setPlainText(web::frmBrowser::SearchFormPage());
-    Text1->hide();
+    m_searchFormPage = new QPlainTextEdit(this);
+    m_searchFormPage->setObjectName(QStringLiteral("Text1"));
+    m_searchFormPage->setPlainText(web::WebSearchWindow::searchFormPage());
+    m_searchFormPage->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(WB, 1);
-    layout->addWidget(lblCaption, 1);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_offlineNotice, 1);
 
-    connect(m_page, &web::BrowserPage::navigationRefused, this, &frmMainDict::navigationRefused);
+    connect(m_page, &web::BrowserPage::navigationRefused, this, &DictionaryPane::navigationRefused);
 }
 
-void frmMainDict::showEvent(QShowEvent *event)
+void DictionaryPane::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        loadFirstPage();
     }
 }
 
-void frmMainDict::Form_Load()
+void DictionaryPane::loadFirstPage()
 {
     web::CheckOnline();
     if (web::OnlineState() != 1) {
-        WB->hide();
-        lblCaption->show();
+        m_view->hide();
+        m_offlineNotice->show();
         return;
     }
-    WB->show();
-    lblCaption->hide();
-    QString &pending = m_frame->PendingPage;
+    m_view->show();
+    m_offlineNotice->hide();
+    const QString pending = m_window->pendingPage();
     if (pending.isEmpty()) {
-        pending = makerSite();
-        navigate(pending);
-    } else if (pending == web::frmBrowser::searchEngine()) {
-        const QString query = TrimSpaces(m_frame->txtKey->text());
+        navigate(makerSite());
+    } else if (pending == web::WebSearchWindow::searchEngine()) {
+        const QString query = TrimSpaces(m_window->searchText());
         submitSearchForm(query);
         navigate(query);
     } else {
         navigate(pending);
     }
-    pending.clear();
+    m_window->setPendingPage(QString());
 }
 
-bool frmMainDict::navigate(const QString &address)
+bool DictionaryPane::navigate(const QString &address)
 {
     const QUrl url = QUrl::fromUserInput(address);
     if (url.isEmpty())
@@ -90,18 +87,19 @@ bool frmMainDict::navigate(const QString &address)
         emit navigationRefused(url);
         return false;
     }
-    WB->load(url);
+    m_view->load(url);
     emit navigated(url);
     return true;
 }
 
-void frmMainDict::submitSearchForm(const QString &query)
+void DictionaryPane::submitSearchForm(const QString &query)
 {
     QFile file(QStringLiteral(":/web/submitform.js"));
     if (!file.open(QIODevice::ReadOnly))
         return;
     QString script = QString::fromUtf8(file.readAll());
-    const QByteArray args = QJsonDocument(QJsonArray{Text1->toPlainText(), query}).toJson(QJsonDocument::Compact);
+    const QByteArray args =
+        QJsonDocument(QJsonArray{m_searchFormPage->toPlainText(), query}).toJson(QJsonDocument::Compact);
     script.replace(QLatin1String("{{ARGS}}"), QString::fromUtf8(args));
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
 }

@@ -10,29 +10,22 @@ class QWebEngineView;
 namespace velor
 {
 
-class MDI;
+class DictionaryWindow;
 
 namespace web
 {
 class BrowserPage;
 }
 
-// The dictionary's child window: the browser pane that shows the page of a
-// term, or the offline notice in its place.
-class frmMainDict : public QWidget
+// The dictionary's child window (object name "frmMainDict"): the browser
+// pane "WB" that shows the page of a term, or the offline notice in its place.
+class DictionaryPane : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmMainDict(MDI *frame, QWidget *parent = nullptr);
+    explicit DictionaryPane(DictionaryWindow *window, QWidget *parent = nullptr);
 
-    QWebEngineView *WB = nullptr;
-    QLabel *lblCaption = nullptr;
-    // Hidden: holds the web-search form page.
-    QPlainTextEdit *Text1 = nullptr;
-
-    // Runs when the window is first shown: the connection check and the
-    // first page.
-    void Form_Load();
+    QWebEngineView *view() const { return m_view; }
 
     // Sends the pane to an address as the user would type it. Only web pages
     // (and the blank page) are ever loaded; anything else is left alone.
@@ -49,9 +42,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Runs when the window is first shown: the connection check and the
+    // first page.
+    void loadFirstPage();
     void submitSearchForm(const QString &query);
 
-    MDI *m_frame;
+    DictionaryWindow *m_window;
+    QWebEngineView *m_view = nullptr;
+    QLabel *m_offlineNotice = nullptr;
+    // Hidden (object name "Text1"): holds the web-search form page.
+    QPlainTextEdit *m_searchFormPage = nullptr;
     web::BrowserPage *m_page = nullptr;
     bool m_loaded = false;
 };

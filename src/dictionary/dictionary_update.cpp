@@ -1,7 +1,7 @@
 #include "dictionary_update.h"
 
-#include "frmPB.h"
 #include "platform/platform.h"
+#include "update_progress_dialog.h"
 
 namespace velor
 {
@@ -59,7 +59,7 @@ void RunDictionaryUpdate(QWidget *parent, const std::function<void()> &focusSear
         platform().error(parent, result.error);
         break;
     case DictionaryUpdateResult::Updated: {
-        frmPB progress(parent);
+        UpdateProgressDialog progress(parent);
         progress.exec();
         platform().information(parent, QStringLiteral("Numerology Dictionary Successfully Updated") +
                                            QLatin1Char('\r') + QStringLiteral("Please restart dictionary "));

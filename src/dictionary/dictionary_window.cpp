@@ -1,15 +1,15 @@
-#include "MDI.h"
+#include "dictionary_window.h"
 
-#include "MDI_search.h"
+#include "dictionary_pane.h"
 #include "dictionary_store.h"
 #include "dictionary_update.h"
-#include "frmMainDict.h"
+#include "key_matching.h"
 #include "numerology/trim.h"
 #include "platform/platform.h"
+#include "web/about_dialog.h"
 #include "web/browser_controls.h"
-#include "web/frmAbout.h"
-#include "web/frmBrowser.h"
 #include "web/web_pages.h"
+#include "web/web_search_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -78,7 +78,8 @@ bool otherWindowOpen(const QWidget *frame)
 }
 } // namespace
 
-MDI::MDI(QWidget *firstWindow, QWidget *parent) : QMainWindow(parent), m_firstWindow(firstWindow)
+DictionaryWindow::DictionaryWindow(QWidget *firstWindow, QWidget *parent)
+    : QMainWindow(parent), m_firstWindow(firstWindow)
 {
     setObjectName(QStringLiteral("MDI"));
     setWindowTitle(kCaption);
@@ -88,272 +89,268 @@ MDI::MDI(QWidget *firstWindow, QWidget *parent) : QMainWindow(parent), m_firstWi
     buildLeftPane();
     buildBands();
 
-    mdiArea = new QMdiArea(this);
-    mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_clientArea = new QMdiArea(this);
+    m_clientArea->setObjectName(QStringLiteral("mdiArea"));
+    m_clientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_clientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *middle = new QHBoxLayout;
-    middle->addWidget(picLeft);
-    middle->addWidget(mdiArea, 1);
+    middle->addWidget(m_leftPane);
+    middle->addWidget(m_clientArea, 1);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(picTop);
+    layout->addWidget(m_topBand);
     layout->addLayout(middle, 1);
-    layout->addWidget(picBottom);
+    layout->addWidget(m_bottomBand);
     setCentralWidget(central);
     resize(1000, 700);
 
-    MDI_Load();
+    listAll(DictionaryStore::main().open());
 
-    m_mainDict = new frmMainDict(this);
-    m_mainDictWindow = mdiArea->addSubWindow(m_mainDict, Qt::SubWindow | Qt::FramelessWindowHint);
-    m_mainDictWindow->showMaximized();
+    m_pane = new DictionaryPane(this);
+    m_paneWindow = m_clientArea->addSubWindow(m_pane, Qt::SubWindow | Qt::FramelessWindowHint);
+    m_paneWindow->showMaximized();
 }
 
-MDI::~MDI() = default;
+DictionaryWindow::~DictionaryWindow() = default;
 
-void MDI::buildMenus()
+void DictionaryWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuBack = menuItem(file, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
+    QAction *backItem = menuItem(file, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
     file->addSeparator();
-    mnuUpdate = menuItem(file, QStringLiteral("mnuUpdate"), QStringLiteral("&Update"));
+    QAction *updateItem = menuItem(file, QStringLiteral("mnuUpdate"), QStringLiteral("&Update"));
     file->addSeparator();
-    mnuExit = menuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    QAction *exitItem = menuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
 
     const web::HelpMenu help =
         web::addHelpMenu(menuBar(), QStringLiteral("Check for Software &Update"), QStringLiteral("mnuUpdateCheck"));
-    mnuOnline = help.mnuOnline;
-    mnuVisit = help.mnuVisit;
-    mnuUpdateCheck = help.mnuUpdate;
-    mnuAbout = help.mnuAbout;
-    mnuMakeMoney = help.mnuMakeMoney;
 
-    connect(mnuBack, &QAction::triggered, this, &MDI::cmdBack_Click);
-    connect(mnuUpdate, &QAction::triggered, this, &MDI::mnuUpdate_Click);
-    connect(mnuExit, &QAction::triggered, this, &MDI::cmdExit_Click);
-    connect(mnuAbout, &QAction::triggered, this, &MDI::mnuAbout_Click);
+    connect(backItem, &QAction::triggered, this, &DictionaryWindow::goBack);
+    connect(updateItem, &QAction::triggered, this, &DictionaryWindow::updateDictionary);
+    connect(exitItem, &QAction::triggered, this, &DictionaryWindow::exitDictionary);
+    connect(help.about, &QAction::triggered, this, &DictionaryWindow::showAbout);
 }
 
-void MDI::buildToolBar()
+void DictionaryWindow::buildToolBar()
 {
-    TB = addToolBar(QStringLiteral("TB"));
-    TB->setObjectName(QStringLiteral("TB"));
-    TB->setMovable(false);
-    web::addBrowserButtons(TB);
-    connect(TB, &QToolBar::actionTriggered, this, &MDI::TB_ButtonClick);
+    m_toolBar = addToolBar(QStringLiteral("TB"));
+    m_toolBar->setObjectName(QStringLiteral("TB"));
+    m_toolBar->setMovable(false);
+    web::addBrowserButtons(m_toolBar);
+    connect(m_toolBar, &QToolBar::actionTriggered, this, &DictionaryWindow::runBrowserButton);
 }
 
-void MDI::buildLeftPane()
+void DictionaryWindow::buildLeftPane()
 {
-    picLeft = new QWidget(this);
-    picLeft->setObjectName(QStringLiteral("picLeft"));
-    picLeft->setFixedWidth(230);
+    m_leftPane = new QWidget(this);
+    m_leftPane->setObjectName(QStringLiteral("picLeft"));
+    m_leftPane->setFixedWidth(230);
 
-    lblKey = bandLabel(picLeft, QStringLiteral("lblKey"), QStringLiteral("Type in the Key&word to find:"));
-    txtKey = new QLineEdit(picLeft);
-    txtKey->setObjectName(QStringLiteral("txtKey"));
-    lblKey->setBuddy(txtKey);
-    cmdSearch = button(picLeft, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
+    m_searchLabel = bandLabel(m_leftPane, QStringLiteral("lblKey"), QStringLiteral("Type in the Key&word to find:"));
+    m_searchBox = new QLineEdit(m_leftPane);
+    m_searchBox->setObjectName(QStringLiteral("txtKey"));
+    m_searchLabel->setBuddy(m_searchBox);
+    m_search = button(m_leftPane, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
 
-    optExact = new QRadioButton(QStringLiteral("Exact Search"), picLeft);
-    optExact->setObjectName(QStringLiteral("optExact"));
-    optWildCard = new QRadioButton(QStringLiteral("Use WildCard (*)"), picLeft);
-    optWildCard->setObjectName(QStringLiteral("optWildCard"));
-    optGoogle = new QRadioButton(QStringLiteral("Google Search"), picLeft);
-    optGoogle->setObjectName(QStringLiteral("optGoogle"));
-    auto *options = new QButtonGroup(picLeft);
+    m_exactOption = new QRadioButton(QStringLiteral("Exact Search"), m_leftPane);
+    m_exactOption->setObjectName(QStringLiteral("optExact"));
+    m_wildCardOption = new QRadioButton(QStringLiteral("Use WildCard (*)"), m_leftPane);
+    m_wildCardOption->setObjectName(QStringLiteral("optWildCard"));
+    m_webOption = new QRadioButton(QStringLiteral("Google Search"), m_leftPane);
+    m_webOption->setObjectName(QStringLiteral("optGoogle"));
+    auto *options = new QButtonGroup(m_leftPane);
     options->setExclusive(true);
-    for (QRadioButton *option : {optExact, optWildCard, optGoogle}) {
+    for (QRadioButton *option : {m_exactOption, m_wildCardOption, m_webOption}) {
         options->addButton(option);
-        connect(option, &QRadioButton::clicked, txtKey, [this] { txtKey->setFocus(); });
+        connect(option, &QRadioButton::clicked, m_searchBox, [this] { m_searchBox->setFocus(); });
     }
-    optExact->setChecked(true);
+    m_exactOption->setChecked(true);
 
-    lstKeys = new QTreeWidget(picLeft);
-    lstKeys->setObjectName(QStringLiteral("lstKeys"));
-    lstKeys->setColumnCount(1);
-    lstKeys->setHeaderLabels({QStringLiteral("Keywords")});
-    lstKeys->setRootIsDecorated(false);
-    lstKeys->setUniformRowHeights(true);
-    lstKeys->setSortingEnabled(false);
-    lstKeys->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstKeys->header()->setStretchLastSection(true);
-    lstKeys->header()->setSectionsClickable(false);
-    cmdDisplay = button(picLeft, QStringLiteral("cmdDisplay"), QStringLiteral("&Display"));
+    m_keyList = new QTreeWidget(m_leftPane);
+    m_keyList->setObjectName(QStringLiteral("lstKeys"));
+    m_keyList->setColumnCount(1);
+    m_keyList->setHeaderLabels({QStringLiteral("Keywords")});
+    m_keyList->setRootIsDecorated(false);
+    m_keyList->setUniformRowHeights(true);
+    m_keyList->setSortingEnabled(false);
+    m_keyList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_keyList->header()->setStretchLastSection(true);
+    m_keyList->header()->setSectionsClickable(false);
+    m_display = button(m_leftPane, QStringLiteral("cmdDisplay"), QStringLiteral("&Display"));
 
-    auto *layout = new QVBoxLayout(picLeft);
+    auto *layout = new QVBoxLayout(m_leftPane);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lblKey);
-    layout->addWidget(txtKey);
-    layout->addWidget(cmdSearch);
-    layout->addWidget(optExact);
-    layout->addWidget(optWildCard);
-    layout->addWidget(optGoogle);
-    layout->addWidget(lstKeys, 1);
-    layout->addWidget(cmdDisplay);
+    layout->addWidget(m_searchLabel);
+    layout->addWidget(m_searchBox);
+    layout->addWidget(m_search);
+    layout->addWidget(m_exactOption);
+    layout->addWidget(m_wildCardOption);
+    layout->addWidget(m_webOption);
+    layout->addWidget(m_keyList, 1);
+    layout->addWidget(m_display);
 
-    connect(txtKey, &QLineEdit::textChanged, this, &MDI::txtKey_Change);
-    connect(txtKey, &QLineEdit::returnPressed, this, &MDI::txtKey_KeyPress);
-    connect(cmdSearch, &QPushButton::clicked, this, &MDI::cmdSearch_Click);
-    connect(cmdDisplay, &QPushButton::clicked, this, &MDI::cmdDisplay_Click);
-    connect(lstKeys, &QTreeWidget::itemClicked, this, &MDI::lstKeys_Click);
-    connect(lstKeys, &QTreeWidget::itemDoubleClicked, this, &MDI::lstKeys_DblClick);
+    connect(m_searchBox, &QLineEdit::textChanged, this, &DictionaryWindow::searchTextChanged);
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &DictionaryWindow::searchByEnter);
+    connect(m_search, &QPushButton::clicked, this, &DictionaryWindow::search);
+    connect(m_display, &QPushButton::clicked, this, &DictionaryWindow::display);
+    connect(m_keyList, &QTreeWidget::itemClicked, this, &DictionaryWindow::copyKeyToSearchBox);
+    connect(m_keyList, &QTreeWidget::itemDoubleClicked, this, &DictionaryWindow::displaySelected);
 }
 
-void MDI::buildBands()
+void DictionaryWindow::buildBands()
 {
-    picTop = new QWidget(this);
-    picTop->setObjectName(QStringLiteral("picTop"));
+    m_topBand = new QWidget(this);
+    m_topBand->setObjectName(QStringLiteral("picTop"));
     // The banner names the forum; here it only informs.
-    Label61 = bandLabel(picTop, QStringLiteral("Label61"), web::bannerText(false));
-    Label62 = bandLabel(picTop, QStringLiteral("Label62"),
-                        QStringLiteral("Velor Name Finder: pick a name whose numbers suit the life you want. "
-                                       "Coming soon from the makers of this software."));
-    auto *top = new QHBoxLayout(picTop);
-    top->addWidget(Label61, 1);
-    top->addWidget(Label62, 1);
+    m_banner = bandLabel(m_topBand, QStringLiteral("Label61"), web::bannerText(false));
+    m_nameFinderBanner =
+        bandLabel(m_topBand, QStringLiteral("Label62"),
+                  QStringLiteral("Velor Name Finder: pick a name whose numbers suit the life you want. "
+                                 "Coming soon from the makers of this software."));
+    auto *top = new QHBoxLayout(m_topBand);
+    top->addWidget(m_banner, 1);
+    top->addWidget(m_nameFinderBanner, 1);
 
-    picBottom = new QWidget(this);
-    picBottom->setObjectName(QStringLiteral("picBottom"));
-    lblCobrand =
-        web::pageLabel(picBottom, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
-    lblFullBrand = web::pageLabel(picBottom, QStringLiteral("lblFullBrand"), web::fullBrandText(),
-                                  QStringLiteral("fully-branded"));
-    cmdBack = button(picBottom, QStringLiteral("cmdBack"), QStringLiteral("&Back"));
-    cmdExit = button(picBottom, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    auto *bottom = new QHBoxLayout(picBottom);
-    bottom->addWidget(lblCobrand, 1);
-    bottom->addWidget(lblFullBrand, 1);
-    bottom->addWidget(cmdBack);
-    bottom->addWidget(cmdExit);
+    m_bottomBand = new QWidget(this);
+    m_bottomBand->setObjectName(QStringLiteral("picBottom"));
+    m_cobrand =
+        web::pageLabel(m_bottomBand, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
+    m_fullBrand = web::pageLabel(m_bottomBand, QStringLiteral("lblFullBrand"), web::fullBrandText(),
+                                 QStringLiteral("fully-branded"));
+    m_back = button(m_bottomBand, QStringLiteral("cmdBack"), QStringLiteral("&Back"));
+    m_exit = button(m_bottomBand, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    auto *bottom = new QHBoxLayout(m_bottomBand);
+    bottom->addWidget(m_cobrand, 1);
+    bottom->addWidget(m_fullBrand, 1);
+    bottom->addWidget(m_back);
+    bottom->addWidget(m_exit);
 
-    connect(cmdBack, &QPushButton::clicked, this, &MDI::cmdBack_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &MDI::cmdExit_Click);
+    connect(m_back, &QPushButton::clicked, this, &DictionaryWindow::goBack);
+    connect(m_exit, &QPushButton::clicked, this, &DictionaryWindow::exitDictionary);
 }
 
-web::frmBrowser *MDI::browser() const
+QString DictionaryWindow::searchText() const
 {
-    return m_browserWindow ? qobject_cast<web::frmBrowser *>(m_browserWindow->widget()) : nullptr;
+    return m_searchBox->text();
+}
+
+web::WebSearchWindow *DictionaryWindow::webSearchWindow() const
+{
+    return m_webSearchWindow ? qobject_cast<web::WebSearchWindow *>(m_webSearchWindow->widget()) : nullptr;
 }
 
 // The key list -----------------------------------------------------------
 
-void MDI::MDI_Load()
+void DictionaryWindow::listAll(const DictionaryTable &table)
 {
-    listAll(DictionaryStore::main().open());
-}
-
-void MDI::listAll(const DictionaryTable &table)
-{
-    lstKeys->clear();
+    m_keyList->clear();
     for (const DictionaryRecord &record : table.records())
         addKey(record.Key);
 }
 
-void MDI::addKey(const QString &key)
+void DictionaryWindow::addKey(const QString &key)
 {
-    new QTreeWidgetItem(lstKeys, QStringList{key});
+    new QTreeWidgetItem(m_keyList, QStringList{key});
 }
 
-bool MDI::listIsEmpty() const
+bool DictionaryWindow::listIsEmpty() const
 {
-    return lstKeys->topLevelItemCount() == 0;
+    return m_keyList->topLevelItemCount() == 0;
 }
 
-void MDI::txtKey_Change()
+void DictionaryWindow::searchTextChanged()
 {
-    if (TrimSpaces(txtKey->text()).isEmpty())
+    if (TrimSpaces(m_searchBox->text()).isEmpty())
         listAll(DictionaryStore::main().open());
 }
 
-void MDI::lstKeys_Click(QTreeWidgetItem *item)
+void DictionaryWindow::copyKeyToSearchBox(QTreeWidgetItem *item)
 {
     if (item)
-        txtKey->setText(item->text(0));
+        m_searchBox->setText(item->text(0));
 }
 
 // Searching --------------------------------------------------------------
 
-void MDI::searchExact(const QString &term, const DictionaryTable &table)
+void DictionaryWindow::searchExact(const QString &term, const DictionaryTable &table)
 {
-    lstKeys->clear();
+    m_keyList->clear();
     for (const DictionaryRecord &record : table.records()) {
         if (dictsearch::matchesStart(record.Key, term))
             addKey(record.Key);
     }
 }
 
-void MDI::searchWildCard(const QString &term, const DictionaryTable &table)
+void DictionaryWindow::searchWildCard(const QString &term, const DictionaryTable &table)
 {
-    lstKeys->clear();
-    PendingPage = term;
+    m_keyList->clear();
+    m_pendingPage = term;
     for (const DictionaryRecord &record : table.records()) {
         if (dictsearch::matchesAnywhere(record.Key, term))
             addKey(record.Key);
     }
 }
 
-void MDI::finishSearch()
+void DictionaryWindow::finishSearch()
 {
     if (listIsEmpty())
         reportNotFound();
     else
-        m_mainDict->navigate(TrimSpaces(txtKey->text()));
+        m_pane->navigate(TrimSpaces(m_searchBox->text()));
 }
 
-void MDI::cmdSearch_Click()
+void DictionaryWindow::search()
 {
-    const QString term = TrimSpaces(txtKey->text().toLower());
+    const QString term = TrimSpaces(m_searchBox->text().toLower());
     if (term.isEmpty()) {
         askForTerm();
         return;
     }
-    if (optGoogle->isChecked()) {
-        showBrowser(false);
-        m_mainDictWindow->hide();
+    if (m_webOption->isChecked()) {
+        showWebSearch(false);
+        m_paneWindow->hide();
         return;
     }
     const DictionaryTable table = DictionaryStore::main().open();
-    if (optExact->isChecked())
+    if (m_exactOption->isChecked())
         searchExact(term, table);
     else
         searchWildCard(term, table);
     finishSearch();
 }
 
-void MDI::txtKey_KeyPress()
+void DictionaryWindow::searchByEnter()
 {
-    if (optGoogle->isChecked())
-        showBrowser(true);
+    if (m_webOption->isChecked())
+        showWebSearch(true);
     const DictionaryTable table = DictionaryStore::main().open();
-    if (txtKey->text().isEmpty()) {
+    if (m_searchBox->text().isEmpty()) {
         listAll(table);
         askForTerm();
         return;
     }
-    const QString term = TrimSpaces(txtKey->text().toLower());
-    if (optExact->isChecked())
+    const QString term = TrimSpaces(m_searchBox->text().toLower());
+    if (m_exactOption->isChecked())
         searchExact(term, table);
-    else if (optWildCard->isChecked())
+    else if (m_wildCardOption->isChecked())
         searchWildCard(term, table);
     finishSearch();
 }
 
 // Displaying -------------------------------------------------------------
 
-void MDI::cmdDisplay_Click()
+void DictionaryWindow::display()
 {
-    if (optGoogle->isChecked()) {
-        showBrowser(false);
-        m_mainDictWindow->hide();
+    if (m_webOption->isChecked()) {
+        showWebSearch(false);
+        m_paneWindow->hide();
         return;
     }
-    if (txtKey->text().isEmpty()) {
+    if (m_searchBox->text().isEmpty()) {
         listAll(DictionaryStore::main().open());
         askForTerm();
         return;
@@ -361,64 +358,59 @@ void MDI::cmdDisplay_Click()
     displaySelected();
 }
 
-void MDI::lstKeys_DblClick()
+void DictionaryWindow::displaySelected()
 {
-    displaySelected();
-}
-
-void MDI::displaySelected()
-{
-    const QList<QTreeWidgetItem *> selected = lstKeys->selectedItems();
+    const QList<QTreeWidgetItem *> selected = m_keyList->selectedItems();
     if (!selected.isEmpty())
-        txtKey->setText(selected.first()->text(0));
-    PendingPage = TrimSpaces(txtKey->text());
-    if (const std::optional<DictionaryRecord> record = DictionaryStore::main().find(PendingPage))
-        PendingPage = record->link;
+        m_searchBox->setText(selected.first()->text(0));
+    m_pendingPage = TrimSpaces(m_searchBox->text());
+    if (const std::optional<DictionaryRecord> record = DictionaryStore::main().find(m_pendingPage))
+        m_pendingPage = record->link;
     if (listIsEmpty())
         reportNotFound();
     else
-        m_mainDict->navigate(PendingPage);
+        m_pane->navigate(m_pendingPage);
 }
 
 // Messages and the web mode ----------------------------------------------
 
-void MDI::askForTerm()
+void DictionaryWindow::askForTerm()
 {
     platform().information(this, kEnterTerm);
-    txtKey->setFocus();
+    m_searchBox->setFocus();
 }
 
-void MDI::reportNotFound()
+void DictionaryWindow::reportNotFound()
 {
     platform().information(this, QStringLiteral("Keyword not found - Please search in google") + QLatin1Char('\r') +
                                      QStringLiteral("Or write to us so that we can add the term in our dictionary"));
-    txtKey->setFocus();
+    m_searchBox->setFocus();
 }
 
-void MDI::showBrowser(bool again)
+void DictionaryWindow::showWebSearch(bool again)
 {
-    if (m_browserWindow && !again) {
-        mdiArea->setActiveSubWindow(m_browserWindow);
-        m_browserWindow->raise();
+    if (m_webSearchWindow && !again) {
+        m_clientArea->setActiveSubWindow(m_webSearchWindow);
+        m_webSearchWindow->raise();
         return;
     }
-    if (m_browserWindow) {
-        QMdiSubWindow *old = m_browserWindow;
+    if (m_webSearchWindow) {
+        QMdiSubWindow *old = m_webSearchWindow;
         old->close();
         delete old;
     }
-    auto *window = new web::frmBrowser(txtKey->text());
-    m_browserWindow = mdiArea->addSubWindow(window, Qt::SubWindow | Qt::FramelessWindowHint);
-    m_browserWindow->setAttribute(Qt::WA_DeleteOnClose);
-    m_browserWindow->showMaximized();
+    auto *window = new web::WebSearchWindow(m_searchBox->text());
+    m_webSearchWindow = m_clientArea->addSubWindow(window, Qt::SubWindow | Qt::FramelessWindowHint);
+    m_webSearchWindow->setAttribute(Qt::WA_DeleteOnClose);
+    m_webSearchWindow->showMaximized();
 }
 
 // Toolbar, menus and the bottom band --------------------------------------
 
-void MDI::TB_ButtonClick(QAction *button)
+void DictionaryWindow::runBrowserButton(QAction *button)
 {
     const QString key = button ? button->data().toString() : QString();
-    QWebEngineView *pane = m_mainDict->WB;
+    QWebEngineView *pane = m_pane->view();
     if (key == QLatin1String("Back"))
         pane->back();
     else if (key == QLatin1String("Forward"))
@@ -428,34 +420,34 @@ void MDI::TB_ButtonClick(QAction *button)
     else if (key == QLatin1String("Stop"))
         pane->stop();
     else if (key == QLatin1String("Home"))
-        m_mainDict->navigate(makerSite());
+        m_pane->navigate(makerSite());
     else if (key == QLatin1String("Search"))
-        m_mainDict->navigate(web::frmBrowser::searchEngine());
+        m_pane->navigate(web::WebSearchWindow::searchEngine());
 }
 
-void MDI::cmdBack_Click()
+void DictionaryWindow::goBack()
 {
     if (m_firstWindow)
         m_firstWindow->show();
     close();
 }
 
-void MDI::cmdExit_Click()
+void DictionaryWindow::exitDictionary()
 {
     close();
 }
 
-void MDI::mnuUpdate_Click()
+void DictionaryWindow::updateDictionary()
 {
-    RunDictionaryUpdate(this, [this] { txtKey->setFocus(); });
+    RunDictionaryUpdate(this, [this] { m_searchBox->setFocus(); });
 }
 
-void MDI::mnuAbout_Click()
+void DictionaryWindow::showAbout()
 {
     web::showAbout(this);
 }
 
-void MDI::closeEvent(QCloseEvent *event)
+void DictionaryWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     // The program ends with its last window.

@@ -17,75 +17,55 @@ class QTreeWidgetItem;
 namespace velor
 {
 
+class DictionaryPane;
 class DictionaryTable;
-class frmMainDict;
 
 namespace web
 {
-class frmBrowser;
+class WebSearchWindow;
 }
 
-// The numerology dictionary's frame: the search box, the three search modes
-// and the key list on the left, the toolbar driving the browser pane, and the
-// client area that holds the child window frmMainDict (or, in the web mode,
-// the web-search window frmBrowser in front of it).
-class MDI : public QMainWindow
+// The numerology dictionary's window (object name "MDI"): the search box,
+// the three search modes and the key list on the left, the toolbar driving
+// the browser pane, and the client area that holds the pane (or, in the web
+// mode, the web-search window in front of it).
+class DictionaryWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     // firstWindow: the start-up window, which Back shows again.
-    explicit MDI(QWidget *firstWindow = nullptr, QWidget *parent = nullptr);
-    ~MDI() override;
+    explicit DictionaryWindow(QWidget *firstWindow = nullptr, QWidget *parent = nullptr);
+    ~DictionaryWindow() override;
 
-    QWidget *picTop = nullptr;
-    QLabel *Label61 = nullptr;
-    QLabel *Label62 = nullptr;
-    QWidget *picLeft = nullptr;
-    QLabel *lblKey = nullptr;
-    QLineEdit *txtKey = nullptr;
-    QPushButton *cmdSearch = nullptr;
-    QRadioButton *optExact = nullptr;
-    QRadioButton *optWildCard = nullptr;
-    QRadioButton *optGoogle = nullptr;
-    QTreeWidget *lstKeys = nullptr;
-    QPushButton *cmdDisplay = nullptr;
-    QToolBar *TB = nullptr;
-    QWidget *picBottom = nullptr;
-    QLabel *lblCobrand = nullptr;
-    QLabel *lblFullBrand = nullptr;
-    QPushButton *cmdBack = nullptr;
-    QPushButton *cmdExit = nullptr;
-    QMdiArea *mdiArea = nullptr;
-
-    QAction *mnuBack = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuExit = nullptr;
-    QAction *mnuOnline = nullptr;
-    QAction *mnuVisit = nullptr;
-    QAction *mnuUpdateCheck = nullptr;
-    QAction *mnuAbout = nullptr;
-    QAction *mnuMakeMoney = nullptr;
-
-    // The address the child window goes to when it loads; also the working
-    // text of the display and of the wildcard search.
-    QString PendingPage;
+    // The address the pane goes to when it loads; also the working text of
+    // the display and of the wildcard search.
+    QString pendingPage() const { return m_pendingPage; }
+    void setPendingPage(const QString &address) { m_pendingPage = address; }
+    // The search box's text as typed.
+    QString searchText() const;
 
     // The child window with the browser pane.
-    frmMainDict *mainDict() const { return m_mainDict; }
+    DictionaryPane *pane() const { return m_pane; }
     // The web-search window while it is open, otherwise null.
-    web::frmBrowser *browser() const;
+    web::WebSearchWindow *webSearchWindow() const;
 
-    void txtKey_Change();
-    void txtKey_KeyPress();
-    void cmdSearch_Click();
-    void cmdDisplay_Click();
-    void lstKeys_Click(QTreeWidgetItem *item);
-    void lstKeys_DblClick();
-    void TB_ButtonClick(QAction *button);
-    void cmdBack_Click();
-    void cmdExit_Click();
-    void mnuUpdate_Click();
-    void mnuAbout_Click();
+private slots:
+    // The search box changed: a blank box lists every term again.
+    void searchTextChanged();
+    // Enter in the search box.
+    void searchByEnter();
+    // The Search button.
+    void search();
+    // The Display button.
+    void display();
+    // A click on an entry of the key list copies it into the search box.
+    void copyKeyToSearchBox(QTreeWidgetItem *item);
+    void runBrowserButton(QAction *button);
+    void goBack();
+    void exitDictionary();
+    // File > Update.
+    void updateDictionary();
+    void showAbout();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -96,7 +76,6 @@ private:
     void buildMenus();
     void buildToolBar();
 
-    void MDI_Load();
     // The key list shows every Key of the table, in table order.
     void listAll(const DictionaryTable &table);
     void addKey(const QString &key);
@@ -111,12 +90,33 @@ private:
     void askForTerm();
     void reportNotFound();
     // Shows the web-search window in front; anew when again is set.
-    void showBrowser(bool again);
+    void showWebSearch(bool again);
 
+    QWidget *m_topBand = nullptr;
+    QLabel *m_banner = nullptr;
+    QLabel *m_nameFinderBanner = nullptr;
+    QWidget *m_leftPane = nullptr;
+    QLabel *m_searchLabel = nullptr;
+    QLineEdit *m_searchBox = nullptr;
+    QPushButton *m_search = nullptr;
+    QRadioButton *m_exactOption = nullptr;
+    QRadioButton *m_wildCardOption = nullptr;
+    QRadioButton *m_webOption = nullptr;
+    QTreeWidget *m_keyList = nullptr;
+    QPushButton *m_display = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QWidget *m_bottomBand = nullptr;
+    QLabel *m_cobrand = nullptr;
+    QLabel *m_fullBrand = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_exit = nullptr;
+    QMdiArea *m_clientArea = nullptr;
+
+    QString m_pendingPage;
     QPointer<QWidget> m_firstWindow;
-    frmMainDict *m_mainDict = nullptr;
-    QMdiSubWindow *m_mainDictWindow = nullptr;
-    QPointer<QMdiSubWindow> m_browserWindow;
+    DictionaryPane *m_pane = nullptr;
+    QMdiSubWindow *m_paneWindow = nullptr;
+    QPointer<QMdiSubWindow> m_webSearchWindow;
 };
 
 } // namespace velor

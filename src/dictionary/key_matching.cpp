@@ -1,4 +1,4 @@
-#include "MDI_search.h"
+#include "key_matching.h"
 
 namespace velor::dictsearch
 {

@@ -1,4 +1,4 @@
-#include "frmPB.h"
+#include "update_progress_dialog.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -15,64 +15,64 @@ int g_tickInterval = 100;
 constexpr int Steps = 50;
 } // namespace
 
-void frmPB::setTickInterval(int milliseconds)
+void UpdateProgressDialog::setTickInterval(int milliseconds)
 {
     g_tickInterval = milliseconds;
 }
-int frmPB::tickInterval()
+int UpdateProgressDialog::tickInterval()
 {
     return g_tickInterval;
 }
 
-frmPB::frmPB(QWidget *parent) : QDialog(parent)
+UpdateProgressDialog::UpdateProgressDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPB"));
     setWindowTitle(QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Please wait while Dictionary is Updating ...."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    PB = new QProgressBar(this);
-    PB->setObjectName(QStringLiteral("PB"));
-    PB->setMinimum(0);
-    cmdPB = new QPushButton(this);
-    cmdPB->setObjectName(QStringLiteral("cmdPB"));
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_message = new QLabel(QStringLiteral("Please wait while Dictionary is Updating ...."), this);
+    m_message->setObjectName(QStringLiteral("Label1"));
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("PB"));
+    m_bar->setMinimum(0);
+    m_showProgress = new QPushButton(this);
+    m_showProgress->setObjectName(QStringLiteral("cmdPB"));
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(PB);
-    layout->addWidget(cmdPB, 0, Qt::AlignHCenter);
+    layout->addWidget(m_message);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_showProgress, 0, Qt::AlignHCenter);
 
     // The button is only there to look busy: its click does nothing.
-    connect(Timer1, &QTimer::timeout, this, &frmPB::Timer1_Timer);
-    Form_Load();
+    connect(m_timer, &QTimer::timeout, this, &UpdateProgressDialog::advance);
+    start();
 }
 
-void frmPB::Form_Load()
+void UpdateProgressDialog::start()
 {
-    cmdPB->setText(QStringLiteral("Show Progress"));
-    PB->setMaximum(Steps);
-    PB->setValue(0);
-    PB->hide();
-    Timer1->stop();
-    Timer1->setInterval(g_tickInterval);
-    PB->show();
-    Timer1->start();
+    m_showProgress->setText(QStringLiteral("Show Progress"));
+    m_bar->setMaximum(Steps);
+    m_bar->setValue(0);
+    m_bar->hide();
+    m_timer->stop();
+    m_timer->setInterval(g_tickInterval);
+    m_bar->show();
+    m_timer->start();
 }
 
-void frmPB::Timer1_Timer()
+void UpdateProgressDialog::advance()
 {
     if (m_ticks == Steps) {
-        Timer1->stop();
+        m_timer->stop();
         m_ticks = 0;
-        PB->hide();
+        m_bar->hide();
         close();
         return;
     }
     ++m_ticks;
-    PB->setValue(m_ticks);
+    m_bar->setValue(m_ticks);
 }
 
 } // namespace velor

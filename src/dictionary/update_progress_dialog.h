@@ -10,29 +10,31 @@ class QTimer;
 namespace velor
 {
 
-// The short progress window shown after a dictionary update: the bar runs
-// through 50 steps of one timer tick each, then the window closes itself.
-class frmPB : public QDialog
+// The short progress window shown after a dictionary update (object name
+// "frmPB"): the bar runs through 50 steps of one timer tick each, then the
+// window closes itself.
+class UpdateProgressDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmPB(QWidget *parent = nullptr);
+    explicit UpdateProgressDialog(QWidget *parent = nullptr);
 
     // The timer's interval in milliseconds for windows made from now on
     // (100 by default); tests shorten or lengthen it.
     static void setTickInterval(int milliseconds);
     static int tickInterval();
 
-    QLabel *Label1 = nullptr;
-    QProgressBar *PB = nullptr;
-    QPushButton *cmdPB = nullptr;
-    QTimer *Timer1 = nullptr;
-
 private:
-    void Form_Load();
-    void Timer1_Timer();
+    // Sets the button's caption and starts the bar and its timer.
+    void start();
+    // One timer tick: the bar's next step, or the end.
+    void advance();
 
+    QLabel *m_message = nullptr;
+    QProgressBar *m_bar = nullptr;
+    QPushButton *m_showProgress = nullptr;
+    QTimer *m_timer = nullptr;
     int m_ticks = 0;
 };
 

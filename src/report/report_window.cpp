@@ -68,48 +68,48 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     setAttribute(Qt::WA_DeleteOnClose);
     resize(760, 560);
 
-    RTB = new QTextEdit(this);
-    RTB->setObjectName(QStringLiteral("RTB"));
-    RTB->setReadOnly(true);
-    RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_target = std::make_unique<DocumentTarget>(RTB->document());
+    m_text = new QTextEdit(this);
+    m_text->setObjectName(QStringLiteral("RTB"));
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_target = std::make_unique<DocumentTarget>(m_text->document());
 
-    cmdSave = new QPushButton(tr("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdPrint = new QPushButton(tr("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdBack = new QPushButton(tr("&Back"), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdExit = new QPushButton(exitCaption, this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    m_save = new QPushButton(tr("&Save"), this);
+    m_save->setObjectName(QStringLiteral("cmdSave"));
+    m_print = new QPushButton(tr("&Print"), this);
+    m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_back = new QPushButton(tr("&Back"), this);
+    m_back->setObjectName(QStringLiteral("cmdBack"));
+    m_exit = new QPushButton(exitCaption, this);
+    m_exit->setObjectName(QStringLiteral("cmdExit"));
 
-    cmdBack->setDefault(true);
+    m_back->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdPrint);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_print);
     buttons->addStretch();
-    buttons->addWidget(cmdBack);
-    buttons->addWidget(cmdExit);
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_exit);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(RTB);
+    layout->addWidget(m_text);
     layout->addLayout(buttons);
 
-    connect(cmdBack, &QPushButton::clicked, this, &ReportWindow::cmdBack_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &ReportWindow::cmdExit_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
-    connect(RTB, &QTextEdit::textChanged, this, &emptyClipboard);
+    connect(m_back, &QPushButton::clicked, this, &ReportWindow::goBack);
+    connect(m_exit, &QPushButton::clicked, this, &ReportWindow::exitProgram);
+    connect(m_save, &QPushButton::clicked, this, &ReportWindow::saveReading);
+    connect(m_print, &QPushButton::clicked, this, &ReportWindow::printReading);
+    connect(m_text, &QTextEdit::textChanged, this, &emptyClipboard);
 
-    new AddressHighlighter(RTB->document());
-    RTB->viewport()->setMouseTracking(true);
-    RTB->viewport()->installEventFilter(this);
-    RTB->installEventFilter(this);
+    new AddressHighlighter(m_text->document());
+    m_text->viewport()->setMouseTracking(true);
+    m_text->viewport()->installEventFilter(this);
+    m_text->installEventFilter(this);
 }
 
 QString ReportWindow::addressAt(const QPoint &viewportPos) const
 {
-    const QTextCursor cursor = RTB->cursorForPosition(viewportPos);
+    const QTextCursor cursor = m_text->cursorForPosition(viewportPos);
     const QTextBlock block = cursor.block();
     const QString text = block.text();
     const int pos = cursor.positionInBlock();
@@ -134,7 +134,7 @@ bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    if (watched == RTB->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_text->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
             const QString link = addressAt(mouse->position().toPoint());
@@ -148,36 +148,39 @@ bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
 void ReportWindow::showEvent(QShowEvent *event)
 {
     // The reader starts at the top of the document.
-    RTB->moveCursor(QTextCursor::Start);
+    m_text->moveCursor(QTextCursor::Start);
     QDialog::showEvent(event);
 }
 
-void ReportWindow::cmdBack_Click()
+void ReportWindow::goBack()
 {
     close();
     emit backRequested();
 }
 
-void ReportWindow::cmdExit_Click()
+void ReportWindow::exitProgram()
 {
     EndProgram();
 }
 
-void ReportWindow::cmdSave_Click()
+void ReportWindow::saveReading()
 {
     const QStringList snapshot = entrySnapshot ? entrySnapshot() : QStringList();
     SaveReadingWithDialog(this, snapshot);
 }
 
-void ReportWindow::cmdPrint_Click()
+void ReportWindow::printReading()
 {
-    RTB->setTextCursor(QTextCursor(RTB->document()));
-    platform().print(*RTB->document());
+    m_text->setTextCursor(QTextCursor(m_text->document()));
+    platform().print(*m_text->document());
 }
 
-frmDisp::frmDisp(QWidget *parent) : ReportWindow(QStringLiteral("frmDisp"), tr("&Exit"), parent) {}
+SingleReadingWindow::SingleReadingWindow(QWidget *parent) : ReportWindow(QStringLiteral("frmDisp"), tr("&Exit"), parent)
+{
+}
 
-frmSaveDocument::frmSaveDocument(QWidget *parent) : ReportWindow(QStringLiteral("frmSaveDocument"), tr("E&xit"), parent)
+ReadingDocumentWindow::ReadingDocumentWindow(QWidget *parent)
+    : ReportWindow(QStringLiteral("frmSaveDocument"), tr("E&xit"), parent)
 {
 }
 

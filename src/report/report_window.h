@@ -12,20 +12,14 @@ class QTextEdit;
 namespace velor
 {
 
-// A report window: a rich-text box RTB and its Save, Print, Back and Exit
-// buttons. Web addresses in the text open in the user's browser on a left
+// A report window: a rich-text box (object name "RTB") and its Save, Print,
+// Back and Exit buttons. Web addresses in the text open in the user's browser on a left
 // click; every change, click and mouse movement over the box empties the
 // clipboard.
 class ReportWindow : public QDialog
 {
     Q_OBJECT
 public:
-    QTextEdit *RTB = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdPrint = nullptr;
-    QPushButton *cmdBack = nullptr;
-    QPushButton *cmdExit = nullptr;
-
     DocumentTarget &target() { return *m_target; }
 
     // The six entry texts that Save writes (first, middle, last name, month,
@@ -38,11 +32,11 @@ public:
 signals:
     void backRequested();
 
-public slots:
-    void cmdBack_Click();
-    void cmdExit_Click();
-    void cmdSave_Click();
-    void cmdPrint_Click();
+private slots:
+    void goBack();
+    void exitProgram();
+    void saveReading();
+    void printReading();
 
 protected:
     ReportWindow(const QString &objectName, const QString &exitCaption, QWidget *parent);
@@ -50,23 +44,28 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QTextEdit *m_text = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_exit = nullptr;
     std::unique_ptr<DocumentTarget> m_target;
 };
 
-// The single-reading window.
-class frmDisp : public ReportWindow
+// The single-reading window: one number's report. Object name "frmDisp".
+class SingleReadingWindow : public ReportWindow
 {
     Q_OBJECT
 public:
-    explicit frmDisp(QWidget *parent = nullptr);
+    explicit SingleReadingWindow(QWidget *parent = nullptr);
 };
 
-// The comprehensive-reading document.
-class frmSaveDocument : public ReportWindow
+// The comprehensive-reading document. Object name "frmSaveDocument".
+class ReadingDocumentWindow : public ReportWindow
 {
     Q_OBJECT
 public:
-    explicit frmSaveDocument(QWidget *parent = nullptr);
+    explicit ReadingDocumentWindow(QWidget *parent = nullptr);
 };
 
 } // namespace velor

@@ -1,7 +1,7 @@
 #include "saved_reading.h"
 
 #include "platform/platform.h"
-#include "web/shift.h"
+#include "platform/shift.h"
 
 #include <QFile>
 #include <QSaveFile>

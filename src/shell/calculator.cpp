@@ -1,13 +1,10 @@
 #include "calculator.h"
 
-#include "frmMain.h"
-#include "frmNumerology.h"
+#include "entry_window.h"
 #include "platform/platform.h"
+#include "reading_window.h"
 #include "report/report_window.h"
-#include "web/frmAbout.h"
-
-#include <QLineEdit>
-#include <QTextEdit>
+#include "web/about_dialog.h"
 
 namespace velor
 {
@@ -43,9 +40,9 @@ void WindowTarget::clear()
 
 Calculator::Calculator()
     : m_singleTarget([this] { return static_cast<ReportWindow *>(singleReadingWindow()); }),
-      m_documentTarget([this] { return static_cast<ReportWindow *>(comprehensiveWindow()); })
+      m_documentTarget([this] { return static_cast<ReportWindow *>(readingDocumentWindow()); })
 {
-    m_session.profile = [this] { return entryForm()->profile(); };
+    m_session.profile = [this] { return entryWindow()->profile(); };
     m_session.today = [] { return platform().today(); };
     m_session.singleReading = &m_singleTarget;
     m_session.comprehensiveDocument = &m_documentTarget;
@@ -55,36 +52,36 @@ Calculator::Calculator()
 
 Calculator::~Calculator()
 {
-    delete m_disp;
+    delete m_singleReading;
     delete m_document;
     delete m_reading;
     delete m_entry;
 }
 
-frmMain *Calculator::entryForm()
+EntryWindow *Calculator::entryWindow()
 {
     if (!m_entry) {
-        comprehensiveWindow(); // the document window exists, hidden, from the start
-        m_entry = new frmMain;
-        connect(m_entry, &frmMain::nextAccepted, this, &Calculator::showReadingForm);
-        connect(m_entry, &frmMain::aboutRequested, this, [this] { emit aboutRequested(m_entry); });
+        readingDocumentWindow(); // the document window exists, hidden, from the start
+        m_entry = new EntryWindow;
+        connect(m_entry, &EntryWindow::nextAccepted, this, &Calculator::showReadingWindow);
+        connect(m_entry, &EntryWindow::aboutRequested, this, [this] { emit aboutRequested(m_entry); });
     }
     return m_entry;
 }
 
-frmDisp *Calculator::singleReadingWindow()
+SingleReadingWindow *Calculator::singleReadingWindow()
 {
-    if (!m_disp) {
-        m_disp = new frmDisp(m_reading);
-        wireReportWindow(m_disp);
+    if (!m_singleReading) {
+        m_singleReading = new SingleReadingWindow(m_reading);
+        wireReportWindow(m_singleReading);
     }
-    return m_disp;
+    return m_singleReading;
 }
 
-frmSaveDocument *Calculator::comprehensiveWindow()
+ReadingDocumentWindow *Calculator::readingDocumentWindow()
 {
     if (!m_document) {
-        m_document = new frmSaveDocument;
+        m_document = new ReadingDocumentWindow;
         wireReportWindow(m_document);
         m_document->target().clear();
     }
@@ -93,7 +90,7 @@ frmSaveDocument *Calculator::comprehensiveWindow()
 
 void Calculator::wireReportWindow(ReportWindow *window)
 {
-    window->entrySnapshot = [this] { return m_entry ? m_entry->EntrySnapshot() : QStringList(); };
+    window->entrySnapshot = [this] { return m_entry ? m_entry->entrySnapshot() : QStringList(); };
     connect(window, &ReportWindow::backRequested, this, [this] {
         if (m_reading)
             m_reading->show();
@@ -102,37 +99,34 @@ void Calculator::wireReportWindow(ReportWindow *window)
 
 void Calculator::start()
 {
-    entryForm()->show();
+    entryWindow()->show();
 }
 
-frmNumerology *Calculator::readingForm() const
+ReadingWindow *Calculator::readingWindow() const
 {
     return m_reading;
 }
 
-void Calculator::showReadingForm()
+void Calculator::showReadingWindow()
 {
     if (!m_reading) {
-        comprehensiveWindow()->target().clear();
-        m_reading = new frmNumerology(m_session);
-        connect(m_reading, &frmNumerology::backRequested, this, [this](bool emptyNames) {
-            frmMain *entry = entryForm();
+        readingDocumentWindow()->target().clear();
+        m_reading = new ReadingWindow(m_session);
+        connect(m_reading, &ReadingWindow::backRequested, this, [this](bool emptyNames) {
+            EntryWindow *entry = entryWindow();
             entry->show();
-            if (emptyNames) {
-                entry->txtFirstName->clear();
-                entry->txtLastName->clear();
-                entry->txtMiddleName->clear();
-            }
+            if (emptyNames)
+                entry->clearNames();
         });
-        connect(m_reading, &frmNumerology::aboutRequested, this, [this] { emit aboutRequested(m_reading); });
-        connect(m_reading, &frmNumerology::comprehensiveReadingFinished, this, &Calculator::showComprehensiveDocument);
+        connect(m_reading, &ReadingWindow::aboutRequested, this, [this] { emit aboutRequested(m_reading); });
+        connect(m_reading, &ReadingWindow::comprehensiveReadingFinished, this, &Calculator::showComprehensiveDocument);
     }
     m_reading->show();
 }
 
 void Calculator::showComprehensiveDocument()
 {
-    frmSaveDocument *document = comprehensiveWindow();
+    ReadingDocumentWindow *document = readingDocumentWindow();
     document->setWindowTitle(QStringLiteral("Velor Rareredevi Ziv Software"));
     document->exec();
 }

@@ -10,11 +10,11 @@
 namespace velor
 {
 
-class frmMain;
-class frmNumerology;
-class frmDisp;
-class frmSaveDocument;
+class EntryWindow;
+class ReadingWindow;
+class ReadingDocumentWindow;
 class ReportWindow;
+class SingleReadingWindow;
 
 // A report window as a report target: the window is created on first use
 // and a closed window (whose text is discarded) is created afresh.
@@ -46,10 +46,11 @@ public:
     ReadingSession &session() { return m_session; }
 
     // The entry form, created (and loaded) on first use.
-    frmMain *entryForm();
-    frmNumerology *readingForm() const;
-    frmDisp *singleReadingWindow();
-    frmSaveDocument *comprehensiveWindow();
+    EntryWindow *entryWindow();
+    // The reading form while it is open, otherwise null.
+    ReadingWindow *readingWindow() const;
+    SingleReadingWindow *singleReadingWindow();
+    ReadingDocumentWindow *readingDocumentWindow();
 
     // Shows the entry form.
     void start();
@@ -58,15 +59,15 @@ signals:
     void aboutRequested(QWidget *parent);
 
 private:
-    void showReadingForm();
+    void showReadingWindow();
     void showComprehensiveDocument();
     void wireReportWindow(ReportWindow *window);
 
     ReadingSession m_session;
-    QPointer<frmMain> m_entry;
-    QPointer<frmNumerology> m_reading;
-    QPointer<frmDisp> m_disp;
-    QPointer<frmSaveDocument> m_document;
+    QPointer<EntryWindow> m_entry;
+    QPointer<ReadingWindow> m_reading;
+    QPointer<SingleReadingWindow> m_singleReading;
+    QPointer<ReadingDocumentWindow> m_document;
     WindowTarget m_singleTarget;
     WindowTarget m_documentTarget;
 };

@@ -1,6 +1,6 @@
 #include "dictionary_launch.h"
 
-#include "dictionary/MDI.h"
+#include "dictionary/dictionary_window.h"
 
 namespace velor
 {
@@ -9,7 +9,7 @@ void openDictionary(QWidget *firstWindow)
 {
     // The frame fills its key list, then its child window loads and shows
     // the first page. It lives until Back or Exit closes it.
-    auto *frame = new MDI(firstWindow);
+    auto *frame = new DictionaryWindow(firstWindow);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
 }

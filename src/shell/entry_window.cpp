@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "entry_window.h"
 
 #include "numerology/entry.h"
 #include "numerology/profile.h"
@@ -24,11 +24,7 @@
 namespace velor
 {
 
-namespace
-{
-} // namespace
-
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Velor Rareredevi Ziv Software"));
@@ -36,13 +32,13 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     auto *central = new QWidget(this);
     setCentralWidget(central);
 
-    auto *fraName = new QGroupBox(QStringLiteral("Name"), central);
-    fraName->setObjectName(QStringLiteral("fraName"));
-    auto *nameGrid = new QGridLayout(fraName);
+    auto *nameFrame = new QGroupBox(QStringLiteral("Name"), central);
+    nameFrame->setObjectName(QStringLiteral("fraName"));
+    auto *nameGrid = new QGridLayout(nameFrame);
     auto addName = [&](int row, const QString &labelName, const QString &caption, const QString &boxName) {
-        auto *label = new QLabel(caption, fraName);
+        auto *label = new QLabel(caption, nameFrame);
         label->setObjectName(labelName);
-        auto *box = new QLineEdit(fraName);
+        auto *box = new QLineEdit(nameFrame);
         box->setObjectName(boxName);
         box->installEventFilter(this);
         label->setBuddy(box);
@@ -50,18 +46,17 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
         nameGrid->addWidget(box, row, 1);
         return box;
     };
-    txtFirstName = addName(0, QStringLiteral("Label1"), QStringLiteral("* First Name"), QStringLiteral("txtFirstName"));
-    txtMiddleName =
-        addName(1, QStringLiteral("Label4"), QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"));
-    txtLastName = addName(2, QStringLiteral("Label5"), QStringLiteral("* Last Name"), QStringLiteral("txtLastName"));
+    m_firstName = addName(0, QStringLiteral("Label1"), QStringLiteral("* First Name"), QStringLiteral("txtFirstName"));
+    m_middleName = addName(1, QStringLiteral("Label4"), QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"));
+    m_lastName = addName(2, QStringLiteral("Label5"), QStringLiteral("* Last Name"), QStringLiteral("txtLastName"));
 
-    auto *fraBirthDay = new QGroupBox(QStringLiteral("* Birth Day"), central);
-    fraBirthDay->setObjectName(QStringLiteral("fraBirthDay"));
-    auto *dateGrid = new QGridLayout(fraBirthDay);
+    auto *birthDateFrame = new QGroupBox(QStringLiteral("* Birth Day"), central);
+    birthDateFrame->setObjectName(QStringLiteral("fraBirthDay"));
+    auto *dateGrid = new QGridLayout(birthDateFrame);
     auto addList = [&](int column, const QString &labelName, const QString &caption, const QString &listName) {
-        auto *label = new QLabel(caption, fraBirthDay);
+        auto *label = new QLabel(caption, birthDateFrame);
         label->setObjectName(labelName);
-        auto *list = new QComboBox(fraBirthDay);
+        auto *list = new QComboBox(birthDateFrame);
         list->setObjectName(listName);
         list->setEditable(false);
         label->setBuddy(list);
@@ -69,113 +64,116 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
         dateGrid->addWidget(list, 1, column);
         return list;
     };
-    cboMonth = addList(0, QStringLiteral("Label6"), QStringLiteral("Month"), QStringLiteral("cboMonth"));
-    cboDate = addList(1, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("cboDate"));
-    cboYear = addList(2, QStringLiteral("Label7"), QStringLiteral("Year"), QStringLiteral("cboYear"));
+    m_month = addList(0, QStringLiteral("Label6"), QStringLiteral("Month"), QStringLiteral("cboMonth"));
+    m_day = addList(1, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("cboDate"));
+    m_year = addList(2, QStringLiteral("Label7"), QStringLiteral("Year"), QStringLiteral("cboYear"));
 
-    auto *Frame1 = new QGroupBox(QStringLiteral("Note:"), central);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto *Label2 = new QLabel(
+    // The note on the date format (the frame "Frame1" and its label "Label2").
+    auto *note = new QGroupBox(QStringLiteral("Note:"), central);
+    note->setObjectName(QStringLiteral("Frame1"));
+    auto *noteText = new QLabel(
         QStringLiteral("This program has been designed keeping in mind date settings according to MM/DD/YYYY format"),
-        Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    (new QVBoxLayout(Frame1))->addWidget(Label2);
+        note);
+    noteText->setObjectName(QStringLiteral("Label2"));
+    noteText->setWordWrap(true);
+    (new QVBoxLayout(note))->addWidget(noteText);
 
-    cmdNext = new QPushButton(QStringLiteral("&Next"), central);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setDefault(true);
-    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
-    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), central);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    m_next = new QPushButton(QStringLiteral("&Next"), central);
+    m_next->setObjectName(QStringLiteral("cmdNext"));
+    m_next->setDefault(true);
+    m_open = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
+    m_open->setObjectName(QStringLiteral("cmdOpen"));
+    m_exit = new QPushButton(QStringLiteral("E&xit"), central);
+    m_exit->setObjectName(QStringLiteral("cmdExit"));
 
-    Label61 = web::pageLabel(central, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
-    lblCobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
-    lblFullBrand =
+    m_banner = web::pageLabel(central, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
+    m_cobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
+    m_fullBrand =
         web::pageLabel(central, QStringLiteral("lblFullBrand"), web::fullBrandText(), QStringLiteral("fully-branded"));
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOpen);
+    buttons->addWidget(m_open);
     buttons->addStretch();
-    buttons->addWidget(cmdNext);
-    buttons->addWidget(cmdExit);
+    buttons->addWidget(m_next);
+    buttons->addWidget(m_exit);
 
     auto *layout = new QVBoxLayout(central);
-    layout->addWidget(Label61);
-    layout->addWidget(fraName);
-    layout->addWidget(fraBirthDay);
-    layout->addWidget(Frame1);
+    layout->addWidget(m_banner);
+    layout->addWidget(nameFrame);
+    layout->addWidget(birthDateFrame);
+    layout->addWidget(note);
     layout->addLayout(buttons);
-    layout->addWidget(lblCobrand);
-    layout->addWidget(lblFullBrand);
+    layout->addWidget(m_cobrand);
+    layout->addWidget(m_fullBrand);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuNext = file->addAction(QStringLiteral("&Next"));
-    mnuNext->setObjectName(QStringLiteral("mnuNext"));
-    mnuExit = file->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    QAction *nextItem = file->addAction(QStringLiteral("&Next"));
+    nextItem->setObjectName(QStringLiteral("mnuNext"));
+    QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
+    exitItem->setObjectName(QStringLiteral("mnuExit"));
     const web::HelpMenu help = web::addHelpMenu(menuBar(), QStringLiteral("&Check for Software Update"));
-    mnuOnline = help.mnuOnline;
-    mnuVisit = help.mnuVisit;
-    mnuUpdate = help.mnuUpdate;
-    mnuAbout = help.mnuAbout;
-    mnuMakeMoney = help.mnuMakeMoney;
 
-    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
-    connect(mnuNext, &QAction::triggered, this, &frmMain::cmdNext_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
-    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
-    connect(mnuAbout, &QAction::triggered, this, &frmMain::aboutRequested);
+    connect(m_next, &QPushButton::clicked, this, &EntryWindow::acceptEntry);
+    connect(nextItem, &QAction::triggered, this, &EntryWindow::acceptEntry);
+    connect(m_exit, &QPushButton::clicked, this, &EntryWindow::exitProgram);
+    connect(exitItem, &QAction::triggered, this, &EntryWindow::exitProgram);
+    connect(m_open, &QPushButton::clicked, this, &EntryWindow::openSavedReading);
+    connect(help.about, &QAction::triggered, this, &EntryWindow::aboutRequested);
 
-    Form_Load();
+    load();
 }
 
-void frmMain::Form_Load()
+void EntryWindow::load()
 {
-    cboDate->clear();
-    cboDate->addItems(entry::dayTexts());
-    cboMonth->clear();
-    cboMonth->addItems(entry::monthTexts());
-    cboYear->clear();
-    cboYear->addItems(entry::yearTexts());
-    cboMonth->setCurrentIndex(0);
-    cboDate->setCurrentIndex(0);
-    cboYear->setCurrentIndex(0);
+    m_day->clear();
+    m_day->addItems(entry::dayTexts());
+    m_month->clear();
+    m_month->addItems(entry::monthTexts());
+    m_year->clear();
+    m_year->addItems(entry::yearTexts());
+    m_month->setCurrentIndex(0);
+    m_day->setCurrentIndex(0);
+    m_year->setCurrentIndex(0);
     web::UpdateReminder(this);
 }
 
-PersonProfile frmMain::profile() const
+PersonProfile EntryWindow::profile() const
 {
-    return {txtFirstName->text(),   txtMiddleName->text(),   txtLastName->text(),
-            cboDate->currentText(), cboMonth->currentText(), cboYear->currentText()};
+    return {m_firstName->text(),  m_middleName->text(),   m_lastName->text(),
+            m_day->currentText(), m_month->currentText(), m_year->currentText()};
 }
 
-bool frmMain::ValidateEntry()
+void EntryWindow::clearNames()
+{
+    m_firstName->clear();
+    m_lastName->clear();
+    m_middleName->clear();
+}
+
+bool EntryWindow::validateEntry()
 {
     const auto refusal =
-        entry::validate({txtFirstName->text(), txtLastName->text(), cboDate->currentIndex(), cboDate->currentText(),
-                         cboMonth->currentIndex(), cboMonth->currentText(), cboYear->currentText()});
+        entry::validate({m_firstName->text(), m_lastName->text(), m_day->currentIndex(), m_day->currentText(),
+                         m_month->currentIndex(), m_month->currentText(), m_year->currentText()});
     if (!refusal)
         return true;
     platform().information(this, refusal->message);
     QWidget *focus = nullptr;
     switch (refusal->focus) {
     case entry::Field::FirstName:
-        focus = txtFirstName;
+        focus = m_firstName;
         break;
     case entry::Field::LastName:
-        focus = txtLastName;
+        focus = m_lastName;
         break;
     case entry::Field::Date:
-        focus = cboDate;
+        focus = m_day;
         break;
     case entry::Field::Month:
-        focus = cboMonth;
+        focus = m_month;
         break;
     case entry::Field::Year:
-        focus = cboYear;
+        focus = m_year;
         break;
     case entry::Field::None:
         break;
@@ -185,18 +183,18 @@ bool frmMain::ValidateEntry()
     return false;
 }
 
-void frmMain::cmdNext_Click()
+void EntryWindow::acceptEntry()
 {
-    if (!ValidateEntry())
+    if (!validateEntry())
         return;
-    m_snapshot = {TrimSpaces(txtFirstName->text()),   TrimSpaces(txtMiddleName->text()),
-                  TrimSpaces(txtLastName->text()),    TrimSpaces(cboMonth->currentText()),
-                  TrimSpaces(cboDate->currentText()), TrimSpaces(cboYear->currentText())};
+    m_snapshot = {TrimSpaces(m_firstName->text()),  TrimSpaces(m_middleName->text()),
+                  TrimSpaces(m_lastName->text()),   TrimSpaces(m_month->currentText()),
+                  TrimSpaces(m_day->currentText()), TrimSpaces(m_year->currentText())};
     hide();
     emit nextAccepted();
 }
 
-void frmMain::cmdOpen_Click()
+void EntryWindow::openSavedReading()
 {
     FileDialogOptions options;
     options.title = QStringLiteral("Select the source file");
@@ -210,37 +208,37 @@ void frmMain::cmdOpen_Click()
         return;
     }
     const QStringList fields = ReadSavedReading(path);
-    txtFirstName->setText(fields[0]);
-    txtMiddleName->setText(fields[1]);
-    txtLastName->setText(fields[2]);
+    m_firstName->setText(fields[0]);
+    m_middleName->setText(fields[1]);
+    m_lastName->setText(fields[2]);
     // A text that is not an entry of its list leaves the list as it was.
     auto select = [](QComboBox *list, const QString &text) {
         const int index = list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (index >= 0)
             list->setCurrentIndex(index);
     };
-    select(cboMonth, fields[3]);
-    select(cboDate, fields[4]);
-    select(cboYear, fields[5]);
-    cmdNext_Click();
+    select(m_month, fields[3]);
+    select(m_day, fields[4]);
+    select(m_year, fields[5]);
+    acceptEntry();
 }
 
-void frmMain::cmdExit_Click()
+void EntryWindow::exitProgram()
 {
     EndProgram();
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
+void EntryWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     EndProgram();
 }
 
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
+bool EntryWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Typed letters a..z become upper case; everything else passes as typed.
     if (event->type() == QEvent::KeyPress &&
-        (watched == txtFirstName || watched == txtMiddleName || watched == txtLastName)) {
+        (watched == m_firstName || watched == m_middleName || watched == m_lastName)) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
         if (text.size() == 1 && entry::typedCharacter(text[0]) != text[0]) {

@@ -3,12 +3,11 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class QAction;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QAction;
 
 namespace velor
 {
@@ -16,60 +15,57 @@ namespace velor
 struct PersonProfile;
 
 // The birth-data entry form: names, date of birth, Next to the reading form,
-// Open for a saved reading.
-class frmMain : public QMainWindow
+// Open for a saved reading. Object name "frmMain".
+class EntryWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget *parent = nullptr);
-
-    QLineEdit *txtFirstName = nullptr;
-    QLineEdit *txtMiddleName = nullptr;
-    QLineEdit *txtLastName = nullptr;
-    QComboBox *cboMonth = nullptr;
-    QComboBox *cboDate = nullptr;
-    QComboBox *cboYear = nullptr;
-    QPushButton *cmdNext = nullptr;
-    QPushButton *cmdOpen = nullptr;
-    QPushButton *cmdExit = nullptr;
-    QLabel *Label61 = nullptr;
-    QLabel *lblCobrand = nullptr;
-    QLabel *lblFullBrand = nullptr;
-    QAction *mnuNext = nullptr;
-    QAction *mnuExit = nullptr;
-    QAction *mnuOnline = nullptr;
-    QAction *mnuVisit = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuAbout = nullptr;
-    QAction *mnuMakeMoney = nullptr;
+    explicit EntryWindow(QWidget *parent = nullptr);
 
     // The person as the controls hold it right now.
     PersonProfile profile() const;
     // The six trimmed entry texts captured by the last successful Next.
-    const QStringList &EntrySnapshot() const { return m_snapshot; }
+    const QStringList &entrySnapshot() const { return m_snapshot; }
 
-    bool ValidateEntry();
-    // Runs the form's load steps (lists, presets, reminder); the constructor
-    // calls it once.
-    void Form_Load();
+    // Checks the entry; a refused entry is explained and the focus goes to
+    // the control to correct.
+    bool validateEntry();
+    // Empties the three name boxes (Back from the reading form).
+    void clearNames();
 
 signals:
     // Next succeeded: the reading form is to be shown.
     void nextAccepted();
-    // A control asked for the page of the maker's site with this key.
-    void webPageRequested(const QString &key);
     void aboutRequested();
 
-public slots:
-    void cmdNext_Click();
-    void cmdOpen_Click();
-    void cmdExit_Click();
+private slots:
+    // Next: checks the entry, keeps its snapshot and leaves for the reading form.
+    void acceptEntry();
+    // Open: fills the controls from a saved reading, then goes on as Next.
+    void openSavedReading();
+    void exitProgram();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The load steps: the lists, their presets and the update reminder.
+    void load();
+
+    QLineEdit *m_firstName = nullptr;
+    QLineEdit *m_middleName = nullptr;
+    QLineEdit *m_lastName = nullptr;
+    QComboBox *m_month = nullptr;
+    QComboBox *m_day = nullptr;
+    QComboBox *m_year = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_open = nullptr;
+    QPushButton *m_exit = nullptr;
+    QLabel *m_banner = nullptr;
+    QLabel *m_cobrand = nullptr;
+    QLabel *m_fullBrand = nullptr;
+
     QStringList m_snapshot;
 };
 

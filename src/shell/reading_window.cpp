@@ -1,4 +1,4 @@
-#include "frmNumerology.h"
+#include "reading_window.h"
 
 #include "numerology/calculations.h"
 #include "numerology/errors.h"
@@ -53,7 +53,7 @@ constexpr ButtonInfo kButtons[] = {
 
 } // namespace
 
-frmNumerology::frmNumerology(ReadingSession &session, QWidget *parent) : QMainWindow(parent), m_session(session)
+ReadingWindow::ReadingWindow(ReadingSession &session, QWidget *parent) : QMainWindow(parent), m_session(session)
 {
     setObjectName(QStringLiteral("frmNumerology"));
     setWindowTitle(QStringLiteral("Velor Rareredevi Ziv Software"));
@@ -62,12 +62,12 @@ frmNumerology::frmNumerology(ReadingSession &session, QWidget *parent) : QMainWi
     auto *central = new QWidget(this);
     setCentralWidget(central);
 
-    fraButtons = new QGroupBox(QStringLiteral("Velor Rareredevi Ziv Software - ") + makerSite(), central);
-    fraButtons->setObjectName(QStringLiteral("fraButtons"));
-    auto *grid = new QGridLayout(fraButtons);
+    m_buttonPanel = new QGroupBox(QStringLiteral("Velor Rareredevi Ziv Software - ") + makerSite(), central);
+    m_buttonPanel->setObjectName(QStringLiteral("fraButtons"));
+    auto *grid = new QGridLayout(m_buttonPanel);
     int index = 0;
     for (const ButtonInfo &info : kButtons) {
-        auto *button = new QPushButton(QString::fromLatin1(info.caption), fraButtons);
+        auto *button = new QPushButton(QString::fromLatin1(info.caption), m_buttonPanel);
         button->setObjectName(QString::fromLatin1(info.name));
         button->setEnabled(false);
         grid->addWidget(button, index / 2, index % 2);
@@ -82,65 +82,60 @@ frmNumerology::frmNumerology(ReadingSession &session, QWidget *parent) : QMainWi
         auto run = calculation.run;
         connect(button, &QPushButton::clicked, this, [this, run] { runCalculation(run); });
     }
-    cmdComprehensiveReading = new QPushButton(QStringLiteral("Comprehensive Reading"), fraButtons);
-    cmdComprehensiveReading->setObjectName(QStringLiteral("cmdComprehensiveReading"));
-    grid->addWidget(cmdComprehensiveReading, (index + 1) / 2, 0, 1, 2);
+    m_comprehensive = new QPushButton(QStringLiteral("Comprehensive Reading"), m_buttonPanel);
+    m_comprehensive->setObjectName(QStringLiteral("cmdComprehensiveReading"));
+    grid->addWidget(m_comprehensive, (index + 1) / 2, 0, 1, 2);
 
     // The result labels: never visible, starting from their captions.
-    fraAllLabels = new QGroupBox(QStringLiteral("All Labels"), central);
-    fraAllLabels->setObjectName(QStringLiteral("fraAllLabels"));
-    fraAllLabels->setVisible(false);
-    auto *labelsLayout = new QVBoxLayout(fraAllLabels);
+    m_labelPanel = new QGroupBox(QStringLiteral("All Labels"), central);
+    m_labelPanel->setObjectName(QStringLiteral("fraAllLabels"));
+    m_labelPanel->setVisible(false);
+    auto *labelsLayout = new QVBoxLayout(m_labelPanel);
     m_session.labels.reset();
     for (const auto &label : ResultLabels::all()) {
-        auto *widget = new QLabel(label.caption, fraAllLabels);
+        auto *widget = new QLabel(label.caption, m_labelPanel);
         widget->setObjectName(label.name);
         labelsLayout->addWidget(widget);
         m_labels.insert(label.name, widget);
     }
 
-    cmdBack = new QPushButton(QStringLiteral("&Back"), central);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), central);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    Label8 = web::pageLabel(central, QStringLiteral("Label8"), web::bannerText(true), QStringLiteral("home-page"));
-    lblCobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
-    lblFullBrand =
+    m_back = new QPushButton(QStringLiteral("&Back"), central);
+    m_back->setObjectName(QStringLiteral("cmdBack"));
+    m_exit = new QPushButton(QStringLiteral("E&xit"), central);
+    m_exit->setObjectName(QStringLiteral("cmdExit"));
+    m_banner = web::pageLabel(central, QStringLiteral("Label8"), web::bannerText(true), QStringLiteral("home-page"));
+    m_cobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
+    m_fullBrand =
         web::pageLabel(central, QStringLiteral("lblFullBrand"), web::fullBrandText(), QStringLiteral("fully-branded"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdBack);
-    buttons->addWidget(cmdExit);
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_exit);
     auto *layout = new QVBoxLayout(central);
-    layout->addWidget(Label8);
-    layout->addWidget(fraButtons);
-    layout->addWidget(fraAllLabels);
+    layout->addWidget(m_banner);
+    layout->addWidget(m_buttonPanel);
+    layout->addWidget(m_labelPanel);
     layout->addLayout(buttons);
-    layout->addWidget(lblCobrand);
-    layout->addWidget(lblFullBrand);
+    layout->addWidget(m_cobrand);
+    layout->addWidget(m_fullBrand);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuBack = file->addAction(QStringLiteral("&Back"));
-    mnuBack->setObjectName(QStringLiteral("mnuBack"));
-    mnuExit = file->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    QAction *backItem = file->addAction(QStringLiteral("&Back"));
+    backItem->setObjectName(QStringLiteral("mnuBack"));
+    QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
+    exitItem->setObjectName(QStringLiteral("mnuExit"));
     const web::HelpMenu help = web::addHelpMenu(menuBar(), QStringLiteral("Check for Software &Update"));
-    mnuOnline = help.mnuOnline;
-    mnuVisit = help.mnuVisit;
-    mnuUpdate = help.mnuUpdate;
-    mnuAbout = help.mnuAbout;
-    mnuMakeMoney = help.mnuMakeMoney;
 
-    connect(cmdComprehensiveReading, &QPushButton::clicked, this, &frmNumerology::cmdComprehensiveReading_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &frmNumerology::cmdBack_Click);
-    connect(mnuBack, &QAction::triggered, this, &frmNumerology::mnuBack_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmNumerology::cmdExit_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmNumerology::cmdExit_Click);
-    connect(mnuAbout, &QAction::triggered, this, &frmNumerology::aboutRequested);
+    connect(m_comprehensive, &QPushButton::clicked, this, &ReadingWindow::runComprehensiveReading);
+    connect(m_back, &QPushButton::clicked, this, &ReadingWindow::goBack);
+    connect(backItem, &QAction::triggered, this, &ReadingWindow::goBackKeepingNames);
+    connect(m_exit, &QPushButton::clicked, this, &ReadingWindow::exitProgram);
+    connect(exitItem, &QAction::triggered, this, &ReadingWindow::exitProgram);
+    connect(help.about, &QAction::triggered, this, &ReadingWindow::aboutRequested);
 }
 
-bool frmNumerology::guarded(const std::function<void()> &step)
+bool ReadingWindow::guarded(const std::function<void()> &step)
 {
     try {
         step();
@@ -156,13 +151,13 @@ bool frmNumerology::guarded(const std::function<void()> &step)
     }
 }
 
-void frmNumerology::runCalculation(void (*calculation)(ReadingSession &))
+void ReadingWindow::runCalculation(void (*calculation)(ReadingSession &))
 {
     guarded([&] { calculation(m_session); });
     mirrorLabels();
 }
 
-void frmNumerology::cmdComprehensiveReading_Click()
+void ReadingWindow::runComprehensiveReading()
 {
     const bool completed = guarded([&] { ComprehensiveReading(m_session); });
     mirrorLabels();
@@ -170,35 +165,35 @@ void frmNumerology::cmdComprehensiveReading_Click()
         emit comprehensiveReadingFinished();
 }
 
-void frmNumerology::mirrorLabels()
+void ReadingWindow::mirrorLabels()
 {
     for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it)
         it.value()->setText(m_session.labels.text(it.key()));
 }
 
-void frmNumerology::closeForBack(bool emptyNames)
+void ReadingWindow::closeForBack(bool emptyNames)
 {
     m_closingForBack = true;
     close();
     emit backRequested(emptyNames);
 }
 
-void frmNumerology::cmdBack_Click()
+void ReadingWindow::goBack()
 {
     closeForBack(true);
 }
 
-void frmNumerology::mnuBack_Click()
+void ReadingWindow::goBackKeepingNames()
 {
     closeForBack(false);
 }
 
-void frmNumerology::cmdExit_Click()
+void ReadingWindow::exitProgram()
 {
     EndProgram();
 }
 
-void frmNumerology::closeEvent(QCloseEvent *event)
+void ReadingWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     if (!m_closingForBack)

@@ -2,8 +2,8 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <functional>
 
-class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -15,27 +15,12 @@ class ReadingSession;
 
 // The reading form: one button per number, the Comprehensive Reading button,
 // and the never-visible panel of result labels the calculations write.
-class frmNumerology : public QMainWindow
+// Object name "frmNumerology".
+class ReadingWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit frmNumerology(ReadingSession &session, QWidget *parent = nullptr);
-
-    QGroupBox *fraButtons = nullptr;
-    QGroupBox *fraAllLabels = nullptr;
-    QPushButton *cmdComprehensiveReading = nullptr;
-    QPushButton *cmdBack = nullptr;
-    QPushButton *cmdExit = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *lblCobrand = nullptr;
-    QLabel *lblFullBrand = nullptr;
-    QAction *mnuBack = nullptr;
-    QAction *mnuExit = nullptr;
-    QAction *mnuOnline = nullptr;
-    QAction *mnuVisit = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuAbout = nullptr;
-    QAction *mnuMakeMoney = nullptr;
+    explicit ReadingWindow(ReadingSession &session, QWidget *parent = nullptr);
 
     QPushButton *button(const QString &name) const { return m_buttons.value(name); }
     QLabel *resultLabel(const QString &name) const { return m_labels.value(name); }
@@ -53,11 +38,13 @@ signals:
     // The comprehensive document is complete and is to be shown.
     void comprehensiveReadingFinished();
 
-public slots:
-    void cmdComprehensiveReading_Click();
-    void cmdBack_Click();
-    void mnuBack_Click();
-    void cmdExit_Click();
+private slots:
+    void runComprehensiveReading();
+    // The Back button: back to the entry form, whose names are emptied.
+    void goBack();
+    // File > Back: back to the entry form, which keeps its names.
+    void goBackKeepingNames();
+    void exitProgram();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -68,6 +55,14 @@ private:
     bool guarded(const std::function<void()> &step);
 
     ReadingSession &m_session;
+    QGroupBox *m_buttonPanel = nullptr;
+    QGroupBox *m_labelPanel = nullptr;
+    QPushButton *m_comprehensive = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_exit = nullptr;
+    QLabel *m_banner = nullptr;
+    QLabel *m_cobrand = nullptr;
+    QLabel *m_fullBrand = nullptr;
     QMap<QString, QPushButton *> m_buttons;
     QMap<QString, QLabel *> m_labels;
     bool m_closingForBack = false;

@@ -1,4 +1,4 @@
-#include "frmAtFirst.h"
+#include "start_window.h"
 
 #include "calculator.h"
 #include "platform/platform.h"
@@ -17,52 +17,52 @@
 namespace velor
 {
 
-frmAtFirst::frmAtFirst(QWidget *parent) : QWidget(parent)
+StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAtFirst"));
     setWindowTitle(QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
     setMinimumWidth(440);
 
-    Label61 = web::pageLabel(this, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
+    m_banner = web::pageLabel(this, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
 
-    frmChoice = new QGroupBox(QStringLiteral("Make A Choice"), this);
-    frmChoice->setObjectName(QStringLiteral("frmChoice"));
-    const QString captions[2] = {QStringLiteral("Rareredevi Ziv"), QStringLiteral("Rareredevi Ziv Dictionary")};
-    auto *choices = new QVBoxLayout(frmChoice);
-    for (int i = 0; i < 2; ++i) {
-        optChoice[i] = new QRadioButton(captions[i], frmChoice);
-        optChoice[i]->setObjectName(QStringLiteral("optChoice%1").arg(i));
-        choices->addWidget(optChoice[i]);
-    }
+    m_choice = new QGroupBox(QStringLiteral("Make A Choice"), this);
+    m_choice->setObjectName(QStringLiteral("frmChoice"));
+    m_calculatorOption = new QRadioButton(QStringLiteral("Rareredevi Ziv"), m_choice);
+    m_calculatorOption->setObjectName(QStringLiteral("optChoice0"));
+    m_dictionaryOption = new QRadioButton(QStringLiteral("Rareredevi Ziv Dictionary"), m_choice);
+    m_dictionaryOption->setObjectName(QStringLiteral("optChoice1"));
+    auto *choices = new QVBoxLayout(m_choice);
+    choices->addWidget(m_calculatorOption);
+    choices->addWidget(m_dictionaryOption);
 
-    cmdProceed = new QPushButton(QStringLiteral("&Proceed"), this);
-    cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
-    cmdProceed->setDefault(true);
+    m_proceed = new QPushButton(QStringLiteral("&Proceed"), this);
+    m_proceed->setObjectName(QStringLiteral("cmdProceed"));
+    m_proceed->setDefault(true);
 
-    lblCobrand = web::pageLabel(this, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
-    lblFullBrand =
+    m_cobrand = web::pageLabel(this, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
+    m_fullBrand =
         web::pageLabel(this, QStringLiteral("lblFullBrand"), web::fullBrandText(), QStringLiteral("fully-branded"));
 
     auto *proceed = new QHBoxLayout;
     proceed->addStretch();
-    proceed->addWidget(cmdProceed);
+    proceed->addWidget(m_proceed);
     proceed->addStretch();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label61);
-    layout->addWidget(frmChoice);
+    layout->addWidget(m_banner);
+    layout->addWidget(m_choice);
     layout->addLayout(proceed);
-    layout->addWidget(lblCobrand);
-    layout->addWidget(lblFullBrand);
+    layout->addWidget(m_cobrand);
+    layout->addWidget(m_fullBrand);
 
-    connect(cmdProceed, &QPushButton::clicked, this, &frmAtFirst::cmdProceed_Click);
+    connect(m_proceed, &QPushButton::clicked, this, &StartWindow::proceed);
 }
 
-frmAtFirst::~frmAtFirst() = default;
+StartWindow::~StartWindow() = default;
 
-void frmAtFirst::cmdProceed_Click()
+void StartWindow::proceed()
 {
-    if (optChoice[0]->isChecked()) {
+    if (m_calculatorOption->isChecked()) {
         if (!m_calculator)
             m_calculator = std::make_unique<Calculator>();
         m_calculator->start();
@@ -80,14 +80,14 @@ void frmAtFirst::cmdProceed_Click()
     m_leavingByProceed = false;
     // Shown again (by the dictionary's Back), the window is as new: neither
     // option selected.
-    for (QRadioButton *option : optChoice) {
+    for (QRadioButton *option : {m_calculatorOption, m_dictionaryOption}) {
         option->setAutoExclusive(false);
         option->setChecked(false);
         option->setAutoExclusive(true);
     }
 }
 
-void frmAtFirst::closeEvent(QCloseEvent *event)
+void StartWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     if (!m_leavingByProceed)

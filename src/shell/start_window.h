@@ -14,20 +14,13 @@ namespace velor
 class Calculator;
 
 // The first window: the choice between the numerology calculator and the
-// numerology dictionary.
-class frmAtFirst : public QWidget
+// numerology dictionary. Object name "frmAtFirst".
+class StartWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmAtFirst(QWidget *parent = nullptr);
-    ~frmAtFirst() override;
-
-    QGroupBox *frmChoice = nullptr;
-    QRadioButton *optChoice[2] = {nullptr, nullptr};
-    QPushButton *cmdProceed = nullptr;
-    QLabel *Label61 = nullptr;
-    QLabel *lblCobrand = nullptr;
-    QLabel *lblFullBrand = nullptr;
+    explicit StartWindow(QWidget *parent = nullptr);
+    ~StartWindow() override;
 
     // The calculator, once Proceed has started it.
     Calculator *calculator() const { return m_calculator.get(); }
@@ -36,13 +29,22 @@ signals:
     // Proceed found the dictionary file: the dictionary is to be opened.
     void dictionaryRequested();
 
-public slots:
-    void cmdProceed_Click();
+private slots:
+    // Proceed: starts the chosen part of the program and closes the window.
+    void proceed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QGroupBox *m_choice = nullptr;
+    QRadioButton *m_calculatorOption = nullptr;
+    QRadioButton *m_dictionaryOption = nullptr;
+    QPushButton *m_proceed = nullptr;
+    QLabel *m_banner = nullptr;
+    QLabel *m_cobrand = nullptr;
+    QLabel *m_fullBrand = nullptr;
+
     std::unique_ptr<Calculator> m_calculator;
     bool m_leavingByProceed = false;
 };

@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "about_dialog.h"
 
 #include "platform/platform.h"
 #include "web_pages.h"
@@ -77,78 +77,78 @@ QLabel *aboutLink(QWidget *parent, const QString &name, const QString &text, con
 }
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(kProduct);
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(productPicture());
-    picIcon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("picIcon"));
+    m_picture->setPixmap(productPicture());
+    m_picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    lblTitle = textLabel(this, QStringLiteral("lblTitle"), kProduct);
-    QFont titleFont = lblTitle->font();
+    m_title = textLabel(this, QStringLiteral("lblTitle"), kProduct);
+    QFont titleFont = m_title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    lblTitle->setFont(titleFont);
+    m_title->setFont(titleFont);
 
-    lblDescription = textLabel(
+    m_description = textLabel(
         this, QStringLiteral("lblDescription"),
         QStringLiteral("Velor Doduruzo Ridozovivo Software is a numerology reading cum numerology dictionary software. "
                        "It gives free numerology readings, which gives an insight to your personality and thus helps "
                        "you overcome your weaknesses and face life positively. It is also an easy reference of words "
                        "and definitions related to the different meanings of numbers."));
 
-    lblFullBrandText = textLabel(this, QStringLiteral("lblFullBrandText"),
-                                 QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                                                "money online. Get this software fully branded for your website."));
-    lblCoBrand = aboutLink(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
-                           QStringLiteral("fully-branded"));
-    lblCoBrand->setWordWrap(false);
-    lblHomePage = aboutLink(this, QStringLiteral("lblHomePage"), QStringLiteral("Click here to visit ") + makerSite(),
-                            QStringLiteral("home-page"));
+    m_businessText = textLabel(this, QStringLiteral("lblFullBrandText"),
+                               QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                                              "money online. Get this software fully branded for your website."));
+    m_businessLink = aboutLink(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
+                               QStringLiteral("fully-branded"));
+    m_businessLink->setWordWrap(false);
+    m_homePageLink = aboutLink(this, QStringLiteral("lblHomePage"),
+                               QStringLiteral("Click here to visit ") + makerSite(), QStringLiteral("home-page"));
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *text = new QVBoxLayout;
-    text->addWidget(lblTitle);
-    text->addWidget(lblDescription);
+    text->addWidget(m_title);
+    text->addWidget(m_description);
     auto *business = new QHBoxLayout;
-    business->addWidget(lblFullBrandText, 1);
-    business->addWidget(lblCoBrand, 0, Qt::AlignBottom);
+    business->addWidget(m_businessText, 1);
+    business->addWidget(m_businessLink, 0, Qt::AlignBottom);
     text->addLayout(business);
-    text->addWidget(lblHomePage);
+    text->addWidget(m_homePageLink);
     text->addStretch();
 
     auto *top = new QHBoxLayout;
-    top->addWidget(picIcon);
+    top->addWidget(m_picture);
     top->addLayout(text, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOK);
+    buttons->addWidget(m_ok);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(line);
     layout->addLayout(buttons);
     // Wrapped labels need a width to work out their height from.
-    lblDescription->setMinimumWidth(420);
+    m_description->setMinimumWidth(420);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void web::showAbout(QWidget *parent)
 {
-    frmAbout box(parent);
+    AboutDialog box(parent);
     box.exec();
 }
 

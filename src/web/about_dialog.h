@@ -8,21 +8,22 @@ class QPushButton;
 namespace velor
 {
 
-// The about box: the product's picture, name and description, two links to
-// the maker's site and OK.
-class frmAbout : public QDialog
+// The about box (object name "frmAbout"): the product's picture, name and
+// description, two links to the maker's site and OK.
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
 
-    QLabel *picIcon = nullptr;
-    QLabel *lblTitle = nullptr;
-    QLabel *lblDescription = nullptr;
-    QLabel *lblFullBrandText = nullptr;
-    QLabel *lblCoBrand = nullptr;
-    QLabel *lblHomePage = nullptr;
-    QPushButton *cmdOK = nullptr;
+private:
+    QLabel *m_picture = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_description = nullptr;
+    QLabel *m_businessText = nullptr;
+    QLabel *m_businessLink = nullptr;
+    QLabel *m_homePageLink = nullptr;
+    QPushButton *m_ok = nullptr;
 };
 
 namespace web

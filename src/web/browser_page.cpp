@@ -1,4 +1,4 @@
-#include "frmBrowserPage.h"
+#include "browser_page.h"
 
 #include <QWebEngineSettings>
 

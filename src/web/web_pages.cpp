@@ -1,7 +1,7 @@
 #include "web_pages.h"
 
 #include "platform/platform.h"
-#include "shift.h"
+#include "platform/shift.h"
 
 #include <QAction>
 #include <QEvent>
@@ -120,17 +120,17 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString 
         return action;
     };
     HelpMenu menu;
-    menu.mnuOnline = item(QStringLiteral("&Online Help"), QStringLiteral("mnuOnline"));
-    menu.mnuVisit = item(QStringLiteral("&Visit Us Online"), QStringLiteral("mnuVisit"));
+    menu.onlineHelp = item(QStringLiteral("&Online Help"), QStringLiteral("mnuOnline"));
+    menu.visit = item(QStringLiteral("&Visit Us Online"), QStringLiteral("mnuVisit"));
     help->addSeparator();
-    menu.mnuUpdate = item(updateCaption, updateObjectName);
+    menu.update = item(updateCaption, updateObjectName);
     help->addSeparator();
-    menu.mnuAbout = item(QStringLiteral("&About Software"), QStringLiteral("mnuAbout"));
-    menu.mnuMakeMoney = item(QStringLiteral("Make Money &Online"), QStringLiteral("mnuMakeMoney"));
-    connectPage(menu.mnuOnline, QStringLiteral("help-web-page"));
-    connectPage(menu.mnuVisit, QStringLiteral("home-page"));
-    connectPage(menu.mnuUpdate, QStringLiteral("download-web-page"));
-    connectPage(menu.mnuMakeMoney, QStringLiteral("fully-branded"));
+    menu.about = item(QStringLiteral("&About Software"), QStringLiteral("mnuAbout"));
+    menu.makeMoney = item(QStringLiteral("Make Money &Online"), QStringLiteral("mnuMakeMoney"));
+    connectPage(menu.onlineHelp, QStringLiteral("help-web-page"));
+    connectPage(menu.visit, QStringLiteral("home-page"));
+    connectPage(menu.update, QStringLiteral("download-web-page"));
+    connectPage(menu.makeMoney, QStringLiteral("fully-branded"));
     return menu;
 }
 

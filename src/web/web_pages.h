@@ -37,11 +37,11 @@ QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &tex
 // (left to the window to connect) and Make Money Online, each opening its
 // page.
 struct HelpMenu {
-    QAction *mnuOnline = nullptr;
-    QAction *mnuVisit = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuAbout = nullptr;
-    QAction *mnuMakeMoney = nullptr;
+    QAction *onlineHelp = nullptr; // "mnuOnline"
+    QAction *visit = nullptr;      // "mnuVisit"
+    QAction *update = nullptr;     // "mnuUpdate" unless named otherwise
+    QAction *about = nullptr;      // "mnuAbout"
+    QAction *makeMoney = nullptr;  // "mnuMakeMoney"
 };
 HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption,
                      const QString &updateObjectName = QStringLiteral("mnuUpdate"));

@@ -1,7 +1,7 @@
-#include "frmBrowser.h"
+#include "web_search_window.h"
 
 #include "browser_controls.h"
-#include "frmBrowserPage.h"
+#include "browser_page.h"
 #include "numerology/trim.h"
 #include "platform/platform.h"
 #include "web_pages.h"
@@ -44,63 +44,64 @@ QString setting(const QString &key, const QString &fallback)
 }
 } // namespace
 
-frmBrowser::frmBrowser(const QString &searchText, QWidget *parent) : QWidget(parent), m_searchText(searchText)
+WebSearchWindow::WebSearchWindow(const QString &searchText, QWidget *parent) : QWidget(parent), m_searchText(searchText)
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(kInitialCaption);
 
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    addBrowserButtons(tbToolBar);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    addBrowserButtons(m_toolBar);
 
-    picAddress = new QWidget(this);
-    picAddress->setObjectName(QStringLiteral("picAddress"));
-    lblAddress = new QLabel(QStringLiteral("&Address:"), picAddress);
-    lblAddress->setObjectName(QStringLiteral("lblAddress"));
-    cboAddress = new QComboBox(picAddress);
-    cboAddress->setObjectName(QStringLiteral("cboAddress"));
-    cboAddress->setEditable(true);
-    cboAddress->setInsertPolicy(QComboBox::NoInsert); // typing an address does nothing
-    cboAddress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    lblAddress->setBuddy(cboAddress);
-    auto *addressLayout = new QHBoxLayout(picAddress);
+    m_addressBar = new QWidget(this);
+    m_addressBar->setObjectName(QStringLiteral("picAddress"));
+    m_addressLabel = new QLabel(QStringLiteral("&Address:"), m_addressBar);
+    m_addressLabel->setObjectName(QStringLiteral("lblAddress"));
+    m_addresses = new QComboBox(m_addressBar);
+    m_addresses->setObjectName(QStringLiteral("cboAddress"));
+    m_addresses->setEditable(true);
+    m_addresses->setInsertPolicy(QComboBox::NoInsert); // typing an address does nothing
+    m_addresses->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_addressLabel->setBuddy(m_addresses);
+    auto *addressLayout = new QHBoxLayout(m_addressBar);
     addressLayout->setContentsMargins(0, 0, 0, 0);
     addressLayout->setSpacing(0);
-    addressLayout->addWidget(lblAddress);
-    addressLayout->addWidget(cboAddress);
+    addressLayout->addWidget(m_addressLabel);
+    addressLayout->addWidget(m_addresses);
 
-    brwWebBrowser = new QWebEngineView(this);
-    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    m_page = new BrowserPage(brwWebBrowser);
-    brwWebBrowser->setPage(m_page);
-    brwWebBrowser->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_view = new QWebEngineView(this);
+    m_view->setObjectName(QStringLiteral("brwWebBrowser"));
+    m_page = new BrowserPage(m_view);
+    m_view->setPage(m_page);
+    m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    lblCaption = offlineNotice(this);
+    m_offlineNotice = offlineNotice(this);
 
-    Label61 = pageLabel(this, QStringLiteral("Label61"), bannerText(false), QStringLiteral("home-page"));
-    Label62 = new QLabel(QStringLiteral("Velor Name Finder: pick a name whose numbers suit the life you want. "
-                                        "Coming soon from the makers of this software."),
-                         this);
-    Label62->setObjectName(QStringLiteral("Label62"));
-    Label62->setWordWrap(true);
+    m_banner = pageLabel(this, QStringLiteral("Label61"), bannerText(false), QStringLiteral("home-page"));
+    m_nameFinderBanner =
+        new QLabel(QStringLiteral("Velor Name Finder: pick a name whose numbers suit the life you want. "
+                                  "Coming soon from the makers of this software."),
+                   this);
+    m_nameFinderBanner->setObjectName(QStringLiteral("Label62"));
+    m_nameFinderBanner->setWordWrap(true);
 
     auto *banner = new QHBoxLayout;
-    banner->addWidget(Label61, 1);
-    banner->addWidget(Label62, 1);
+    banner->addWidget(m_banner, 1);
+    banner->addWidget(m_nameFinderBanner, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(picAddress);
-    layout->addWidget(tbToolBar);
-    layout->addWidget(brwWebBrowser, 1);
-    layout->addWidget(lblCaption, 1);
+    layout->addWidget(m_addressBar);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_offlineNotice, 1);
     layout->addLayout(banner);
 
-    connect(m_page, &QWebEnginePage::loadingChanged, this, &frmBrowser::brwWebBrowser_DocumentComplete);
-    connect(m_page, &QWebEnginePage::titleChanged, this, &frmBrowser::brwWebBrowser_TitleChanged);
-    connect(m_page, &BrowserPage::navigationRefused, this, &frmBrowser::navigationRefused);
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebSearchWindow::pageLoaded);
+    connect(m_page, &QWebEnginePage::titleChanged, this, &WebSearchWindow::showTitle);
+    connect(m_page, &BrowserPage::navigationRefused, this, &WebSearchWindow::navigationRefused);
 }
 
-QString frmBrowser::searchEngine()
+QString WebSearchWindow::searchEngine()
 {
     const QUrl url = Platform::webAddress(setting(QStringLiteral("WebSearch/Engine"), kDefaultEngine));
     QString engine = url.isEmpty() ? kDefaultEngine : url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
@@ -109,7 +110,7 @@ QString frmBrowser::searchEngine()
     return engine;
 }
 
-QString frmBrowser::SearchFormPage()
+QString WebSearchWindow::searchFormPage()
 {
     QString page = resourceText(QStringLiteral(":/web/searchform.html"));
     page.replace(QLatin1String("{{ENGINE}}"), searchEngine().toHtmlEscaped());
@@ -118,37 +119,37 @@ QString frmBrowser::SearchFormPage()
     return page;
 }
 
-void frmBrowser::showEvent(QShowEvent *event)
+void WebSearchWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        loadFirstPage();
     }
 }
 
-void frmBrowser::Form_Load()
+void WebSearchWindow::loadFirstPage()
 {
     if (OnlineState() != 1) {
-        brwWebBrowser->hide();
-        lblCaption->show();
+        m_view->hide();
+        m_offlineNotice->show();
         return;
     }
-    brwWebBrowser->show();
-    lblCaption->hide();
-    SearchSubmitted = false;
-    QueryString.clear();
+    m_view->show();
+    m_offlineNotice->hide();
+    m_searchSubmitted = false;
+    m_queryString.clear();
     if (!TrimSpaces(m_searchText).isEmpty())
-        QueryString = m_searchText;
-    brwWebBrowser->load(QUrl(kBlank));
+        m_queryString = m_searchText;
+    m_view->load(QUrl(kBlank));
 }
 
-void frmBrowser::brwWebBrowser_DocumentComplete(const QWebEngineLoadingInfo &info)
+void WebSearchWindow::pageLoaded(const QWebEngineLoadingInfo &info)
 {
     if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
         return;
-    if (!SearchSubmitted) {
-        SearchSubmitted = true;
+    if (!m_searchSubmitted) {
+        m_searchSubmitted = true;
         if (info.url().toString() == kBlank)
             submitSearchForm();
     }
@@ -156,25 +157,25 @@ void frmBrowser::brwWebBrowser_DocumentComplete(const QWebEngineLoadingInfo &inf
         return;
     const QString address = m_page->url().toString();
     setWindowTitle(m_page->title());
-    for (int i = 0; i < cboAddress->count(); ++i) {
-        if (cboAddress->itemText(i) == address) {
-            cboAddress->removeItem(i);
+    for (int i = 0; i < m_addresses->count(); ++i) {
+        if (m_addresses->itemText(i) == address) {
+            m_addresses->removeItem(i);
             break;
         }
     }
-    cboAddress->insertItem(0, address);
-    cboAddress->setCurrentIndex(0);
+    m_addresses->insertItem(0, address);
+    m_addresses->setCurrentIndex(0);
 }
 
-void frmBrowser::brwWebBrowser_TitleChanged(const QString &title)
+void WebSearchWindow::showTitle(const QString &title)
 {
     if (!m_page->url().toString().contains(kBlank))
         setWindowTitle(title);
 }
 
-void frmBrowser::submitSearchForm()
+void WebSearchWindow::submitSearchForm()
 {
-    const QByteArray args = QJsonDocument(QJsonArray{SearchFormPage(), QueryString}).toJson(QJsonDocument::Compact);
+    const QByteArray args = QJsonDocument(QJsonArray{searchFormPage(), m_queryString}).toJson(QJsonDocument::Compact);
     QString script = resourceText(QStringLiteral(":/web/submitform.js"));
     script.replace(QLatin1String("{{ARGS}}"), QString::fromUtf8(args));
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);

@@ -13,9 +13,10 @@ namespace velor::web
 
 class BrowserPage;
 
-// The web-search window of the dictionary: it builds the search engine's form
-// in its own embedded browser, fills in the search text and sends it, then
-// works as a plain browser that records the addresses it shows.
+// The web-search window of the dictionary (object name "frmBrowser"): it
+// builds the search engine's form in its own embedded browser, fills in the
+// search text and sends it, then works as a plain browser that records the
+// addresses it shows.
 //
 // The search engine is configured in the per-user settings:
 //   "WebSearch/Engine"  the engine's address, http or https (default
@@ -25,38 +26,23 @@ class BrowserPage;
 //                       (default empty)
 //   "WebSearch/Cof"     the colour and layout string of the result page,
 //                       sent as "cof"
-class frmBrowser : public QWidget
+class WebSearchWindow : public QWidget
 {
     Q_OBJECT
 public:
     // searchText: the dictionary's search box as typed.
-    explicit frmBrowser(const QString &searchText = QString(), QWidget *parent = nullptr);
-
-    // The search text to use at the next load (before the window is shown).
-    void setSearchText(const QString &text) { m_searchText = text; }
-
-    QWidget *picAddress = nullptr;
-    QLabel *lblAddress = nullptr;
-    QComboBox *cboAddress = nullptr;
-    QToolBar *tbToolBar = nullptr;
-    QWebEngineView *brwWebBrowser = nullptr;
-    QLabel *lblCaption = nullptr;
-    QLabel *Label61 = nullptr;
-    QLabel *Label62 = nullptr;
+    explicit WebSearchWindow(const QString &searchText = QString(), QWidget *parent = nullptr);
 
     // The text submitted as "q".
-    QString QueryString;
-    // Raised once the first top-level page has loaded: the form is sent at
-    // most once per opening.
-    bool SearchSubmitted = false;
+    QString queryString() const { return m_queryString; }
+    // Whether the form has gone out (once the first top-level page loaded):
+    // it is sent at most once per opening.
+    bool searchSubmitted() const { return m_searchSubmitted; }
 
     // The form page with the engine, publisher and colours from the settings.
-    static QString SearchFormPage();
+    static QString searchFormPage();
     // The engine's address from the settings, with no trailing slash.
     static QString searchEngine();
-
-    // Runs when the window is first shown.
-    void Form_Load();
 
 signals:
     // A page asked for an address that is not a web page; it was refused.
@@ -66,12 +52,28 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void brwWebBrowser_DocumentComplete(const QWebEngineLoadingInfo &info);
-    void brwWebBrowser_TitleChanged(const QString &title);
+    // Runs when the window is first shown: the blank page that the form is
+    // built in, or the offline notice.
+    void loadFirstPage();
+    // A page finished loading: the form goes out after the first one, and
+    // every web page shown enters the address history.
+    void pageLoaded(const QWebEngineLoadingInfo &info);
+    void showTitle(const QString &title);
     void submitSearchForm();
+
+    QWidget *m_addressBar = nullptr;
+    QLabel *m_addressLabel = nullptr;
+    QComboBox *m_addresses = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QWebEngineView *m_view = nullptr;
+    QLabel *m_offlineNotice = nullptr;
+    QLabel *m_banner = nullptr;
+    QLabel *m_nameFinderBanner = nullptr;
 
     BrowserPage *m_page = nullptr;
     QString m_searchText;
+    QString m_queryString;
+    bool m_searchSubmitted = false;
     bool m_loaded = false;
 };
 
