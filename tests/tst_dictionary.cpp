@@ -133,7 +133,7 @@ private:
         QStringList modals;
         int focusCalls = 0;
     };
-    UpdateRun runUpdate(FakePlatform &fake);
+    UpdateRun runUpdate(FakePlatform &fake, const QString &mainPath);
 };
 
 void tst_Dictionary::initTestCase()
@@ -264,7 +264,7 @@ void tst_Dictionary::find()
     QCOMPARE(QFile::exists(path), !file.isEmpty());
 }
 
-tst_Dictionary::UpdateRun tst_Dictionary::runUpdate(FakePlatform &fake)
+tst_Dictionary::UpdateRun tst_Dictionary::runUpdate(FakePlatform &fake, const QString &mainPath)
 {
     UpdateRun run;
     // Every modal window that comes up is noted and closed.
@@ -277,7 +277,7 @@ tst_Dictionary::UpdateRun tst_Dictionary::runUpdate(FakePlatform &fake)
         }
     });
     poll.start();
-    RunDictionaryUpdate(nullptr, [&] { ++run.focusCalls; });
+    RunDictionaryUpdate(nullptr, DictionaryStore(mainPath), [&] { ++run.focusCalls; });
     poll.stop();
     for (const FakePlatform::Message &m : fake.messages)
         run.messages.append(
@@ -356,7 +356,7 @@ void tst_Dictionary::update()
 
     PlatformScope fake;
     const QString mainPath = QDir(fake->folder).filePath(QStringLiteral("numerology.dll"));
-    QCOMPARE(DictionaryStore::mainPath(), mainPath);
+    QCOMPARE(mainDictionaryPath(), mainPath);
     QVERIFY(makeFile(mainPath, main));
     const QByteArray before = bytesOf(mainPath);
     QTemporaryDir dir;
@@ -365,7 +365,7 @@ void tst_Dictionary::update()
     const QByteArray updateBefore = bytesOf(updatePath);
     fake->openPaths.enqueue(updatePath);
 
-    const UpdateRun run = runUpdate(*fake);
+    const UpdateRun run = runUpdate(*fake, mainPath);
 
     QCOMPARE(run.modals, progress ? QStringList{QStringLiteral("frmPB")} : QStringList{});
     QCOMPARE(run.messages.size(), messages.size());
@@ -389,9 +389,9 @@ void tst_Dictionary::update()
 void tst_Dictionary::cancelledDialog()
 {
     PlatformScope fake;
-    const QString mainPath = DictionaryStore::mainPath();
+    const QString mainPath = mainDictionaryPath();
     QVERIFY(makeFile(mainPath, table(MainTerms)));
-    const UpdateRun run = runUpdate(*fake);
+    const UpdateRun run = runUpdate(*fake, mainPath);
     QCOMPARE(fake->dialogs.size(), 1);
     QVERIFY(fake->dialogs.first().title.isEmpty());
     QVERIFY(fake->dialogs.first().filter.isEmpty());
@@ -406,7 +406,7 @@ void tst_Dictionary::readOnlyMainDatabase()
     if (::geteuid() == 0)
         QSKIP("file permissions do not bind the superuser");
     PlatformScope fake;
-    const QString mainPath = DictionaryStore::mainPath();
+    const QString mainPath = mainDictionaryPath();
     QVERIFY(makeFile(mainPath, table(MainTerms)));
     QVERIFY(QFile::setPermissions(mainPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QVERIFY(QFile::setPermissions(fake->folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -415,7 +415,7 @@ void tst_Dictionary::readOnlyMainDatabase()
     QVERIFY(makeFile(updatePath, table({QStringLiteral("numerology|Gematria|https://u.example/g")})));
     fake->openPaths.enqueue(updatePath);
 
-    const UpdateRun run = runUpdate(*fake);
+    const UpdateRun run = runUpdate(*fake, mainPath);
     QFile::setPermissions(fake->folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(run.messages.size(), 1);

@@ -76,6 +76,7 @@ const QString EnterTerm = QStringLiteral("Please Enter Search Term");
 struct Setting {
     PlatformScope p;
     LocalServer server;
+    QString dictionary = QDir(p->folder).filePath("numerology.dll");
 
     explicit Setting(int online = 1)
     {
@@ -87,7 +88,7 @@ struct Setting {
         QList<DictionaryRecord> records;
         for (int i = 0; i < Keys.size(); ++i)
             records.append({"numerology", Keys[i], Paths[i].isEmpty() ? "file:///etc/hostname" : server.url(Paths[i])});
-        const QString error = DictionaryStore::create(QDir(p->folder).filePath("numerology.dll"), records);
+        const QString error = DictionaryStore::create(dictionary, records);
         if (!error.isEmpty())
             qFatal("fixture: %s", qPrintable(error));
     }
@@ -157,7 +158,7 @@ private slots:
     void opens()
     {
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
         window.show();
         QCOMPARE(listed(window), Keys);
@@ -212,7 +213,7 @@ private slots:
         QFETCH(QStringList, found);
         QFETCH(QString, address);
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         mode(window, option)->click();
         for (const QString how : {"button", "enter"}) {
@@ -271,7 +272,7 @@ private slots:
         QFETCH(QStringList, listAfter);
         QFETCH(QStringList, messages);
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         searchBox(window)->setText("destiny");
         child<QPushButton>(&window, "cmdSearch")->click();
@@ -322,7 +323,7 @@ private slots:
         QFETCH(QString, boxAfter);
         QFETCH(QString, shown);
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         if (!search.isEmpty()) {
             searchBox(window)->setText(search);
@@ -348,7 +349,7 @@ private slots:
     void listClicks()
     {
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
         searchBox(window)->setText("life");
@@ -378,7 +379,7 @@ private slots:
     void linkThatIsNoWebPage()
     {
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         QSignalSpy refused(window.pane(), &DictionaryPane::navigationRefused);
         QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
@@ -392,7 +393,7 @@ private slots:
     void offline()
     {
         Setting s(0);
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         QVERIFY(child<QLabel>(window.pane(), "lblCaption")->isVisible());
         QCOMPARE(child<QLabel>(window.pane(), "lblCaption")->text(),
@@ -412,7 +413,7 @@ private slots:
     void webMode()
     {
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         child<QRadioButton>(&window, "optGoogle")->click();
         searchBox(window)->setText(" life ");
@@ -440,7 +441,7 @@ private slots:
     void enterInWebModeKeepsTheChild()
     {
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         child<QRadioButton>(&window, "optGoogle")->click();
         searchBox(window)->setText("life");
@@ -452,7 +453,7 @@ private slots:
     void toolbar()
     {
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
         auto trigger = [&](const QString &key) { child<QAction>(child<QToolBar>(&window, "TB"), key)->trigger(); };
@@ -534,7 +535,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, page);
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         if (control.startsWith("mnu"))
             child<QAction>(&window, control)->trigger();
@@ -547,7 +548,7 @@ private slots:
     void aboutAndUpdate()
     {
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         QString shown;
         withModal([&] { child<QAction>(&window, "mnuAbout")->trigger(); },
@@ -571,9 +572,9 @@ private slots:
     {
         QFETCH(QString, option);
         Setting s;
-        DictionaryWindow window;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
-        QVERIFY(QFile::remove(DictionaryStore::mainPath()));
+        QVERIFY(QFile::remove(s.dictionary));
         mode(window, option)->click();
         searchBox(window)->setText("life");
         QSignalSpy sent(window.pane(), &DictionaryPane::navigated);

@@ -1,7 +1,5 @@
 #include "dictionary_store.h"
 
-#include "platform/platform.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,16 +91,6 @@ bool insertRecord(QSqlQuery &insert, const QString &names, const QString &key, c
 const QString InsertText = QStringLiteral(R"(INSERT INTO "numerology" ("Names", "Key", "link") VALUES (?, ?, ?))");
 
 } // namespace
-
-DictionaryStore DictionaryStore::main()
-{
-    return DictionaryStore(mainPath());
-}
-
-QString DictionaryStore::mainPath()
-{
-    return QDir(platform().programFolder()).filePath(QStringLiteral("numerology.dll"));
-}
 
 bool DictionaryStore::exists() const
 {

@@ -24,7 +24,7 @@ inline constexpr char16_t DictionaryCategory[] = u"numerology";
 // opened; the database connection is released before open() returns.
 //
 // The walk every reader follows:
-//     DictionaryTable table = DictionaryStore::main().open();
+//     DictionaryTable table = DictionaryStore(path).open();
 //     if (table.count() > 0) {
 //         table.first();
 //         for (qsizetype i = 0; i < table.count(); ++i) {
@@ -76,10 +76,6 @@ class DictionaryStore
 {
 public:
     explicit DictionaryStore(QString path) : m_path(std::move(path)) {}
-
-    // The main dictionary: "numerology.dll" in the program's folder.
-    static DictionaryStore main();
-    static QString mainPath();
 
     const QString &path() const { return m_path; }
     // Whether the file exists (the start-up window checks this).

@@ -37,7 +37,7 @@ DictionaryUpdateResult UpdateDictionary(const DictionaryStore &target, const QSt
     return result;
 }
 
-void RunDictionaryUpdate(QWidget *parent, const std::function<void()> &focusSearchBox)
+void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const std::function<void()> &focusSearchBox)
 {
     const auto focus = [&] {
         if (focusSearchBox)
@@ -47,7 +47,7 @@ void RunDictionaryUpdate(QWidget *parent, const std::function<void()> &focusSear
     if (path.isEmpty())
         return;
 
-    const DictionaryUpdateResult result = UpdateDictionary(DictionaryStore::main(), path);
+    const DictionaryUpdateResult result = UpdateDictionary(target, path);
     switch (result.outcome) {
     case DictionaryUpdateResult::NothingToUpdate:
         platform().information(parent, QStringLiteral("There is nothing to Update"));

@@ -30,9 +30,9 @@ struct DictionaryUpdateResult {
 DictionaryUpdateResult UpdateDictionary(const DictionaryStore &target, const QString &updatePath);
 
 // File > Update of the dictionary window: asks for an update file, updates
-// the main dictionary from it, shows the progress window and the outcome.
+// the dictionary `target` from it, shows the progress window and the outcome.
 // focusSearchBox runs after every message (the window puts the focus back
 // into its search box); it may be empty.
-void RunDictionaryUpdate(QWidget *parent, const std::function<void()> &focusSearchBox);
+void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const std::function<void()> &focusSearchBox);
 
 } // namespace velor

@@ -78,8 +78,8 @@ bool otherWindowOpen(const QWidget *frame)
 }
 } // namespace
 
-DictionaryWindow::DictionaryWindow(QWidget *firstWindow, QWidget *parent)
-    : QMainWindow(parent), m_firstWindow(firstWindow)
+DictionaryWindow::DictionaryWindow(DictionaryStore dictionary, QWidget *firstWindow, QWidget *parent)
+    : QMainWindow(parent), m_dictionary(std::move(dictionary)), m_firstWindow(firstWindow)
 {
     setObjectName(QStringLiteral("MDI"));
     setWindowTitle(kCaption);
@@ -107,7 +107,7 @@ DictionaryWindow::DictionaryWindow(QWidget *firstWindow, QWidget *parent)
     setCentralWidget(central);
     resize(1000, 700);
 
-    listAll(DictionaryStore::main().open());
+    listAll(m_dictionary.open());
 
     m_pane = new DictionaryPane(this);
     m_paneWindow = m_clientArea->addSubWindow(m_pane, Qt::SubWindow | Qt::FramelessWindowHint);
@@ -265,7 +265,7 @@ bool DictionaryWindow::listIsEmpty() const
 void DictionaryWindow::searchTextChanged()
 {
     if (TrimSpaces(m_searchBox->text()).isEmpty())
-        listAll(DictionaryStore::main().open());
+        listAll(m_dictionary.open());
 }
 
 void DictionaryWindow::copyKeyToSearchBox(QTreeWidgetItem *item)
@@ -315,7 +315,7 @@ void DictionaryWindow::search()
         m_paneWindow->hide();
         return;
     }
-    const DictionaryTable table = DictionaryStore::main().open();
+    const DictionaryTable table = m_dictionary.open();
     if (m_exactOption->isChecked())
         searchExact(term, table);
     else
@@ -327,7 +327,7 @@ void DictionaryWindow::searchByEnter()
 {
     if (m_webOption->isChecked())
         showWebSearch(true);
-    const DictionaryTable table = DictionaryStore::main().open();
+    const DictionaryTable table = m_dictionary.open();
     if (m_searchBox->text().isEmpty()) {
         listAll(table);
         askForTerm();
@@ -351,7 +351,7 @@ void DictionaryWindow::display()
         return;
     }
     if (m_searchBox->text().isEmpty()) {
-        listAll(DictionaryStore::main().open());
+        listAll(m_dictionary.open());
         askForTerm();
         return;
     }
@@ -364,7 +364,7 @@ void DictionaryWindow::displaySelected()
     if (!selected.isEmpty())
         m_searchBox->setText(selected.first()->text(0));
     m_pendingPage = TrimSpaces(m_searchBox->text());
-    if (const std::optional<DictionaryRecord> record = DictionaryStore::main().find(m_pendingPage))
+    if (const std::optional<DictionaryRecord> record = m_dictionary.find(m_pendingPage))
         m_pendingPage = record->link;
     if (listIsEmpty())
         reportNotFound();
@@ -439,7 +439,7 @@ void DictionaryWindow::exitDictionary()
 
 void DictionaryWindow::updateDictionary()
 {
-    RunDictionaryUpdate(this, [this] { m_searchBox->setFocus(); });
+    RunDictionaryUpdate(this, m_dictionary, [this] { m_searchBox->setFocus(); });
 }
 
 void DictionaryWindow::showAbout()

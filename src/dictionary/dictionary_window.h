@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary_store.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -33,8 +35,9 @@ class DictionaryWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // firstWindow: the start-up window, which Back shows again.
-    explicit DictionaryWindow(QWidget *firstWindow = nullptr, QWidget *parent = nullptr);
+    // dictionary: the dictionary file it shows and updates. firstWindow: the
+    // start-up window, which Back shows again.
+    explicit DictionaryWindow(DictionaryStore dictionary, QWidget *firstWindow = nullptr, QWidget *parent = nullptr);
     ~DictionaryWindow() override;
 
     // The address the pane goes to when it loads; also the working text of
@@ -112,6 +115,7 @@ private:
     QPushButton *m_exit = nullptr;
     QMdiArea *m_clientArea = nullptr;
 
+    DictionaryStore m_dictionary;
     QString m_pendingPage;
     QPointer<QWidget> m_firstWindow;
     DictionaryPane *m_pane = nullptr;

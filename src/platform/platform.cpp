@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QWidget>
 
 namespace velor
@@ -37,6 +38,11 @@ QString makerSite()
     while (site.endsWith(QLatin1Char('/')))
         site.chop(1);
     return site;
+}
+
+QString mainDictionaryPath()
+{
+    return QDir(platform().programFolder()).filePath(QStringLiteral("numerology.dll"));
 }
 
 QUrl Platform::webAddress(const QString &address)

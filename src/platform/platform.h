@@ -67,6 +67,8 @@ void setPlatform(Platform *platform);
 QString programTitle();
 // The maker's web address (a setting), with no trailing slash.
 QString makerSite();
+// The main dictionary: "numerology.dll" in the program's folder.
+QString mainDictionaryPath();
 
 // Closes every window (each window's own closing step runs), then ends the
 // process. Runs at most once: a closing step that reaches it again while it

@@ -1,12 +1,11 @@
 #include "start_window.h"
 
 #include "calculator.h"
+#include "dictionary/dictionary_store.h"
 #include "platform/platform.h"
 #include "web/web_pages.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,8 +66,7 @@ void StartWindow::proceed()
             m_calculator = std::make_unique<Calculator>();
         m_calculator->start();
     } else {
-        const QFileInfo database(QDir(platform().programFolder()).filePath(QStringLiteral("numerology.dll")));
-        if (!database.isFile()) {
+        if (!DictionaryStore(mainDictionaryPath()).exists()) {
             platform().error(this, QStringLiteral("Files Needed To Run Velor Free Numerology Dictionary Is Missing") +
                                        QLatin1Char('\r') + QStringLiteral("Please Reinstall Software."));
             return;
