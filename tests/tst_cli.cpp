@@ -17,13 +17,17 @@ class TestCli : public QObject
         QByteArray err;
     };
 
-    static Run run(const QStringList &arguments)
+    // Runs velor-reading; platform: the display plugin Qt is told to use
+    // (none named by default).
+    static Run run(const QStringList &arguments, const QString &platform = QString())
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading"), arguments);
         if (!process.waitForFinished(60000))
@@ -90,6 +94,25 @@ private slots:
             QCOMPARE(labels.value(QLatin1String(name)).toString(), QString::fromUtf8(text));
         QVERIFY(labels.value("lblRationalThoughtNumber").toString().startsWith("7 You got a deep analytical"));
         QVERIFY(root.value("document").toString().startsWith("Name: JOHN  SMITH\nDate of Birth: July 14, 1985\n"));
+    }
+
+    // Only a PDF needs the display side of Qt: the other formats come out
+    // the same where no display plugin can load at all.
+    void onlyPdfNeedsTheDisplaySide_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("text") << "text";
+        QTest::newRow("html") << "html";
+        QTest::newRow("json") << "json";
+    }
+    void onlyPdfNeedsTheDisplaySide()
+    {
+        QFETCH(QString, format);
+        const Run usual = run(john({"--format", format}));
+        const Run unusable = run(john({"--format", format}), QStringLiteral("velor-no-such-platform"));
+        QCOMPARE(unusable.status, 0);
+        QVERIFY2(unusable.err.isEmpty(), unusable.err.constData());
+        QCOMPARE(unusable.out, usual.out);
     }
 
     void htmlAndPdfKeepTheFormatting()

@@ -2,11 +2,12 @@
 #include "numerology/calculations.h"
 #include "numerology/entry.h"
 #include "numerology/errors.h"
-#include "platform/qt_platform.h"
+#include "platform/qt_core_platform.h"
 #include "report/document_target.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <QTextDocument>
 #include <QTextStream>
+#include <memory>
 
 using namespace velor;
 
@@ -51,41 +53,71 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         QTextStream(stderr) << message << '\n';
 }
 
+// The options of the command; the same set is read twice (see main).
+struct Options {
+    QCommandLineOption first{QStringLiteral("first"), QStringLiteral("First name."), QStringLiteral("TEXT")};
+    QCommandLineOption middle{QStringLiteral("middle"), QStringLiteral("Middle name."), QStringLiteral("TEXT")};
+    QCommandLineOption last{QStringLiteral("last"), QStringLiteral("Last name."), QStringLiteral("TEXT")};
+    QCommandLineOption month{QStringLiteral("month"), QStringLiteral("Month of birth, January to December."),
+                             QStringLiteral("NAME")};
+    QCommandLineOption day{QStringLiteral("day"), QStringLiteral("Day of birth, 1 to 31."), QStringLiteral("N")};
+    QCommandLineOption year{QStringLiteral("year"), QStringLiteral("Year of birth, 1900 to 2050."),
+                            QStringLiteral("YYYY")};
+    QCommandLineOption today{QStringLiteral("today"), QStringLiteral("Today's date (default: the system clock)."),
+                             QStringLiteral("YYYY-MM-DD")};
+    QCommandLineOption format{QStringLiteral("format"), QStringLiteral("text (default), html, json or pdf."),
+                              QStringLiteral("FORMAT"), QStringLiteral("text")};
+    QCommandLineOption output{QStringLiteral("output"),
+                              QStringLiteral("Write to FILE instead of standard output (needed for pdf)."),
+                              QStringLiteral("FILE")};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "Writes the comprehensive numerology reading of one person, as the reading form's Comprehensive Reading "
+            "button does. Names are taken as if typed into the entry form; the month is an English month name."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions({first, middle, last, month, day, year, today, format, output});
+    }
+};
+
+// Whether the command asks for a PDF, read from the raw arguments before the
+// application object exists: only a PDF needs the fonts and painting of a GUI
+// application.
+bool wantsPdf(const Options &options, int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    options.addTo(parser);
+    parser.parse(arguments);
+    return parser.value(options.format) == QLatin1String("pdf");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("VELOR_DEBUG"))
         qInstallMessageHandler(quietMessages);
-    // Never needs a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const Options options;
+    std::unique_ptr<QCoreApplication> app;
+    if (wantsPdf(options, argc, argv)) {
+        // Never needs a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("velor-reading"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELOR_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the comprehensive numerology reading of one person, as the reading form's Comprehensive Reading "
-        "button does. Names are taken as if typed into the entry form; the month is an English month name."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption first(QStringLiteral("first"), QStringLiteral("First name."), QStringLiteral("TEXT"));
-    const QCommandLineOption middle(QStringLiteral("middle"), QStringLiteral("Middle name."), QStringLiteral("TEXT"));
-    const QCommandLineOption last(QStringLiteral("last"), QStringLiteral("Last name."), QStringLiteral("TEXT"));
-    const QCommandLineOption month(QStringLiteral("month"), QStringLiteral("Month of birth, January to December."),
-                                   QStringLiteral("NAME"));
-    const QCommandLineOption day(QStringLiteral("day"), QStringLiteral("Day of birth, 1 to 31."), QStringLiteral("N"));
-    const QCommandLineOption year(QStringLiteral("year"), QStringLiteral("Year of birth, 1900 to 2050."),
-                                  QStringLiteral("YYYY"));
-    const QCommandLineOption today(QStringLiteral("today"), QStringLiteral("Today's date (default: the system clock)."),
-                                   QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("text (default), html, json or pdf."),
-                                    QStringLiteral("FORMAT"), QStringLiteral("text"));
-    const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("Write to FILE instead of standard output (needed for pdf)."),
-                                    QStringLiteral("FILE"));
-    parser.addOptions({first, middle, last, month, day, year, today, format, output});
+    options.addTo(parser);
+    const auto &[first, middle, last, month, day, year, today, format, output] = options;
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -134,6 +166,9 @@ int main(int argc, char *argv[])
                                entry.lastName,  entry.dayText,
                                entry.monthText, entry.yearText};
     QTextDocument document;
+    // The font a screenless GUI application lays text out in, named so that
+    // every format reads the same without one.
+    document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
     QTextDocument unused;
     DocumentTarget documentTarget(&document);
     DocumentTarget singleTarget(&unused);
@@ -142,8 +177,8 @@ int main(int argc, char *argv[])
     session.today = [&] { return todayDate; };
     session.comprehensiveDocument = &documentTarget;
     session.singleReading = &singleTarget;
-    QtPlatform platform; // only for the settings the program shares with the desktop windows
-    setPlatform(&platform);
+    QtCorePlatform platform; // only for the settings the program shares with the desktop windows
+    setCorePlatform(&platform);
     session.makerSite = makerSite();
     session.notice = [](const QString &message) { QTextStream(stderr) << message << '\n'; };
 

@@ -1,7 +1,6 @@
 #include "platform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QWidget>
 
 namespace velor
@@ -22,41 +21,7 @@ Platform &platform()
 void setPlatform(Platform *p)
 {
     g_platform = p;
-}
-
-QString programTitle()
-{
-    return QStringLiteral("Velor");
-}
-
-QString makerSite()
-{
-    QString site = platform()
-                       .settings()
-                       ->value(QStringLiteral("MakerSite"), QStringLiteral("https://www.velor.example"))
-                       .toString();
-    while (site.endsWith(QLatin1Char('/')))
-        site.chop(1);
-    return site;
-}
-
-QString mainDictionaryPath()
-{
-    return QDir(platform().programFolder()).filePath(QStringLiteral("numerology.dll"));
-}
-
-QUrl Platform::webAddress(const QString &address)
-{
-    const QString text = address.trimmed();
-    if (text.isEmpty())
-        return {};
-    QUrl url(text, QUrl::StrictMode);
-    if (text.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-        url = QUrl(QStringLiteral("http://") + text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
-        return {};
-    return url;
+    setCorePlatform(p);
 }
 
 bool Platform::openUrl(const QString &address)

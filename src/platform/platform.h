@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QDate>
-#include <QSettings>
-#include <QString>
-#include <QUrl>
-#include <memory>
+#include "core_platform.h"
 
 class QWidget;
 class QTextDocument;
@@ -19,13 +15,12 @@ struct FileDialogOptions {
     bool confirmOverwrite = false;
 };
 
-// Every service the program takes from the operating system goes through
-// this one interface: set once in main(), replaced by a double in tests.
-class Platform
+// Every service the windows take from the operating system goes through this
+// interface (the core services included): set once in main(), replaced by a
+// double in tests.
+class Platform : public CorePlatform
 {
 public:
-    virtual ~Platform() = default;
-
     // Message boxes with an OK button (information or error icon), and a
     // Yes/No question with the information icon; true means Yes.
     virtual void information(QWidget *parent, const QString &text) = 0;
@@ -40,18 +35,12 @@ public:
     // addresses (and "www." ones, read as http) are ever handed on: a file,
     // a program or any other scheme is refused. Returns whether it was.
     bool openUrl(const QString &address);
-    static QUrl webAddress(const QString &address);
 
-    virtual QDate today() = 0;
     // The connection state; 1 means online.
     virtual int connectionState() = 0;
     // Prints the formatted document on the default printer, without a
     // dialog; with no printer nothing happens. Returns whether it printed.
     virtual bool print(const QTextDocument &document) = 0;
-    // The per-user settings store under the program's name.
-    virtual std::unique_ptr<QSettings> settings() = 0;
-    // The folder of the running program (where the dictionary lies).
-    virtual QString programFolder() = 0;
     // Ends the process once control returns to the event loop.
     virtual void endProcess() = 0;
 
@@ -60,15 +49,9 @@ protected:
 };
 
 Platform &platform();
-// Installs the platform; the caller keeps ownership.
+// Installs the platform, as the core services too; the caller keeps
+// ownership.
 void setPlatform(Platform *platform);
-
-// The program's title, used on message boxes.
-QString programTitle();
-// The maker's web address (a setting), with no trailing slash.
-QString makerSite();
-// The main dictionary: "numerology.dll" in the program's folder.
-QString mainDictionaryPath();
 
 // Closes every window (each window's own closing step runs), then ends the
 // process. Runs at most once: a closing step that reaches it again while it

@@ -66,7 +66,7 @@ QString QtPlatform::saveFileName(QWidget *parent, const FileDialogOptions &optio
 
 QDate QtPlatform::today()
 {
-    return QDate::currentDate();
+    return m_core.today();
 }
 
 int QtPlatform::connectionState()
@@ -95,13 +95,12 @@ bool QtPlatform::print(const QTextDocument &document)
 
 std::unique_ptr<QSettings> QtPlatform::settings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velor"),
-                                       QStringLiteral("Velor"));
+    return m_core.settings();
 }
 
 QString QtPlatform::programFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    return m_core.programFolder();
 }
 
 void QtPlatform::endProcess()

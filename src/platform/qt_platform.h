@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform.h"
+#include "qt_core_platform.h"
 
 namespace velor
 {
 
-// The platform of the real program.
+// The platform of the desktop program.
 class QtPlatform : public Platform
 {
 public:
@@ -23,6 +24,9 @@ public:
 
 protected:
     void launchUrl(const QUrl &url) override;
+
+private:
+    QtCorePlatform m_core;
 };
 
 } // namespace velor

@@ -166,7 +166,16 @@ void ReportWindow::exitProgram()
 void ReportWindow::saveReading()
 {
     const QStringList snapshot = entrySnapshot ? entrySnapshot() : QStringList();
-    SaveReadingWithDialog(this, snapshot);
+    FileDialogOptions options;
+    options.title = QStringLiteral("Save Your Rareredevi Ziv Result ....");
+    options.filter = QStringLiteral("Rich Text Format (*.num)");
+    options.defaultSuffix = QStringLiteral("num");
+    options.confirmOverwrite = true;
+    const QString path = platform().saveFileName(this, options);
+    // A cancelled dialog or a failed write ends silently.
+    if (path.isEmpty())
+        return;
+    WriteSavedReading(path, snapshot);
 }
 
 void ReportWindow::printReading()

@@ -1,6 +1,5 @@
 #include "saved_reading.h"
 
-#include "platform/platform.h"
 #include "platform/shift.h"
 
 #include <QFile>
@@ -62,19 +61,6 @@ QStringList ReadSavedReading(const QString &path)
     while (fields.size() < kLines)
         fields.append(QString());
     return fields;
-}
-
-void SaveReadingWithDialog(QWidget *parent, const QStringList &entry)
-{
-    FileDialogOptions options;
-    options.title = QStringLiteral("Save Your Rareredevi Ziv Result ....");
-    options.filter = QStringLiteral("Rich Text Format (*.num)");
-    options.defaultSuffix = QStringLiteral("num");
-    options.confirmOverwrite = true;
-    const QString path = platform().saveFileName(parent, options);
-    if (path.isEmpty())
-        return;
-    WriteSavedReading(path, entry);
 }
 
 } // namespace velor

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 // The saved reading: six lines (first, middle and last name, month name, day,
 // year), each shifted and written in Windows-1252, each ended by CR LF.
 namespace velor
@@ -18,9 +16,5 @@ bool WriteSavedReading(const QString &path, const QStringList &entry);
 // The first six lines of a saved reading, decoded; lines that are missing
 // come back empty. Reads a bounded amount, whatever the file holds.
 QStringList ReadSavedReading(const QString &path);
-
-// Save as the report windows do it: the save dialog, then the file; a
-// cancelled dialog or a failed write ends silently.
-void SaveReadingWithDialog(QWidget *parent, const QStringList &entry);
 
 } // namespace velor

@@ -1,0 +1,59 @@
+#include "core_platform.h"
+
+#include <QDir>
+
+namespace velor
+{
+
+namespace
+{
+CorePlatform *g_corePlatform = nullptr;
+} // namespace
+
+CorePlatform &corePlatform()
+{
+    Q_ASSERT(g_corePlatform);
+    return *g_corePlatform;
+}
+
+void setCorePlatform(CorePlatform *platform)
+{
+    g_corePlatform = platform;
+}
+
+QString programTitle()
+{
+    return QStringLiteral("Velor");
+}
+
+QString makerSite()
+{
+    QString site = corePlatform()
+                       .settings()
+                       ->value(QStringLiteral("MakerSite"), QStringLiteral("https://www.velor.example"))
+                       .toString();
+    while (site.endsWith(QLatin1Char('/')))
+        site.chop(1);
+    return site;
+}
+
+QString mainDictionaryPath()
+{
+    return QDir(corePlatform().programFolder()).filePath(QStringLiteral("numerology.dll"));
+}
+
+QUrl CorePlatform::webAddress(const QString &address)
+{
+    const QString text = address.trimmed();
+    if (text.isEmpty())
+        return {};
+    QUrl url(text, QUrl::StrictMode);
+    if (text.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        url = QUrl(QStringLiteral("http://") + text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+} // namespace velor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QSettings>
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+namespace velor
+{
+
+// The services of the operating system that a program without a screen
+// needs: today's date, the settings and the program's folder. Set once in
+// main(), replaced by a double in tests. The windows' services build on it
+// (Platform).
+class CorePlatform
+{
+public:
+    virtual ~CorePlatform() = default;
+
+    virtual QDate today() = 0;
+    // The per-user settings store under the program's name.
+    virtual std::unique_ptr<QSettings> settings() = 0;
+    // The folder of the running program (where the dictionary lies).
+    virtual QString programFolder() = 0;
+
+    // The web address a text names: http and https addresses, and "www."
+    // ones read as http; empty for anything else (a file, a program, any
+    // other scheme).
+    static QUrl webAddress(const QString &address);
+};
+
+CorePlatform &corePlatform();
+// Installs the core services; the caller keeps ownership. setPlatform()
+// installs a full platform as the core services too.
+void setCorePlatform(CorePlatform *platform);
+
+// The program's title, used on message boxes.
+QString programTitle();
+// The maker's web address (a setting), with no trailing slash.
+QString makerSite();
+// The main dictionary: "numerology.dll" in the program's folder.
+QString mainDictionaryPath();
+
+} // namespace velor
