@@ -44,22 +44,26 @@ void RunAllCalculations(ReadingSession &session)
 
 void ComprehensiveReading(ReadingSession &session)
 {
-    struct ModeGuard {
-        ReadingSession &s;
-        ~ModeGuard() { s.ComprehensiveMode = false; }
-    } guard{session};
-
-    session.ComprehensiveMode = true;
-    const PersonProfile person = session.profile();
     ReportTarget &document = *session.comprehensiveDocument;
-    document.insertText(QStringLiteral("Name: ") + person.firstName + QLatin1Char(' ') + person.middleName +
-                        QLatin1Char(' ') + person.lastName + CRLF);
-    document.insertText(QStringLiteral("Date of Birth: ") + person.month + QLatin1Char(' ') + person.day +
-                        QStringLiteral(", ") + person.year + CRLF + CRLF);
-    document.insertText(CRLF + CRLF + CRLF);
-    RunAllCalculations(session);
-    document.moveCaretToEnd();
-    document.insertText(CRLF + CRLF);
+    session.ComprehensiveMode = true;
+    try {
+        const PersonProfile person = session.profile();
+        document.insertText(QStringLiteral("Name: ") + person.firstName + QLatin1Char(' ') + person.middleName +
+                            QLatin1Char(' ') + person.lastName + CRLF);
+        document.insertText(QStringLiteral("Date of Birth: ") + person.month + QLatin1Char(' ') + person.day +
+                            QStringLiteral(", ") + person.year + CRLF + CRLF);
+        document.insertText(CRLF + CRLF + CRLF);
+        RunAllCalculations(session);
+        document.moveCaretToEnd();
+        document.insertText(CRLF + CRLF);
+    } catch (...) {
+        // A run that fails leaves nothing of itself in the document, whoever
+        // handles the error and whatever that handler looks at first.
+        session.ComprehensiveMode = false;
+        document.clear();
+        throw;
+    }
+    session.ComprehensiveMode = false;
 }
 
 } // namespace velor

@@ -50,7 +50,8 @@ void RunAllCalculations(ReadingSession &session);
 
 // The whole comprehensive reading into session.comprehensiveDocument: the
 // header, every block, the closing lines; the flag is set for the run and
-// cleared after it (also when a calculation fails).
+// cleared after it. When a calculation fails the flag is cleared, the
+// document is emptied and the error passes on.
 void ComprehensiveReading(ReadingSession &session);
 
 } // namespace velor

@@ -160,6 +160,9 @@ void ReadingWindow::runCalculation(void (*calculation)(ReadingSession &))
 void ReadingWindow::runComprehensiveReading()
 {
     const bool completed = guarded([&] { ComprehensiveReading(m_session); });
+    // A failed run's header and blocks never wait in the hidden document.
+    if (!completed && m_session.comprehensiveDocument)
+        m_session.comprehensiveDocument->clear();
     mirrorLabels();
     if (completed)
         emit comprehensiveReadingFinished();
