@@ -1,23 +1,56 @@
 #include "numerology/calculations.h"
+#include "report/report_pdf.h"
 #include "report/report_window.h"
 #include "report/saved_reading.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
 #include "shell/reading_window.h"
 #include "support/fake_platform.h"
+#include "support/faults.h"
 #include "support/helpers.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velor;
 using namespace velor::test;
+
+namespace
+{
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The messages a child process recorded, one line each: "error|text".
+QByteArray recorded(const FakePlatform &p)
+{
+    QByteArray lines;
+    for (const auto &m : p.messages)
+        lines += (m.kind == FakePlatform::Message::Error ? "error|" : "other|") + m.text.toUtf8() + '\n';
+    return lines;
+}
+} // namespace
 
 // The comprehensive reading, Save, Print and opening a saved reading, through
 // the real windows.
@@ -174,7 +207,9 @@ private slots:
             expected.append("\r\n");
         }
         QCOMPARE(file.readAll(), expected);
-        QCOMPARE(ReadSavedReading(path), (QStringList{"JOHN", "", "SMITH", "March", "7", "1984"}));
+        QCOMPARE(ReadSavedReading(path).value_or(QStringList()),
+                 (QStringList{"JOHN", "", "SMITH", "March", "7", "1984"}));
+        QVERIFY(road.p->messages.isEmpty());
     }
 
     void encodingOfTheSavedLines()
@@ -191,20 +226,107 @@ private slots:
         PlatformScope p;
         QTemporaryDir dir;
         const QString path = dir.filePath("reading.num");
-        QVERIFY(WriteSavedReading(path, {"OLD", "", "ONE", "May", "1", "1950"}));
+        QCOMPARE(WriteSavedReading(path, {"OLD", "", "ONE", "May", "1", "1950"}), QString());
         // The folder becomes read-only: the new file cannot be written.
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         if (QFileInfo(dir.path()).isWritable())
             QSKIP("running with rights that ignore folder permissions");
-        QVERIFY(!WriteSavedReading(path, {"NEW", "", "TWO", "June", "2", "1960"}));
+        QVERIFY(!WriteSavedReading(path, {"NEW", "", "TWO", "June", "2", "1960"}).isEmpty());
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(ReadSavedReading(path).value(0), QStringLiteral("OLD"));
+        QCOMPARE(ReadSavedReading(path)->value(0), QStringLiteral("OLD"));
     }
 
-    void saveIntoAMissingFolderFailsQuietly()
+    // A full disk: the save runs in a child whose files cannot grow past the
+    // limit. The old file survives whole, no half-written file is left, and
+    // the user is told which file failed and why.
+    void saveOntoAFullDisk_data()
     {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("nothing fits, old file there") << qint64(0) << true;
+        QTest::newRow("part of it fits, old file there") << qint64(12) << true;
+        QTest::newRow("nothing fits, no file yet") << qint64(0) << false;
+    }
+    void saveOntoAFullDisk()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(bool, oldFile);
+        PlatformScope p;
         QTemporaryDir dir;
-        QVERIFY(!WriteSavedReading(dir.filePath("gone/reading.num"), {"A", "", "B", "May", "1", "1950"}));
+        const QString path = dir.filePath("reading.num");
+        const QByteArray old = EncodeSavedReading({"OLD", "", "ONE", "May", "1", "1950"});
+        if (oldFile)
+            writeBytes(path, old);
+        p->savePaths.enqueue(path);
+
+        SingleReadingWindow window;
+        window.entrySnapshot = [] { return QStringList{"NEWER", "NAME", "TWO", "June", "2", "1960"}; };
+
+        const std::optional<QByteArray> messages = runInChild(
+            [&] {
+                child<QPushButton>(&window, "cmdSave")->click();
+                return recorded(*p);
+            },
+            limit);
+
+        QVERIFY(messages);
+        QCOMPARE(QString::fromUtf8(*messages), QStringLiteral("error|The reading could not be saved to %1.\r"
+                                                              "File too large.\n")
+                                                   .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(bytesOf(path), oldFile ? old : QByteArray("<missing>"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 oldFile ? QStringList{"reading.num"} : QStringList{});
+    }
+
+    // The same check guards every file the program writes: a PDF of a report.
+    void pdfOntoAFullDisk()
+    {
+        PlatformScope p;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("reading.pdf");
+        writeBytes(path, "old pdf");
+        QTextDocument document("Your LifePath Number is: 8");
+        const std::optional<QByteArray> failure =
+            runInChild([&] { return WriteReportPdf(path, document, "Numerology reading").toUtf8(); }, 100);
+        QVERIFY(failure);
+        QCOMPARE(QString::fromUtf8(*failure), QStringLiteral("File too large."));
+        QCOMPARE(bytesOf(path), QByteArray("old pdf"));
+    }
+
+    // Something other than a regular file under the chosen name is left as
+    // it is: a named pipe is not replaced by a file, nor written to.
+    void saveOverANamedPipeIsRefused()
+    {
+        PlatformScope p;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pipe.num");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        p->savePaths.enqueue(path);
+        SingleReadingWindow window;
+        child<QPushButton>(&window, "cmdSave")->click();
+        QCOMPARE(p->messageTexts(), QStringList{QStringLiteral("The reading could not be saved to %1.\r"
+                                                               "It is not a regular file.")
+                                                    .arg(QDir::toNativeSeparators(path))});
+        struct stat status {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
+
+    void saveIntoAMissingFolderIsReported()
+    {
+        Road road;
+        road.enter("JOHN", "", "SMITH", "March", "7", "1984");
+        road.next();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("gone/reading.num");
+        road.p->savePaths.enqueue(path);
+        road.comprehensive([](QWidget *modal) { child<QPushButton>(modal, "cmdSave")->click(); });
+        QCOMPARE(road.p->messages.size(), 1);
+        QCOMPARE(road.p->messages[0].kind, FakePlatform::Message::Error);
+        QVERIFY2(road.p->messages[0].text.startsWith(
+                     QStringLiteral("The reading could not be saved to %1.\r").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(road.p->messages[0].text));
         QVERIFY(!QFileInfo::exists(dir.filePath("gone")));
     }
 
@@ -234,6 +356,76 @@ private slots:
         QCOMPARE(road.p->printedPdfs.size(), 1);
         QVERIFY(QFileInfo(road.p->printedPdfs[0]).size() > 10000);
         QVERIFY(road.p->messages.isEmpty());
+    }
+
+    // No printer, or a print that fails: the user is told and may save the
+    // report as a PDF file instead.
+    void printWithoutAPrinter_data()
+    {
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no printer, PDF declined") << false << false;
+        QTest::newRow("no printer, PDF accepted") << false << true;
+        QTest::newRow("printing fails, PDF accepted") << true << true;
+    }
+    void printWithoutAPrinter()
+    {
+        QFETCH(bool, printer);
+        QFETCH(bool, answer);
+        Road road;
+        road.p->printerInstalled = printer;
+        road.p->printingFails = printer;
+        road.p->answers.enqueue(answer);
+        const QString pdf = road.p->tempPath("john.pdf");
+        road.p->savePaths.enqueue(pdf);
+        road.enter("JOHN", "", "SMITH", "March", "7", "1984");
+        road.next();
+        road.comprehensive([](QWidget *modal) { child<QPushButton>(modal, "cmdPrint")->click(); });
+
+        const QString why = printer ? "The report could not be printed." : "No printer is set up on this computer.";
+        QCOMPARE(road.p->messages.size(), 1);
+        QCOMPARE(road.p->messages[0].kind, FakePlatform::Message::Question);
+        QCOMPARE(road.p->messages[0].text, why + "\rDo you want to save the report as a PDF file instead?");
+        QCOMPARE(road.p->printedPdfs, QStringList{});
+        QCOMPARE(road.p->dialogs.size(), answer ? 1 : 0);
+        if (answer) {
+            QCOMPARE(road.p->dialogs[0].defaultSuffix, QStringLiteral("pdf"));
+            QCOMPARE(road.p->dialogs[0].filter, QStringLiteral("PDF Document (*.pdf)"));
+            QVERIFY(road.p->dialogs[0].confirmOverwrite);
+            QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
+            QVERIFY(QFileInfo(pdf).size() > 10000);
+        } else {
+            QVERIFY(!QFileInfo::exists(pdf));
+        }
+    }
+
+    void saveAsPdf_data()
+    {
+        QTest::addColumn<bool>("fromComprehensive");
+        QTest::newRow("single-reading window") << false;
+        QTest::newRow("comprehensive document") << true;
+    }
+    void saveAsPdf()
+    {
+        QFETCH(bool, fromComprehensive);
+        Road road;
+        road.enter("JOHN", "", "SMITH", "March", "7", "1984");
+        ReadingWindow *form = road.next();
+        const QString pdf = road.p->tempPath("john.pdf");
+        road.p->savePaths.enqueue(pdf);
+        auto save = [](QWidget *modal) {
+            auto *button = child<QPushButton>(modal, "cmdSavePdf");
+            QCOMPARE(button->text(), QStringLiteral("Save as PD&F"));
+            button->click();
+        };
+        if (fromComprehensive)
+            road.comprehensive(save);
+        else
+            withModal([&] { child<QPushButton>(form, "cmdLifePath")->click(); }, save);
+        QCOMPARE(road.p->dialogs.size(), 1);
+        QCOMPARE(road.p->dialogs[0].title, QStringLiteral("Save the Report as PDF"));
+        QVERIFY(road.p->messages.isEmpty());
+        QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
     }
 
     void openSavedReading_data()
@@ -308,6 +500,8 @@ private slots:
         QVERIFY(!road.calculator.readingWindow());
     }
 
+    // A file far larger than any saved reading is read only up to a small
+    // fixed total: its second line, 64 MiB in, is never reached.
     void hugeBinaryFileIsReadBounded()
     {
         PlatformScope p;
@@ -320,14 +514,92 @@ private slots:
             file.write(chunk);
         file.write(QByteArray("\0\1\2\r\n\xff\xfe", 7));
         file.close();
-        const QStringList fields = ReadSavedReading(path);
-        QCOMPARE(fields.size(), 6);
-        QVERIFY(fields[0].size() <= 4096);
-        QCOMPARE(fields[0].left(3), QStringLiteral("DDD"));
-        // The rest of the over-long line (its control bytes included) is
-        // skipped; the next line is read as usual.
-        QCOMPARE(fields[1], QStringLiteral("\u00aa\u00a9"));
-        QCOMPARE(fields[2], QString());
+        const std::optional<QStringList> fields = ReadSavedReading(path);
+        QVERIFY(fields);
+        QCOMPARE(fields->size(), 6);
+        QCOMPARE(fields->at(0), QString(4096, QLatin1Char('D')));
+        for (int i = 1; i < 6; ++i)
+            QCOMPARE(fields->at(i), QString());
+    }
+
+    void longLinesAreCut()
+    {
+        PlatformScope p;
+        const QString path = p->tempPath("long.num");
+        writeBytes(path, QByteArray(5000, '\x96') + "\r\n\x96\x97\r\n");
+        QCOMPARE(ReadSavedReading(path).value_or(QStringList()),
+                 (QStringList{QString(4096, QLatin1Char('A')), "AB", "", "", "", ""}));
+    }
+
+    // Only a regular file is opened as a saved reading: a named pipe (which
+    // would wait for a writer for ever), a device (which never ends) or a
+    // folder named like a reading is refused at once.
+    void openRefusesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("endless device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void openRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        Road road;
+        const QString path = road.p->tempPath("reading.num");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else
+            QVERIFY(QDir().mkpath(path));
+        // Should the pipe be opened all the same, a writer comes by after a
+        // while so that the test fails instead of waiting for ever.
+        QThread *rescue = nullptr;
+        if (kind == "fifo") {
+            rescue = QThread::create([path] {
+                QThread::sleep(10);
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            });
+            rescue->start();
+        }
+        road.p->openPaths.enqueue(path);
+        child<QPushButton>(road.entry, "cmdOpen")->click();
+        if (rescue) {
+            const bool waited = !rescue->isFinished();
+            rescue->terminate();
+            rescue->wait();
+            delete rescue;
+            QVERIFY2(waited, "the named pipe was opened");
+        }
+        QCOMPARE(road.p->messageTexts(), QStringList{"Please Check The File."});
+        QCOMPARE(road.p->messages[0].kind, FakePlatform::Message::Error);
+        QVERIFY(!road.calculator.readingWindow());
+        QVERIFY(!road.entry->isHidden());
+        QCOMPARE(child<QLineEdit>(road.entry, "txtFirstName")->text(), QString());
+    }
+
+    // A calculation that fails part way through the comprehensive reading
+    // leaves nothing of that run behind: the next reading starts on an
+    // empty document.
+    void failedComprehensiveLeavesNoDocument()
+    {
+        Road road;
+        // Nine letters times 3,700 pass the largest number a calculation holds.
+        road.enter(QString(3700, QLatin1Char('I')), "", "SMITH", "May", "5", "1950");
+        ReadingWindow *form = road.next();
+        child<QPushButton>(form, "cmdComprehensiveReading")->click();
+        QCOMPARE(road.p->messageTexts(), QStringList{"Error 6: Overflow"});
+        QVERIFY(!road.calculator.session().ComprehensiveMode);
+        QCOMPARE(child<QTextEdit>(road.calculator.readingDocumentWindow(), "RTB")->toPlainText(), QString());
+
+        child<QLineEdit>(road.entry, "txtFirstName")->setText("JOHN");
+        road.next();
+        const QStringList lines = road.comprehensive();
+        QCOMPARE(lines.value(0), QStringLiteral("-:default|Name: JOHN  SMITH"));
+        QCOMPARE(lines.count(QStringLiteral("-:default|Name: JOHN  SMITH")), 1);
+        QVERIFY(!lines.join('\n').contains(QStringLiteral("IIIIIIII")));
     }
 };
 

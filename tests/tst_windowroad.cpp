@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,21 +199,44 @@ private slots:
                  (QList<QUrl>{QUrl("https://www.velor.example/a?b=1"), QUrl("http://www.velor.example")}));
     }
 
-    void clipboardIsEmptiedByTheBox()
+    // The report box offers no copying, and never touches what another
+    // program put on the clipboard: moving over it, clicking, dragging,
+    // selecting all and the copy keys leave the clipboard and the selection
+    // as they were, and there is no context menu.
+    void reportBoxOffersNoCopying()
     {
         PlatformScope p;
         SingleReadingWindow window;
+        auto *box = child<QTextEdit>(&window, "RTB");
+        window.target().insertText("Your LifePath Number is: 8\r\n\r\nA long line of report text to select.");
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QClipboard *clipboard = QGuiApplication::clipboard();
-        clipboard->setText("copied report text");
-        QWidget *viewport = child<QTextEdit>(&window, "RTB")->viewport();
+        clipboard->setText("another program's text");
+        if (clipboard->supportsSelection())
+            clipboard->setText("another program's selection", QClipboard::Selection);
+
+        QWidget *viewport = box->viewport();
         QTest::mouseMove(viewport, QPoint(10, 10));
-        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(12, 12));
-        QCOMPARE(clipboard->text(), QString());
-        clipboard->setText("again");
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(viewport, QPoint(300, 40));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(300, 40));
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(20, 8));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier);
+        QTest::keySequence(box, QKeySequence::Copy);
         window.target().insertText("more text");
-        QCOMPARE(clipboard->text(), QString());
+
+        QVERIFY(!box->textCursor().hasSelection());
+        QCOMPARE(clipboard->text(), QStringLiteral("another program's text"));
+        if (clipboard->supportsSelection())
+            QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("another program's selection"));
+        QCOMPARE(box->contextMenuPolicy(), Qt::NoContextMenu);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10));
+        QApplication::sendEvent(viewport, &menu);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 };
 

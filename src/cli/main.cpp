@@ -2,8 +2,10 @@
 #include "numerology/calculations.h"
 #include "numerology/entry.h"
 #include "numerology/errors.h"
+#include "platform/file_writing.h"
 #include "platform/qt_core_platform.h"
 #include "report/document_target.h"
+#include "report/report_pdf.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -11,8 +13,6 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextStream>
 #include <memory>
@@ -32,16 +32,17 @@ int usageError(const QString &reason)
     return kUsage;
 }
 
-bool writeOutput(const QString &path, const QByteArray &bytes)
+// Writes the output whole; returns an empty text on success, otherwise the
+// reason.
+QString writeOutput(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty()) {
         QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly))
-            return false;
-        return out.write(bytes) == bytes.size();
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
+            return asSentence(out.errorString());
+        return {};
     }
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteWholeFile(path, bytes);
 }
 
 // Qt's own warnings (a missing runtime folder and the like) are noise for
@@ -204,21 +205,13 @@ int main(int argc, char *argv[])
                                           {QStringLiteral("document"), document.toPlainText()}})
                     .toJson();
     } else {
-        QSaveFile file(outputPath);
-        if (file.open(QIODevice::WriteOnly)) {
-            QPdfWriter writer(&file);
-            writer.setTitle(QStringLiteral("Numerology reading"));
-            document.print(&writer);
-        }
-        if (!file.commit()) {
-            QTextStream(stderr) << "velor-reading: cannot write '" << outputPath << "': " << file.errorString() << '\n';
-            return kFailed;
-        }
-        return kOk;
+        bytes = ReportPdf(document, QStringLiteral("Numerology reading"));
     }
-    if (!writeOutput(outputPath, bytes)) {
+    const QString failure = writeOutput(outputPath, bytes);
+    if (!failure.isEmpty()) {
         QTextStream(stderr) << "velor-reading: cannot write '"
-                            << (outputPath.isEmpty() ? "standard output" : outputPath) << "'\n";
+                            << (outputPath.isEmpty() ? QStringLiteral("standard output") : outputPath)
+                            << "': " << failure << '\n';
         return kFailed;
     }
     return kOk;

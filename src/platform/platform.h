@@ -38,6 +38,8 @@ public:
 
     // The connection state; 1 means online.
     virtual int connectionState() = 0;
+    // Whether the computer has a default printer.
+    virtual bool hasPrinter() = 0;
     // Prints the formatted document on the default printer, without a
     // dialog; with no printer nothing happens. Returns whether it printed.
     virtual bool print(const QTextDocument &document) = 0;

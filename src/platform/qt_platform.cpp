@@ -83,14 +83,22 @@ int QtPlatform::connectionState()
                : 0;
 }
 
+bool QtPlatform::hasPrinter()
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
 bool QtPlatform::print(const QTextDocument &document)
 {
+    // With no printer a default QPrinter silently writes nothing.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return false;
     QPrinter printer(info);
+    if (!printer.isValid())
+        return false;
     document.print(&printer);
-    return true;
+    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 std::unique_ptr<QSettings> QtPlatform::settings()

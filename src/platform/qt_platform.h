@@ -17,6 +17,7 @@ public:
     QString saveFileName(QWidget *parent, const FileDialogOptions &options) override;
     QDate today() override;
     int connectionState() override;
+    bool hasPrinter() override;
     bool print(const QTextDocument &document) override;
     std::unique_ptr<QSettings> settings() override;
     QString programFolder() override;

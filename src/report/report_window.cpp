@@ -1,10 +1,10 @@
 #include "report_window.h"
 
 #include "platform/platform.h"
+#include "report_pdf.h"
 #include "saved_reading.h"
 
-#include <QApplication>
-#include <QClipboard>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -53,11 +53,19 @@ protected:
         }
     }
 };
-
-void emptyClipboard()
+// The save dialog, then the file. A cancelled dialog ends silently; a file
+// that could not be written is reported with its name and the reason.
+void saveWithDialog(QWidget *parent, const FileDialogOptions &options, const QString &what,
+                    const std::function<QString(const QString &)> &write)
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->clear();
+    const QString path = platform().saveFileName(parent, options);
+    if (path.isEmpty())
+        return;
+    const QString failure = write(path);
+    if (!failure.isEmpty())
+        platform().error(parent,
+                         QStringLiteral("The %1 could not be saved to %2.").arg(what, QDir::toNativeSeparators(path)) +
+                             QLatin1Char('\r') + failure);
 }
 } // namespace
 
@@ -71,13 +79,20 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("RTB"));
     m_text->setReadOnly(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The report offers no copying: no selection (so nothing reaches the
+    // selection clipboard), no Copy shortcut and no context menu. Links are
+    // handled by the window itself, and the keys still scroll.
+    m_text->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_text->setContextMenuPolicy(Qt::NoContextMenu);
+    m_text->setFocusPolicy(Qt::StrongFocus);
     m_target = std::make_unique<DocumentTarget>(m_text->document());
 
     m_save = new QPushButton(tr("&Save"), this);
     m_save->setObjectName(QStringLiteral("cmdSave"));
     m_print = new QPushButton(tr("&Print"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_savePdf = new QPushButton(tr("Save as PD&F"), this);
+    m_savePdf->setObjectName(QStringLiteral("cmdSavePdf"));
     m_back = new QPushButton(tr("&Back"), this);
     m_back->setObjectName(QStringLiteral("cmdBack"));
     m_exit = new QPushButton(exitCaption, this);
@@ -88,6 +103,7 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_save);
     buttons->addWidget(m_print);
+    buttons->addWidget(m_savePdf);
     buttons->addStretch();
     buttons->addWidget(m_back);
     buttons->addWidget(m_exit);
@@ -99,7 +115,7 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     connect(m_exit, &QPushButton::clicked, this, &ReportWindow::exitProgram);
     connect(m_save, &QPushButton::clicked, this, &ReportWindow::saveReading);
     connect(m_print, &QPushButton::clicked, this, &ReportWindow::printReading);
-    connect(m_text, &QTextEdit::textChanged, this, &emptyClipboard);
+    connect(m_savePdf, &QPushButton::clicked, this, &ReportWindow::saveAsPdf);
 
     new AddressHighlighter(m_text->document());
     m_text->viewport()->setMouseTracking(true);
@@ -124,16 +140,6 @@ QString ReportWindow::addressAt(const QPoint &viewportPos) const
 
 bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        emptyClipboard();
-        break;
-    default:
-        break;
-    }
     if (watched == m_text->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
@@ -171,17 +177,33 @@ void ReportWindow::saveReading()
     options.filter = QStringLiteral("Rich Text Format (*.num)");
     options.defaultSuffix = QStringLiteral("num");
     options.confirmOverwrite = true;
-    const QString path = platform().saveFileName(this, options);
-    // A cancelled dialog or a failed write ends silently.
-    if (path.isEmpty())
-        return;
-    WriteSavedReading(path, snapshot);
+    saveWithDialog(this, options, QStringLiteral("reading"),
+                   [&](const QString &path) { return WriteSavedReading(path, snapshot); });
 }
 
 void ReportWindow::printReading()
 {
     m_text->setTextCursor(QTextCursor(m_text->document()));
-    platform().print(*m_text->document());
+    const bool printer = platform().hasPrinter();
+    if (printer && platform().print(*m_text->document()))
+        return;
+    const QString why = printer ? QStringLiteral("The report could not be printed.")
+                                : QStringLiteral("No printer is set up on this computer.");
+    if (platform().question(this, why + QLatin1Char('\r') +
+                                      QStringLiteral("Do you want to save the report as a PDF file instead?")))
+        saveAsPdf();
+}
+
+void ReportWindow::saveAsPdf()
+{
+    FileDialogOptions options;
+    options.title = QStringLiteral("Save the Report as PDF");
+    options.filter = QStringLiteral("PDF Document (*.pdf)");
+    options.defaultSuffix = QStringLiteral("pdf");
+    options.confirmOverwrite = true;
+    saveWithDialog(this, options, QStringLiteral("report"), [this](const QString &path) {
+        return WriteReportPdf(path, *m_text->document(), QStringLiteral("Numerology reading"));
+    });
 }
 
 SingleReadingWindow::SingleReadingWindow(QWidget *parent) : ReportWindow(QStringLiteral("frmDisp"), tr("&Exit"), parent)

@@ -13,9 +13,9 @@ namespace velor
 {
 
 // A report window: a rich-text box (object name "RTB") and its Save, Print,
-// Back and Exit buttons. Web addresses in the text open in the user's browser on a left
-// click; every change, click and mouse movement over the box empties the
-// clipboard.
+// Save as PDF, Back and Exit buttons. Web addresses in the text open in the
+// user's browser on a left click. The box offers no copying of the report:
+// its text cannot be selected and it has no context menu.
 class ReportWindow : public QDialog
 {
     Q_OBJECT
@@ -36,7 +36,10 @@ private slots:
     void goBack();
     void exitProgram();
     void saveReading();
+    // Prints on the default printer; with no printer, or when printing
+    // fails, says so and offers to save the report as a PDF file instead.
     void printReading();
+    void saveAsPdf();
 
 protected:
     ReportWindow(const QString &objectName, const QString &exitCaption, QWidget *parent);
@@ -47,6 +50,7 @@ private:
     QTextEdit *m_text = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_print = nullptr;
+    QPushButton *m_savePdf = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_exit = nullptr;
     std::unique_ptr<DocumentTarget> m_target;

@@ -1,9 +1,12 @@
 #include "saved_reading.h"
 
+#include "platform/file_writing.h"
 #include "platform/shift.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velor
 {
@@ -12,7 +15,10 @@ namespace
 {
 constexpr int kLines = 6;
 // No field of an entry comes near this; a longer line is cut.
-constexpr qint64 kMaxLineBytes = 4096;
+constexpr qsizetype kMaxLineBytes = 4096;
+// Six lines of the longest kind and their line ends; nothing past this is
+// read, however large the file.
+constexpr qint64 kMaxFileBytes = kLines * (kMaxLineBytes + 2);
 } // namespace
 
 QByteArray EncodeSavedReading(const QStringList &entry)
@@ -23,40 +29,47 @@ QByteArray EncodeSavedReading(const QStringList &entry)
     return bytes;
 }
 
-bool WriteSavedReading(const QString &path, const QStringList &entry)
+QString WriteSavedReading(const QString &path, const QStringList &entry)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(EncodeSavedReading(entry)) < 0) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, EncodeSavedReading(entry));
 }
 
-QStringList ReadSavedReading(const QString &path)
+std::optional<QStringList> ReadSavedReading(const QString &path)
 {
-    QStringList fields;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        while (fields.size() < kLines && !file.atEnd()) {
-            QByteArray line = file.readLine(kMaxLineBytes + 1);
-            if (line.isEmpty())
-                break;
-            if (!line.endsWith('\n')) {
-                // An over-long line: skip the rest of it, a bounded chunk at a time.
-                char buffer[4096];
-                qint64 n;
-                while ((n = file.readLine(buffer, sizeof buffer)) > 0) {
-                    if (buffer[n - 1] == '\n')
-                        break;
-                }
-            }
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
-            fields.append(ShiftDecodeBytes(line.left(kMaxLineBytes)));
+    QByteArray bytes;
+    // Opened without waiting, so that a named pipe with no writer cannot hold
+    // the program up, and looked at before anything is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat status {
+        };
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(fd);
+            return std::nullopt;
         }
+        QFile file;
+        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            bytes = file.read(kMaxFileBytes);
+        else
+            ::close(fd);
+    } else {
+        struct stat status {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            return std::nullopt;
+    }
+
+    QStringList fields;
+    qsizetype start = 0;
+    while (fields.size() < kLines && start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
+        start = end + 1;
+        while (line.endsWith('\r'))
+            line.chop(1);
+        fields.append(ShiftDecodeBytes(line.left(kMaxLineBytes)));
     }
     while (fields.size() < kLines)
         fields.append(QString());

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The saved reading: six lines (first, middle and last name, month name, day,
 // year), each shifted and written in Windows-1252, each ended by CR LF.
@@ -11,10 +12,14 @@ namespace velor
 
 QByteArray EncodeSavedReading(const QStringList &entry);
 // Writes the file whole or not at all: an existing file is replaced only
-// once the new one is complete.
-bool WriteSavedReading(const QString &path, const QStringList &entry);
-// The first six lines of a saved reading, decoded; lines that are missing
-// come back empty. Reads a bounded amount, whatever the file holds.
-QStringList ReadSavedReading(const QString &path);
+// once the new one is complete. Returns an empty text on success, otherwise
+// the reason.
+QString WriteSavedReading(const QString &path, const QStringList &entry);
+// The first six lines of a saved reading, decoded; lines that are missing,
+// and every line of a file that cannot be read, come back empty. Reads at
+// most a small fixed number of bytes, whatever the file holds. Nothing at
+// all when the path names something other than a regular file (a folder, a
+// device, a named pipe): such a thing is never read.
+std::optional<QStringList> ReadSavedReading(const QString &path);
 
 } // namespace velor

@@ -207,7 +207,14 @@ void EntryWindow::openSavedReading()
         platform().error(this, QStringLiteral("Please Check The File."));
         return;
     }
-    const QStringList fields = ReadSavedReading(path);
+    // Only a regular file is read: a named pipe or a device could hold the
+    // program up or never end.
+    const std::optional<QStringList> read = ReadSavedReading(path);
+    if (!read) {
+        platform().error(this, QStringLiteral("Please Check The File."));
+        return;
+    }
+    const QStringList &fields = *read;
     m_firstName->setText(fields[0]);
     m_middleName->setText(fields[1]);
     m_lastName->setText(fields[2]);

@@ -57,6 +57,8 @@ QString FakePlatform::saveFileName(QWidget *, const FileDialogOptions &options)
 
 bool FakePlatform::print(const QTextDocument &document)
 {
+    if (!printerInstalled || printingFails)
+        return false;
     const QString path = m_dir.filePath(QStringLiteral("print-%1.pdf").arg(printedPdfs.size() + 1));
     QPdfWriter writer(path);
     document.print(&writer);

@@ -32,7 +32,9 @@ public:
     QDate fixedToday = QDate(2026, 12, 7);
     int online = 1;
     QStringList printedPdfs; // every print, as a PDF file in the temp folder
-    QString folder;          // the program folder
+    bool printerInstalled = true;
+    bool printingFails = false; // the printer is there but the job fails
+    QString folder;             // the program folder
     int endProcessCalls = 0;
 
     QString settingsPath() const;
@@ -46,6 +48,7 @@ public:
     QString saveFileName(QWidget *parent, const FileDialogOptions &options) override;
     QDate today() override { return fixedToday; }
     int connectionState() override { return online; }
+    bool hasPrinter() override { return printerInstalled; }
     bool print(const QTextDocument &document) override;
     std::unique_ptr<QSettings> settings() override;
     QString programFolder() override { return folder; }
