@@ -1,42 +1,51 @@
-// Timing of one comprehensive reading in the core, and of a whole run of
-// velor-reading. Build with -DVELOR_BUILD_BENCH=ON and run bin/bench_reading.
-#include "numerology/calculations.h"
+// Timing of the reading: its numbers, the comprehensive reading as text, as
+// HTML and as a rich-text document, and a whole run of velor-reading.
+// Build with -DVELOR_BUILD_BENCH=ON and run bin/bench_reading; to compare
+// with an earlier commit, run bench/compare-reading.sh.
+#include "numerology/reading.h"
 #include "report/document_target.h"
+#include "report/renderer.h"
+#include "report/string_targets.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTextDocument>
 #include <QTextStream>
+#include <functional>
 
 using namespace velor;
 
 namespace
 {
 
-double comprehensiveReadingMs(int rounds)
+const PersonProfile person{QStringLiteral("MARY"), QStringLiteral("ANN"),      QStringLiteral("LEE-SMITH"),
+                           QStringLiteral("29"),   QStringLiteral("February"), QStringLiteral("2000")};
+const QDate today(2026, 12, 13);
+
+RenderOptions options()
 {
-    const PersonProfile person{QStringLiteral("MARY"), QStringLiteral("ANN"),      QStringLiteral("LEE-SMITH"),
-                               QStringLiteral("29"),   QStringLiteral("February"), QStringLiteral("2000")};
-    QElapsedTimer timer;
-    qint64 total = 0;
-    for (int i = 0; i < rounds; ++i) {
-        QTextDocument document;
-        QTextDocument unused;
-        DocumentTarget target(&document);
-        DocumentTarget single(&unused);
-        ReadingSession session;
-        session.profile = [&] { return person; };
-        session.today = [] { return QDate(2026, 12, 13); };
-        session.comprehensiveDocument = &target;
-        session.singleReading = &single;
-        session.makerSite = QStringLiteral("https://www.velor.example");
-        timer.start();
-        ComprehensiveReading(session);
-        total += timer.nsecsElapsed();
-    }
-    return total / 1e6 / rounds;
+    RenderOptions o;
+    o.single = false;
+    o.makerSite = QStringLiteral("https://www.velor.example");
+    return o;
 }
+
+// Microseconds per round, the best of five batches.
+double microseconds(int rounds, const std::function<void()> &step)
+{
+    double best = 1e300;
+    for (int batch = 0; batch < 5; ++batch) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < rounds; ++i)
+            step();
+        best = qMin(best, timer.nsecsElapsed() / 1e3 / rounds);
+    }
+    return best;
+}
+
+volatile int sink = 0;
 
 double commandRunMs(int rounds)
 {
@@ -62,11 +71,31 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    comprehensiveReadingMs(3); // warm the texts and fonts
     QTextStream out(stdout);
-    out << "comprehensive reading in the core: " << QString::number(comprehensiveReadingMs(200), 'f', 2)
-        << " ms per reading (200 rounds)\n";
-    out << "velor-reading, whole run:          " << QString::number(commandRunMs(20), 'f', 1)
-        << " ms per run (20 runs)\n";
+    auto line = [&](const char *name, double us) {
+        out << name << QString::number(us, 'f', 2) << " us\n";
+        out.flush();
+    };
+    line("numbers of one reading:                 ",
+         microseconds(20000, [] { sink = sink + calculate(person, today, false).lifePath; }));
+    line("numbers with their working:             ",
+         microseconds(2000, [] { sink = sink + calculate(person, today, true).lifePath; }));
+    line("comprehensive reading as text:          ", microseconds(2000, [] {
+             PlainText text;
+             renderComprehensive(calculate(person, today, false), text, options());
+             sink = sink + int(text.text().size());
+         }));
+    line("comprehensive reading as HTML:          ", microseconds(500, [] {
+             StyledText styled;
+             renderComprehensive(calculate(person, today, false), styled, options());
+             sink = sink + int(styled.toHtml().size());
+         }));
+    line("comprehensive reading as a rich-text document: ", microseconds(200, [] {
+             QTextDocument document;
+             DocumentTarget target(&document);
+             renderComprehensive(calculate(person, today, false), target, options());
+             sink = sink + document.characterCount();
+         }));
+    out << "velor-reading, whole run (text):        " << QString::number(commandRunMs(20), 'f', 1) << " ms\n";
     return 0;
 }

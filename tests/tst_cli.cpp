@@ -208,16 +208,71 @@ private slots:
         QVERIFY(version.out.startsWith("velor-reading "));
     }
 
-    void missingNumbersAreReportedAndTheReadingGoesOn()
+    // A name with nothing to count is refused like an empty one.
+    void namesWithNothingToCountAreRefused_data()
     {
-        // Names without table letters: Destiny is 0, so Maturity reports
-        // that it depends on Life Path and Destiny.
-        const Run r = run(
-            {"--first", "-", "--last", "'", "--month", "May", "--day", "5", "--year", "1990", "--today", "2026-12-07"});
-        QCOMPARE(r.status, 0);
-        QVERIFY(r.err.contains("Your Maturity Number is dependent on your LifePath Number and Destiny Number. "
-                               "Please calculate these two figures first"));
-        QVERIFY(r.out.contains("Your Rational Thought Number is: "));
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("signs only") << QStringList{"--first", "-", "--last", "'"}
+                                    << "Please Enter Your First Name In Letters";
+        QTest::newRow("last name of digits")
+            << QStringList{"--first", "ANNA", "--last", "42"} << "Please Enter Your Last Name In Letters";
+    }
+    void namesWithNothingToCountAreRefused()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+        const Run r = run(names + QStringList{"--month", "May", "--day", "5", "--year", "1990"});
+        QCOMPARE(r.status, 2);
+        QCOMPARE(QString::fromUtf8(r.err).trimmed(), message);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // A letter with marks counts as its base letter; the name is shown as
+    // typed (in upper case).
+    void lettersWithMarksCountAsTheirBase_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("JOSE") << QStringLiteral("JOS\u00c9") << "JOSE" << QStringLiteral("JOS\u00c9");
+        QTest::newRow("ZOE") << QStringLiteral("ZO\u00cb") << "ZOE" << QStringLiteral("ZO\u00cb");
+        QTest::newRow("MULLER") << QStringLiteral("M\u00dcLLER") << "MULLER" << QStringLiteral("M\u00dcLLER");
+        QTest::newRow("ANGSTROM") << QStringLiteral("\u00c5NGSTR\u00d6M") << "ANGSTROM"
+                                  << QStringLiteral("\u00c5NGSTR\u00d6M");
+        QTest::newRow("LUKASZ") << QStringLiteral("\u0141UKASZ") << "LUKASZ" << QStringLiteral("\u0141UKASZ");
+        QTest::newRow("STRASSE") << QStringLiteral("STRA\u00dfE") << "STRASSE" << QStringLiteral("STRA\u00dfE");
+        QTest::newRow("lower case typed as upper")
+            << QStringLiteral("jos\u00e9") << "JOSE" << QStringLiteral("JOS\u00c9");
+    }
+    void lettersWithMarksCountAsTheirBase()
+    {
+        QFETCH(QString, marked);
+        QFETCH(QString, plain);
+        QFETCH(QString, shown);
+        auto labels = [](const QString &first) {
+            const Run r = run({"--first", first, "--last", "SMITH", "--month", "May", "--day", "5", "--year", "1990",
+                               "--today", "2026-12-07", "--format", "json"});
+            return QJsonDocument::fromJson(r.out).object().value("labels").toObject();
+        };
+        QCOMPARE(labels(marked), labels(plain));
+        const Run text = run({"--first", marked, "--last", "SMITH", "--month", "May", "--day", "5", "--year", "1990"});
+        QVERIFY(QString::fromUtf8(text.out).startsWith("Name: " + shown + "  SMITH"));
+    }
+
+    // Letters of other scripts count nothing: a Cyrillic middle name changes
+    // no number.
+    void otherScriptsCountNothing()
+    {
+        auto labels = [](const QString &middle) {
+            const Run r = run({"--first", "ANNA", "--middle", middle, "--last", "SMITH", "--month", "May", "--day", "5",
+                               "--year", "1990", "--today", "2026-12-07", "--format", "json"});
+            return QJsonDocument::fromJson(r.out).object().value("labels").toObject();
+        };
+        const QJsonObject with = labels(QStringLiteral("\u041f\u0415\u0422\u0420"));
+        const QJsonObject without = labels(QString());
+        for (const char *key : {"lblDestiny", "lblSoulUrge", "lblInnerDreams", "lblKarmicLessonsNumber"})
+            QCOMPARE(with.value(QLatin1String(key)), without.value(QLatin1String(key)));
     }
 };
 

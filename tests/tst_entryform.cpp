@@ -74,13 +74,19 @@ private slots:
                                                       << "1900"
                                                       << "Please Enter Your First Name"
                                                       << "txtFirstName";
-        QTest::newRow("first name of spaces") << "   "
-                                              << "SMITH"
-                                              << "May"
-                                              << "5"
-                                              << "1980"
-                                              << ""
-                                              << "";
+        // clang-format off
+        QTest::newRow("first name of spaces") << "   " << "SMITH" << "May" << "5" << "1980"
+                                              << "Please Enter Your First Name In Letters" << "txtFirstName";
+        QTest::newRow("first name of signs") << "-'." << "SMITH" << "May" << "5" << "1980"
+                                             << "Please Enter Your First Name In Letters" << "txtFirstName";
+        QTest::newRow("last name of digits") << "ANNA" << "1984" << "May" << "5" << "1980"
+                                             << "Please Enter Your Last Name In Letters" << "txtLastName";
+        QTest::newRow("last name in another script") << "ANNA" << QStringLiteral("\u041f\u0415\u0422\u0420\u041e\u0412")
+                                                     << "May" << "5" << "1980"
+                                                     << "Please Enter Your Last Name In Letters" << "txtLastName";
+        QTest::newRow("one letter with marks is enough") << QStringLiteral("\u00c9") << "SMITH" << "May" << "5"
+                                                         << "1980" << "" << "";
+        // clang-format on
         for (const char *year : {"1900", "1904", "2000", "2048"})
             QTest::addRow("29 February %s accepted", year) << "A"
                                                            << "B"
@@ -188,7 +194,7 @@ private slots:
     {
         PlatformScope p;
         EntryWindow form;
-        child<QLineEdit>(&form, "txtFirstName")->setText("   ");
+        child<QLineEdit>(&form, "txtFirstName")->setText(" ANNA  ");
         child<QLineEdit>(&form, "txtMiddleName")->setText(" LEE ");
         child<QLineEdit>(&form, "txtLastName")->setText("SMITH ");
         child<QComboBox>(&form, "cboMonth")->setCurrentText("March");
@@ -196,9 +202,9 @@ private slots:
         child<QComboBox>(&form, "cboYear")->setCurrentText("1984");
         QVERIFY(form.entrySnapshot().isEmpty());
         child<QPushButton>(&form, "cmdNext")->click();
-        QCOMPARE(form.entrySnapshot(), (QStringList{"", "LEE", "SMITH", "March", "7", "1984"}));
+        QCOMPARE(form.entrySnapshot(), (QStringList{"ANNA", "LEE", "SMITH", "March", "7", "1984"}));
         // The calculations read the controls, not the snapshot.
-        QCOMPARE(form.profile().firstName, QStringLiteral("   "));
+        QCOMPARE(form.profile().firstName, QStringLiteral(" ANNA  "));
     }
 
     void typedLettersBecomeUpperCase_data()
@@ -211,7 +217,12 @@ private slots:
                                                       << "MARY 2ND";
         QTest::newRow("upper case stays") << "ABC"
                                           << "ABC";
-        QTest::newRow("accented letter stays") << QStringLiteral("ren\u00e9e") << QStringLiteral("REN\u00e9E");
+        QTest::newRow("letters with marks too") << QStringLiteral("ren\u00e9e \u00f8ster \u0142ukasz")
+                                                << QStringLiteral("REN\u00c9E \u00d8STER \u0141UKASZ");
+        QTest::newRow("sharp s has no capital and stays")
+            << QStringLiteral("stra\u00dfe") << QStringLiteral("STRA\u00dfE");
+        QTest::newRow("other scripts keep their case")
+            << QStringLiteral("\u043f\u0451\u0442\u0440") << QStringLiteral("\u043f\u0451\u0442\u0440");
     }
     void typedLettersBecomeUpperCase()
     {

@@ -1,6 +1,6 @@
 #include "content/texts.h"
 #include "support/helpers.h"
-#include "support/session_fixture.h"
+#include "support/reading_fixture.h"
 
 #include <QTest>
 
@@ -53,42 +53,29 @@ private slots:
         QFETCH(QString, year);
         QFETCH(int, lifePath);
         QFETCH(int, daySum);
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson("JOHN", "", "SMITH", month, day, year);
-        LifePath(f.session);
-        QCOMPARE(f.session.state.LifePathResult, lifePath);
-        QCOMPARE(f.session.state.LifePathDaySum, daySum);
-        QCOMPARE(f.session.labels.text("lblLifePath"), QString::number(lifePath));
+        f.run(NumberId::LifePath);
+        QCOMPARE(f.last.lifePath, lifePath);
+        QCOMPARE(f.last.lifePathDaySum, daySum);
+        QCOMPARE(f.label("lblLifePath"), QString::number(lifePath));
         QCOMPARE(f.single.shown, 1);
     }
 
     void everyListDateGivesAListedNumber()
     {
-        SessionFixture f;
-        f.session.CalculateOnly = true;
+        ReadingFixture f;
         const char *months[] = {"January", "February", "March",     "April",   "May",      "June",
                                 "July",    "August",   "September", "October", "November", "December"};
         for (int year = 1900; year <= 2050; ++year) {
             for (const char *month : months) {
                 for (int day = 1; day <= 31; ++day) {
                     f.setPerson("A", "", "B", month, QString::number(day), QString::number(year));
-                    LifePath(f.session);
-                    const int n = f.session.state.LifePathResult;
+                    const int n = calculate(f.person, f.today).lifePath;
                     QVERIFY2((n >= 1 && n <= 9) || n == 11 || n == 22, qPrintable(QString::number(n)));
                 }
             }
         }
-    }
-
-    void calculateOnlyWritesNoBlock()
-    {
-        SessionFixture f;
-        f.session.CalculateOnly = true;
-        LifePath(f.session);
-        QCOMPARE(f.session.labels.text("lblLifePath"), QStringLiteral("8"));
-        QCOMPARE(f.session.state.LifePathResult, 8);
-        QVERIFY(f.singleDocument.isEmpty());
-        QCOMPARE(f.single.shown, 0);
     }
 
     // The block in both targets: bold teal, two line breaks after the
@@ -102,9 +89,9 @@ private slots:
     void block()
     {
         QFETCH(bool, comprehensive);
-        SessionFixture f;
-        f.session.ComprehensiveMode = comprehensive;
-        LifePath(f.session);
+        ReadingFixture f;
+        f.comprehensiveMode = comprehensive;
+        f.run(NumberId::LifePath);
         const QTextDocument &doc = comprehensive ? f.comprehensiveDocument : f.singleDocument;
         const QString interpretation = content::text(QStringLiteral("LifePath"), 8);
         QVERIFY(interpretation.startsWith(QStringLiteral("You are very materialistic and are focused on")));

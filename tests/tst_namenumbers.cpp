@@ -1,14 +1,13 @@
 #include "content/texts.h"
 #include "support/helpers.h"
-#include "support/session_fixture.h"
+#include "support/reading_fixture.h"
 
 #include <QTest>
 
 using namespace velor;
 using namespace velor::test;
 
-using Run = void (*)(ReadingSession &);
-Q_DECLARE_METATYPE(Run)
+Q_DECLARE_METATYPE(velor::NumberId)
 
 namespace
 {
@@ -55,12 +54,12 @@ private slots:
         QFETCH(QString, last);
         QFETCH(int, total);
         QFETCH(int, number);
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson(first, middle, last, "July", "14", "1985");
-        Destiny(f.session);
-        QCOMPARE(f.session.state.DestinyTotal, total);
-        QCOMPARE(f.session.state.DestinyResult, number);
-        QCOMPARE(f.session.labels.text("lblDestiny"), QString::number(number));
+        f.run(NumberId::Destiny);
+        QCOMPARE(f.last.destinyTotal, total);
+        QCOMPARE(f.last.destiny, number);
+        QCOMPARE(f.label("lblDestiny"), QString::number(number));
         QCOMPARE(f.single.shown, 1);
         QCOMPARE(f.single.caption(), QStringLiteral("Destiny / Expression Number"));
         const QStringList lines = plainLines(f.singleDocument);
@@ -76,9 +75,9 @@ private slots:
     // Destiny 4 writes both positive paragraphs before the negative one.
     void destinyFour()
     {
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson("D", "", "", "July", "14", "1985");
-        Destiny(f.session);
+        f.run(NumberId::Destiny);
         const QStringList lines = plainLines(f.singleDocument);
         QCOMPARE(lines.value(0), QStringLiteral("Your Destiny Number is: 4"));
         QVERIFY(lines.value(4).startsWith("You will have good management and organizational skills."));
@@ -88,14 +87,13 @@ private slots:
         QCOMPARE(lines.value(8), Credit);
     }
 
-    void destinyCalculateOnly()
+    // Computing a reading writes no block and opens no window.
+    void calculatingWritesNothing()
     {
-        SessionFixture f;
-        f.session.CalculateOnly = true;
-        Destiny(f.session);
-        QCOMPARE(f.session.labels.text("lblDestiny"), QStringLiteral("8"));
-        QCOMPARE(f.session.state.DestinyTotal, 44);
-        QCOMPARE(f.session.state.DestinyResult, 8);
+        ReadingFixture f;
+        const Reading reading = calculate(f.person, f.today);
+        QCOMPARE(reading.destinyTotal, 44);
+        QCOMPARE(reading.destiny, 8);
         QVERIFY(f.singleDocument.isEmpty());
         QVERIFY(f.comprehensiveDocument.isEmpty());
         QCOMPARE(f.single.shown, 0);
@@ -130,16 +128,16 @@ private slots:
         QFETCH(int, soulUrge);
         QFETCH(int, innerTotal);
         QFETCH(int, innerDreams);
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson(first, "", last, "July", "14", "1985");
-        SoulUrge(f.session);
-        InnerDreams(f.session);
-        QCOMPARE(f.session.state.SoulUrgeTotal, soulTotal);
-        QCOMPARE(f.session.state.SoulUrgeResult, soulUrge);
-        QCOMPARE(f.session.labels.text("lblSoulUrge"), QString::number(soulUrge));
-        QCOMPARE(f.session.state.InnerDreamsTotal, innerTotal);
-        QCOMPARE(f.session.state.InnerDreamsResult, innerDreams);
-        QCOMPARE(f.session.labels.text("lblInnerDreams"), QString::number(innerDreams));
+        f.run(NumberId::SoulUrge);
+        f.run(NumberId::InnerDreams);
+        QCOMPARE(f.last.soulUrgeTotal, soulTotal);
+        QCOMPARE(f.last.soulUrge, soulUrge);
+        QCOMPARE(f.label("lblSoulUrge"), QString::number(soulUrge));
+        QCOMPARE(f.last.innerDreamsTotal, innerTotal);
+        QCOMPARE(f.last.innerDreams, innerDreams);
+        QCOMPARE(f.label("lblInnerDreams"), QString::number(innerDreams));
         QCOMPARE(f.single.shown, 2);
     }
 
@@ -147,7 +145,7 @@ private slots:
     // a space), and the interpretation chosen by the number.
     void standardBlock_data()
     {
-        QTest::addColumn<Run>("run");
+        QTest::addColumn<NumberId>("run");
         QTest::addColumn<QString>("labelName");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("middle");
@@ -157,8 +155,8 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("key");
-        const Run soul = &SoulUrge, inner = &InnerDreams, passion = &HiddenPassion, self = &SubconsciousSelf,
-                  balance = &Balance;
+        const NumberId soul = NumberId::SoulUrge, inner = NumberId::InnerDreams, passion = NumberId::HiddenPassion, self = NumberId::SubconsciousSelf,
+                  balance = NumberId::Balance;
         // clang-format off
         QTest::newRow("soul urge JOHN SMITH") << soul << "lblSoulUrge" << "JOHN" << "" << "SMITH" << "6"
             << "Soul Urge Number" << "Your Soul Urge Number is:6" << "SoulUrge" << "6";
@@ -210,7 +208,7 @@ private slots:
     }
     void standardBlock()
     {
-        QFETCH(Run, run);
+        QFETCH(NumberId, run);
         QFETCH(QString, labelName);
         QFETCH(QString, first);
         QFETCH(QString, middle);
@@ -220,10 +218,10 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, table);
         QFETCH(QString, key);
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson(first, middle, last, "July", "14", "1985");
-        run(f.session);
-        QCOMPARE(f.session.labels.text(labelName), label);
+        f.run(run);
+        QCOMPARE(f.label(labelName), label);
         QCOMPARE(f.single.shown, 1);
         QCOMPARE(f.single.caption(), caption);
         const QStringList lines = plainLines(f.singleDocument);
@@ -253,10 +251,10 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(QString, list);
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson(first, "", last, "July", "14", "1985");
-        KarmicLessons(f.session);
-        QCOMPARE(f.session.labels.text("lblKarmicLessonsNumber"), list);
+        f.run(NumberId::KarmicLessons);
+        QCOMPARE(f.label("lblKarmicLessonsNumber"), list);
         QCOMPARE(f.single.caption(), QStringLiteral("Karmic Lesson Number"));
         QCOMPARE(f.single.shown, 1);
         // The digit and paragraph of each missing value, in ascending order,
@@ -282,9 +280,9 @@ private slots:
     void karmicLessonsBlock()
     {
         QFETCH(bool, comprehensive);
-        SessionFixture f;
-        f.session.ComprehensiveMode = comprehensive;
-        KarmicLessons(f.session);
+        ReadingFixture f;
+        f.comprehensiveMode = comprehensive;
+        f.run(NumberId::KarmicLessons);
         const QStringList expected =
             QStringList{
                 "B:teal|Your Karmic Lesson Number is:  3 7",
@@ -327,39 +325,57 @@ private slots:
         QFETCH(int, innerDreamsTotal);
         QFETCH(int, birthday);
         QFETCH(int, debt);
-        SessionFixture f;
-        ReadingState &state = f.session.state;
-        state.LifePathDaySum = Number(lifePathDaySum);
-        state.DestinyTotal = Number(destinyTotal);
-        state.SoulUrgeTotal = Number(soulUrgeTotal);
-        state.InnerDreamsTotal = Number(innerDreamsTotal);
-        state.BirthdayNumber = Number(birthday);
-        KarmicDebt(f.session);
-        QCOMPARE(f.session.labels.text("lblKarmicDebtNumbers"), QString::number(debt));
+        QCOMPARE(KarmicDebtNumber({Number(lifePathDaySum), Number(destinyTotal), Number(soulUrgeTotal),
+                                   Number(innerDreamsTotal), Number(birthday)}),
+                 Number(debt));
+    }
+
+    // The block of a person whose sources show a debt, and of one whose
+    // sources show none.
+    void karmicDebtBlock_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<int>("debt");
+        QTest::newRow("JOHN SMITH born on the 16th") << "JOHN"
+                                                     << "16" << 16;
+        QTest::newRow("DI: Destiny total 13") << "DI"
+                                              << "15" << 13;
+        QTest::newRow("JOHN SMITH born on the 14th") << "JOHN"
+                                                     << "14" << 14;
+        QTest::newRow("JOHN SMITH born on the 15th: none") << "JOHN"
+                                                           << "15" << 0;
+    }
+    void karmicDebtBlock()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, day);
+        QFETCH(int, debt);
+        ReadingFixture f;
+        f.setPerson(first, "", first == "DI" ? "" : "SMITH", "July", day, "1985");
+        f.run(NumberId::KarmicDebt);
+        QCOMPARE(f.label("lblKarmicDebtNumbers"), QString::number(debt));
         QCOMPARE(f.single.caption(), "Karmic Debt Numbers" + QString::number(debt));
         const QStringList lines = plainLines(f.singleDocument);
         QCOMPARE(lines.value(0), "Karmic Debt Number: " + QString::number(debt));
         QCOMPARE(lines.value(4), debt ? content::text("KarmicDebt", debt) : QStringLiteral("Not Applicable"));
     }
 
-    // The debt comes from whatever the writers stored last, also for an
-    // earlier person.
-    void karmicDebtReadsEarlierRuns()
+    // The debt belongs to the person on the form, whatever was computed
+    // before for someone else.
+    void karmicDebtFollowsThePerson()
     {
-        SessionFixture f;
-        f.setPerson("DI", "", "", "July", "14", "1985");
-        Destiny(f.session);
-        SoulUrge(f.session);
-        InnerDreams(f.session);
-        KarmicDebt(f.session);
-        QCOMPARE(f.session.labels.text("lblKarmicDebtNumbers"), QStringLiteral("13"));
+        ReadingFixture f;
+        f.setPerson("DI", "", "", "July", "15", "1985");
+        f.run(NumberId::Destiny);
+        f.run(NumberId::SoulUrge);
+        f.run(NumberId::InnerDreams);
+        f.run(NumberId::KarmicDebt);
+        QCOMPARE(f.label("lblKarmicDebtNumbers"), QStringLiteral("13"));
 
-        f.setPerson("JOHN", "", "SMITH", "July", "14", "1985");
-        KarmicDebt(f.session);
-        QCOMPARE(f.session.labels.text("lblKarmicDebtNumbers"), QStringLiteral("13"));
-        Destiny(f.session);
-        KarmicDebt(f.session);
-        QCOMPARE(f.session.labels.text("lblKarmicDebtNumbers"), QStringLiteral("0"));
+        f.setPerson("JOHN", "", "SMITH", "July", "15", "1985");
+        f.run(NumberId::KarmicDebt);
+        QCOMPARE(f.label("lblKarmicDebtNumbers"), QStringLiteral("0"));
     }
 
     void rationalThought_data()
@@ -385,12 +401,12 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, day);
         QFETCH(int, number);
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson(first, "MIDDLE", "SMITH", "July", day, "1985");
-        RationalThought(f.session);
+        f.run(NumberId::RationalThought);
         const QString interpretation = content::text("RationalThought", number);
         QCOMPARE(interpretation.isEmpty(), number == 0);
-        QCOMPARE(f.session.labels.text("lblRationalThoughtNumber"), QString::number(number) + ' ' + interpretation);
+        QCOMPARE(f.label("lblRationalThoughtNumber"), QString::number(number) + ' ' + interpretation);
         QCOMPARE(f.single.caption(), QStringLiteral("Rational Thought Number"));
         QCOMPARE(plainLines(f.singleDocument).value(0), "Your Rational Thought Number is: " + QString::number(number));
     }
@@ -405,10 +421,10 @@ private slots:
     void rationalThoughtBlock()
     {
         QFETCH(bool, comprehensive);
-        SessionFixture f;
-        f.session.ComprehensiveMode = comprehensive;
+        ReadingFixture f;
+        f.comprehensiveMode = comprehensive;
         f.setPerson("JOHN", "", "SMITH", "July", "29", "1985");
-        RationalThought(f.session);
+        f.run(NumberId::RationalThought);
         QStringList expected = {"B:teal|Your Rational Thought Number is: 4"};
         if (!comprehensive)
             expected << "|";
@@ -454,10 +470,10 @@ private slots:
         QFETCH(QString, last);
         QFETCH(QString, label);
         QFETCH(QString, dominant);
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson(first, middle, last, "July", "14", "1985");
-        PersonalAspects(f.session);
-        QCOMPARE(f.session.labels.text("lblPersonalAspects"), label);
+        f.run(NumberId::PlanesOfExpression);
+        QCOMPARE(f.label("lblPersonalAspects"), label);
         QCOMPARE(plainLines(f.singleDocument).value(0), "Your Planes of Expression is towards " + dominant);
     }
 
@@ -491,10 +507,10 @@ private slots:
         QFETCH(int, percent);
         QFETCH(int, labelIndex);
         QFETCH(QString, rating);
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson(QString(percent, letter) + QString(100 - percent, '-'), "", "", "July", "14", "1985");
-        PersonalAspects(f.session);
-        const QStringList label = f.session.labels.text("lblPersonalAspects").split(' ');
+        f.run(NumberId::PlanesOfExpression);
+        const QStringList label = f.label("lblPersonalAspects").split(' ');
         QCOMPARE(label.value(labelIndex - 1), QString::number(percent));
         QCOMPARE(label.value(labelIndex), rating);
     }
@@ -510,9 +526,9 @@ private slots:
     void planesBlock()
     {
         QFETCH(bool, comprehensive);
-        SessionFixture f;
-        f.session.ComprehensiveMode = comprehensive;
-        PersonalAspects(f.session);
+        ReadingFixture f;
+        f.comprehensiveMode = comprehensive;
+        f.run(NumberId::PlanesOfExpression);
         QStringList expected = {
             "B:teal|Your Planes of Expression is towards ",
             "|",
@@ -560,11 +576,15 @@ private slots:
         QFETCH(int, soulUrge);
         QFETCH(int, innerDreams);
         QFETCH(int, number);
-        SessionFixture f;
-        f.session.state.SoulUrgeResult = Number(soulUrge);
-        f.session.state.InnerDreamsResult = Number(innerDreams);
-        HPBridge(f.session);
-        QCOMPARE(f.session.labels.text("lblHPBridgeNumber"), QString::number(number));
+        QCOMPARE(BridgeNumber(Number(soulUrge), Number(innerDreams)), Number(number));
+        // The block of that number.
+        ReadingFixture f;
+        Reading reading = calculate(f.person, f.today);
+        reading.hpBridge = Number(number);
+        RenderOptions options;
+        options.makerSite = QStringLiteral("https://www.velor.example");
+        renderBlock(reading, NumberId::HPBridge, f.single, options);
+        QCOMPARE(labelText(reading, LabelId::HPBridge), QString::number(number));
         QCOMPARE(f.single.caption(), QStringLiteral("H/P Bridge Number"));
         const QStringList lines = plainLines(f.singleDocument);
         QCOMPARE(lines.value(0), "Your H/P Bridge Number is: " + QString::number(number));
@@ -573,15 +593,18 @@ private slots:
         QCOMPARE(lines.value(4), interpretation);
     }
 
-    // H/P reads what Soul Urge and Inner Dreams left; it does not run them.
-    void hpBridgeAfterSoulUrgeAndInnerDreams()
+    // The bridge belongs to the person on the form: JOHN SMITH's Soul Urge
+    // and Inner Dreams computed first do not leak into MARY's (1 and 2).
+    void hpBridgeFollowsThePerson()
     {
-        SessionFixture f;
-        SoulUrge(f.session);
-        InnerDreams(f.session);
+        ReadingFixture f;
+        f.run(NumberId::SoulUrge);
+        f.run(NumberId::InnerDreams);
+        f.run(NumberId::HPBridge);
+        QCOMPARE(f.label("lblHPBridgeNumber"), QStringLiteral("5"));
         f.setPerson("MARY", "", "", "July", "14", "1985");
-        HPBridge(f.session);
-        QCOMPARE(f.session.labels.text("lblHPBridgeNumber"), QStringLiteral("5"));
+        f.run(NumberId::HPBridge);
+        QCOMPARE(f.label("lblHPBridgeNumber"), QStringLiteral("1"));
     }
 
     void essence_data()
@@ -610,9 +633,9 @@ private slots:
         QFETCH(QString, last);
         QFETCH(int, age);
         QFETCH(int, number);
-        SessionFixture f;
+        ReadingFixture f;
         f.setPerson(first, middle, last, "July", "14", QString::number(f.today.year() - age));
-        Essence(f.session);
+        f.run(NumberId::Essence);
         QCOMPARE(f.single.caption(), QStringLiteral("Essence"));
         const QStringList lines = plainLines(f.singleDocument);
         QCOMPARE(lines.value(0), "Your Essence Number is: " + QString::number(number));
@@ -620,43 +643,43 @@ private slots:
         QCOMPARE(interpretation.isEmpty(), number == 0);
         QCOMPARE(lines.value(4), interpretation);
         // Essence writes no label.
-        QCOMPARE(f.session.labels.text("lblEssence"), QStringLiteral("Essence"));
+        QCOMPARE(f.label("lblEssence"), QStringLiteral("Essence"));
     }
 
     // Every name number appends its block to the comprehensive document and
     // opens no window.
     void comprehensiveOpensNoWindow_data()
     {
-        QTest::addColumn<Run>("run");
+        QTest::addColumn<NumberId>("run");
         QTest::addColumn<QString>("start");
-        QTest::newRow("Destiny") << Run(&Destiny) << "Your Destiny Number is: 8";
-        QTest::newRow("Soul Urge") << Run(&SoulUrge) << "Your Soul Urge Number is:6";
-        QTest::newRow("Inner Dreams") << Run(&InnerDreams) << "Your InnerDream Number is: 11";
-        QTest::newRow("Hidden Passion") << Run(&HiddenPassion) << "Your Hidden Passion Number is:8";
-        QTest::newRow("Karmic Lessons") << Run(&KarmicLessons) << "Your Karmic Lesson Number is:  3 7";
-        QTest::newRow("Karmic Debt") << Run(&KarmicDebt) << "Karmic Debt Number: 0";
-        QTest::newRow("Subconscious Self") << Run(&SubconsciousSelf) << "Your Subconscious Self Number is: 7";
-        QTest::newRow("Balance") << Run(&Balance) << "Your Balance Number is: 2";
-        QTest::newRow("Rational Thought") << Run(&RationalThought) << "Your Rational Thought Number is: 7";
-        QTest::newRow("Planes of Expression") << Run(&PersonalAspects) << "Your Planes of Expression is towards ";
-        QTest::newRow("H/P Bridge") << Run(&HPBridge) << "Your H/P Bridge Number is: 0";
-        QTest::newRow("Essence") << Run(&Essence) << "Your Essence Number is: 5";
+        QTest::newRow("Destiny") << NumberId::Destiny << "Your Destiny Number is: 8";
+        QTest::newRow("Soul Urge") << NumberId::SoulUrge << "Your Soul Urge Number is:6";
+        QTest::newRow("Inner Dreams") << NumberId::InnerDreams << "Your InnerDream Number is: 11";
+        QTest::newRow("Hidden Passion") << NumberId::HiddenPassion << "Your Hidden Passion Number is:8";
+        QTest::newRow("Karmic Lessons") << NumberId::KarmicLessons << "Your Karmic Lesson Number is:  3 7";
+        QTest::newRow("Karmic Debt") << NumberId::KarmicDebt << "Karmic Debt Number: 14";
+        QTest::newRow("Subconscious Self") << NumberId::SubconsciousSelf << "Your Subconscious Self Number is: 7";
+        QTest::newRow("Balance") << NumberId::Balance << "Your Balance Number is: 2";
+        QTest::newRow("Rational Thought") << NumberId::RationalThought << "Your Rational Thought Number is: 7";
+        QTest::newRow("Planes of Expression") << NumberId::PlanesOfExpression << "Your Planes of Expression is towards ";
+        QTest::newRow("H/P Bridge") << NumberId::HPBridge << "Your H/P Bridge Number is: 5";
+        QTest::newRow("Essence") << NumberId::Essence << "Your Essence Number is: 5";
     }
     void comprehensiveOpensNoWindow()
     {
-        QFETCH(Run, run);
+        QFETCH(NumberId, run);
         QFETCH(QString, start);
-        SessionFixture f;
-        f.session.ComprehensiveMode = true;
+        ReadingFixture f;
+        f.comprehensiveMode = true;
         f.comprehensive.insertText("Header\r\n");
-        run(f.session);
+        f.run(run);
         QCOMPARE(f.single.shown, 0);
         QVERIFY(f.singleDocument.isEmpty());
         QCOMPARE(f.single.caption(), QString());
         const QStringList lines = formattedLines(f.comprehensiveDocument);
         QCOMPARE(lines.value(1), "B:teal|" + start);
         // A standard block has no empty line under its heading here.
-        if (run != &KarmicLessons && run != &PersonalAspects)
+        if (run != NumberId::KarmicLessons && run != NumberId::PlanesOfExpression)
             QVERIFY(lines.value(2) != "|");
     }
 };

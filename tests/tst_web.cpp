@@ -1,10 +1,10 @@
 #include "platform/shift.h"
+#include "report/document_target.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
 #include "shell/reading_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
-#include "support/session_fixture.h"
 #include "web/about_dialog.h"
 #include "web/web_pages.h"
 
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace velor;
 using namespace velor::test;
@@ -132,10 +133,16 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, key);
         PlatformScope p;
-        SessionFixture f;
+        QTextDocument single, document;
+        DocumentTarget singleTarget(&single), documentTarget(&document);
+        ReadingServices services;
+        services.profile = [] { return PersonProfile{"JOHN", "", "SMITH", "14", "July", "1985"}; };
+        services.today = [] { return QDate(2026, 12, 7); };
+        services.single = &singleTarget;
+        services.document = &documentTarget;
         std::unique_ptr<QWidget> window;
         if (readingForm)
-            window = std::make_unique<ReadingWindow>(f.session);
+            window = std::make_unique<ReadingWindow>(services);
         else
             window = std::make_unique<EntryWindow>();
         window->show();

@@ -100,7 +100,7 @@ private slots:
         child<QPushButton>(entry, "cmdNext")->click();
         QPointer<ReadingWindow> form = calculator.readingWindow();
         reading(form, "cmdLifePath");
-        QCOMPARE(calculator.session().state.LifePathResult, 8);
+        QCOMPARE(form->resultLabel("lblLifePath")->text(), QStringLiteral("8"));
 
         if (menu)
             child<QAction>(form, "mnuBack")->trigger();
@@ -113,13 +113,11 @@ private slots:
         QCOMPARE(child<QComboBox>(entry, "cboMonth")->currentText(), QStringLiteral("July"));
         QCOMPARE(p->endProcessCalls, 0);
 
-        // A new person: the labels start from their captions, the stored
-        // values keep the earlier person's results.
+        // A new person: the labels start from their captions.
         enter(entry, "ANNA", "BELL", "March", "5", "2001");
         child<QPushButton>(entry, "cmdNext")->click();
         ReadingWindow *again = calculator.readingWindow();
         QCOMPARE(again->resultLabel("lblLifePath")->text(), QStringLiteral("LifePath Number"));
-        QCOMPARE(calculator.session().state.LifePathResult, 8);
     }
 
     void exitEndsTheProgram_data()
@@ -170,7 +168,6 @@ private slots:
         QCOMPARE(p->messageTexts(), QStringList{"Error 13: Type mismatch"});
         QCOMPARE(p->messages[0].kind, FakePlatform::Message::Error);
         QCOMPARE(p->endProcessCalls, 0);
-        QVERIFY(!calculator.session().CalculateOnly && !calculator.session().ComprehensiveMode);
         child<QComboBox>(entry, "cboYear")->setCurrentText("1985");
         QCOMPARE(reading(form, "cmdLifePath").second.value(0), QStringLiteral("B:teal|Your LifePath Number is: 8"));
     }

@@ -1,11 +1,9 @@
 // velor-reading: the comprehensive reading of one person, without a window.
-#include "numerology/calculations.h"
 #include "numerology/entry.h"
 #include "numerology/errors.h"
-#include "platform/file_writing.h"
-#include "platform/qt_core_platform.h"
-#include "report/document_target.h"
+#include "report/renderer.h"
 #include "report/report_pdf.h"
+#include "report/string_targets.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -166,25 +164,18 @@ int main(int argc, char *argv[])
     const PersonProfile person{entry.firstName, entry::typedText(parser.value(middle)),
                                entry.lastName,  entry.dayText,
                                entry.monthText, entry.yearText};
-    QTextDocument document;
-    // The font a screenless GUI application lays text out in, named so that
-    // every format reads the same without one.
-    document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
-    QTextDocument unused;
-    DocumentTarget documentTarget(&document);
-    DocumentTarget singleTarget(&unused);
-    ReadingSession session;
-    session.profile = [&] { return person; };
-    session.today = [&] { return todayDate; };
-    session.comprehensiveDocument = &documentTarget;
-    session.singleReading = &singleTarget;
     QtCorePlatform platform; // only for the settings the program shares with the desktop windows
     setCorePlatform(&platform);
-    session.makerSite = makerSite();
-    session.notice = [](const QString &message) { QTextStream(stderr) << message << '\n'; };
-
+    const Reading reading = calculate(person, todayDate);
+    RenderOptions render;
+    render.single = false;
+    render.makerSite = makerSite();
+    render.notice = [](const QString &message) { QTextStream(stderr) << message << '\n'; };
+    StyledText styled;
+    PlainText plain;
+    ReportTarget &target = formatName == QLatin1String("html") ? static_cast<ReportTarget &>(styled) : plain;
     try {
-        ComprehensiveReading(session);
+        renderComprehensive(reading, target, render);
     } catch (const NumerologyError &error) {
         // As the reading form does: the number and description of the error,
         // and no reading.
@@ -194,17 +185,22 @@ int main(int argc, char *argv[])
 
     QByteArray bytes;
     if (formatName == QLatin1String("text")) {
-        bytes = document.toPlainText().toUtf8();
+        bytes = plain.text().toUtf8();
     } else if (formatName == QLatin1String("html")) {
-        bytes = document.toHtml().toUtf8();
+        bytes = styled.toHtml().toUtf8();
     } else if (formatName == QLatin1String("json")) {
         QJsonObject labels;
-        for (const auto &label : ResultLabels::all())
-            labels.insert(label.name, session.labels.text(label.name));
-        bytes = QJsonDocument(QJsonObject{{QStringLiteral("labels"), labels},
-                                          {QStringLiteral("document"), document.toPlainText()}})
-                    .toJson();
+        for (const LabelInfo &label : labelTable())
+            labels.insert(QLatin1String(label.objectName), labelText(reading, label.id));
+        bytes =
+            QJsonDocument(QJsonObject{{QStringLiteral("labels"), labels}, {QStringLiteral("document"), plain.text()}})
+                .toJson();
     } else {
+        QTextDocument document;
+        // The font a screenless GUI application lays text out in.
+        document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
+        DocumentTarget documentTarget(&document);
+        renderComprehensive(reading, documentTarget, render);
         bytes = ReportPdf(document, QStringLiteral("Numerology reading"));
     }
     const QString failure = writeOutput(outputPath, bytes);

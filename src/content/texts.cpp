@@ -13,38 +13,48 @@ namespace velor::content
 namespace
 {
 
-const QJsonObject &table(const QString &name)
+struct Entry {
+    QStringList paragraphs;
+    QString text; // the paragraphs joined by CR LF
+};
+using Table = QHash<QString, Entry>;
+
+// Each table is read and decoded once, on first use, and kept.
+const Table &table(const QString &name)
 {
-    static QHash<QString, QJsonObject> cache;
-    auto it = cache.find(name);
-    if (it == cache.end()) {
-        QFile file(QStringLiteral(":/texts/%1.json").arg(name));
-        QJsonObject object;
-        if (file.open(QIODevice::ReadOnly))
-            object = QJsonDocument::fromJson(file.readAll()).object();
-        it = cache.insert(name, object);
+    static QHash<QString, Table> cache;
+    auto it = cache.constFind(name);
+    if (it != cache.constEnd())
+        return *it;
+    QFile file(QStringLiteral(":/texts/%1.json").arg(name));
+    Table decoded;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto value = object.begin(); value != object.end(); ++value) {
+            Entry entry;
+            if (value->isString()) {
+                entry.paragraphs.append(value->toString());
+            } else if (value->isArray()) {
+                for (const QJsonValue &item : value->toArray())
+                    entry.paragraphs.append(item.toString());
+            }
+            entry.text = entry.paragraphs.join(QStringLiteral("\r\n"));
+            decoded.insert(value.key(), entry);
+        }
     }
-    return *it;
+    return *cache.insert(name, decoded);
 }
 
 } // namespace
 
 QStringList paragraphs(const QString &tableName, const QString &key)
 {
-    const QJsonValue value = table(tableName).value(key);
-    if (value.isString())
-        return {value.toString()};
-    QStringList result;
-    if (value.isArray()) {
-        for (const QJsonValue &item : value.toArray())
-            result.append(item.toString());
-    }
-    return result;
+    return table(tableName).value(key).paragraphs;
 }
 
 QString text(const QString &tableName, const QString &key)
 {
-    return paragraphs(tableName, key).join(QStringLiteral("\r\n"));
+    return table(tableName).value(key).text;
 }
 
 QString text(const QString &tableName, qint64 value)
@@ -63,7 +73,9 @@ QStringList tables()
 
 QStringList keys(const QString &tableName)
 {
-    return table(tableName).keys();
+    QStringList result = table(tableName).keys();
+    result.sort();
+    return result;
 }
 
 } // namespace velor::content

@@ -1,5 +1,7 @@
 #include "entry.h"
 
+#include "primitives.h"
+
 namespace velor::entry
 {
 
@@ -31,6 +33,13 @@ QChar typedCharacter(QChar c)
 {
     if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
         return QChar(c.unicode() - 32);
+    // Latin letters with marks (é, ü, ø, æ, ł...) too; ß has no capital of
+    // its own and stays.
+    if (c.unicode() >= 0xC0 && c.unicode() < 0x250 && c.isLower()) {
+        const QChar upper = c.toUpper();
+        if (upper != c)
+            return upper;
+    }
     return c;
 }
 
@@ -42,12 +51,27 @@ QString typedText(const QString &text)
     return result;
 }
 
+bool hasCountedLetter(const QString &name)
+{
+    // In either case: a name pasted or saved in lower case is still a name.
+    for (const QChar c : CountingText(name)) {
+        if (LetterValue(c.toUpper()) > 0)
+            return true;
+    }
+    return false;
+}
+
 std::optional<Refusal> validate(const Entry &entry)
 {
     if (entry.firstName.isEmpty())
         return Refusal{QStringLiteral("Please Enter Your First Name"), Field::FirstName};
+    // A name of spaces, digits or signs alone has nothing to count.
+    if (!hasCountedLetter(entry.firstName))
+        return Refusal{QStringLiteral("Please Enter Your First Name In Letters"), Field::FirstName};
     if (entry.lastName.isEmpty())
         return Refusal{QStringLiteral("Please Enter Your Last Name"), Field::LastName};
+    if (!hasCountedLetter(entry.lastName))
+        return Refusal{QStringLiteral("Please Enter Your Last Name In Letters"), Field::LastName};
     if (entry.dayText.isEmpty())
         return Refusal{QStringLiteral("Please Specify Your Birth Date"), Field::Date};
     if (entry.monthText.isEmpty())

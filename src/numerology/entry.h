@@ -13,7 +13,8 @@ QStringList dayTexts();   // "1".."31"
 QStringList monthTexts(); // "January".."December"
 QStringList yearTexts();  // "1900".."2050"
 
-// A typed character a..z becomes upper case; every other character passes.
+// A typed letter becomes upper case (a..z, and Latin letters with marks such
+// as é or ø); every other character passes.
 QChar typedCharacter(QChar c);
 QString typedText(const QString &text);
 
@@ -36,6 +37,11 @@ struct Entry {
     QString monthText;
     QString yearText;
 };
+
+// Whether a name has at least one letter of the table, in either case (A to
+// Z, or a letter with marks counted as its base letter): a name of spaces,
+// digits, signs or letters of other scripts alone has nothing to count.
+bool hasCountedLetter(const QString &name);
 
 // The checks in their order; the first that fails gives its message.
 std::optional<Refusal> validate(const Entry &entry);

@@ -70,26 +70,93 @@ Number LetterValue(QChar c)
     return static_cast<Number>((c.unicode() - 'A') % 9 + 1);
 }
 
-Number NameValue(const QString &text)
+QString CountingText(const QString &text)
 {
-    Number total = 0;
-    for (const QChar c : text)
-        total = add16(total, LetterValue(c));
-    return total;
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            result.append(c);
+            continue;
+        }
+        switch (c.unicode()) {
+        case 0x00DF: // ß
+        case 0x1E9E: // ẞ
+            result.append(QLatin1String("SS"));
+            continue;
+        case 0x00C6: // Æ
+            result.append(QLatin1String("AE"));
+            continue;
+        case 0x0152: // Œ
+            result.append(QLatin1String("OE"));
+            continue;
+        case 0x00D8: // Ø
+            result.append(QLatin1Char('O'));
+            continue;
+        case 0x0141: // Ł
+            result.append(QLatin1Char('L'));
+            continue;
+        case 0x0110: // Đ
+            result.append(QLatin1Char('D'));
+            continue;
+        default:
+            break;
+        }
+        // A Latin letter with marks: its canonical decomposition starts with
+        // the base letter, followed by the marks. Like any letter it counts
+        // only in upper case, as the entry form types it.
+        const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
+        const QChar base = decomposed.front();
+        if (decomposed.size() > 1 && base.unicode() < 0x80 && base.isLetter())
+            result.append(base);
+        else
+            result.append(c);
+    }
+    return result;
 }
 
-Number DigitSum(const QString &digits)
+Number NameValue(const QString &text, Steps steps)
 {
+    const QString counted = CountingText(text);
     Number total = 0;
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            throw NumerologyError::typeMismatch();
-        total = add16(total, c.unicode() - '0');
+    QStringList terms;
+    for (const QChar c : counted) {
+        const Number value = LetterValue(c);
+        total = add16(total, value);
+        if (steps && value > 0)
+            terms.append(QString(c) + QLatin1Char(' ') + numberText(value));
+    }
+    if (steps) {
+        QString line = TrimSpaces(text) + QStringLiteral(": ");
+        if (terms.isEmpty())
+            line += QStringLiteral("no letter to count, 0");
+        else if (terms.size() == 1)
+            line += terms.front();
+        else
+            line += terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + numberText(total);
+        steps->append(line);
     }
     return total;
 }
 
-Number FirstPlusLast(Number value)
+Number DigitSum(const QString &digits, Steps steps)
+{
+    Number total = 0;
+    QStringList terms;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw NumerologyError::typeMismatch();
+        total = add16(total, c.unicode() - '0');
+        if (steps)
+            terms.append(QString(c));
+    }
+    if (steps && terms.size() > 1)
+        steps->append(
+            QStringLiteral("%1: digits %2 = %3").arg(digits, terms.join(QStringLiteral(" + ")), numberText(total)));
+    return total;
+}
+
+Number FirstPlusLast(Number value, Steps steps)
 {
     const QString text = numberText(value);
     if (text.size() == 1)
@@ -98,34 +165,57 @@ Number FirstPlusLast(Number value)
     // read as a non-digit.
     if (value < 0)
         throw NumerologyError::typeMismatch();
-    return add16(text.front().unicode() - '0', text.back().unicode() - '0');
+    const Number result = add16(text.front().unicode() - '0', text.back().unicode() - '0');
+    if (steps) {
+        if (text.size() == 2)
+            steps->append(QStringLiteral("%1: %2 + %3 = %4").arg(text, text.front(), text.back(), numberText(result)));
+        else
+            steps->append(QStringLiteral("%1: first and last digits %2 + %3 = %4")
+                              .arg(text, text.front(), text.back(), numberText(result)));
+    }
+    return result;
 }
 
-Number MasterReduction(Number s)
+namespace
 {
-    if (s == 11 || s == 22)
+void masterKept(Number value, Steps steps)
+{
+    if (steps)
+        steps->append(QStringLiteral("%1 is a master number and is kept").arg(value));
+}
+} // namespace
+
+Number MasterReduction(Number s, Steps steps)
+{
+    if (s == 11 || s == 22) {
+        masterKept(s, steps);
         return s;
-    return FirstPlusLast(FirstPlusLast(s));
+    }
+    return FirstPlusLast(FirstPlusLast(s, steps), steps);
 }
 
-Number ReduceDigits(const QString &digits)
+Number ReduceDigits(const QString &digits, Steps steps)
 {
-    return MasterReduction(DigitSum(digits));
+    return MasterReduction(DigitSum(digits, steps), steps);
 }
 
-Number ReduceNumber(Number value)
+Number ReduceNumber(Number value, Steps steps)
 {
-    if (value == 11 || value == 22)
+    if (value == 11 || value == 22) {
+        masterKept(value, steps);
         return value;
-    return ReduceDigits(numberText(value));
+    }
+    return ReduceDigits(numberText(value), steps);
 }
 
-Number ReduceDigitsOnce(const QString &digits)
+Number ReduceDigitsOnce(const QString &digits, Steps steps)
 {
-    const Number s = DigitSum(digits);
-    if (s == 11 || s == 22)
+    const Number s = DigitSum(digits, steps);
+    if (s == 11 || s == 22) {
+        masterKept(s, steps);
         return s;
-    return FirstPlusLast(s);
+    }
+    return FirstPlusLast(s, steps);
 }
 
 namespace

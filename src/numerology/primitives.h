@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // The shared numerology rules: letter values, digit sums, the reductions and
@@ -26,21 +27,30 @@ Number abs16(qint64 value);
 // value outside 16 bits raises 6 "Overflow".
 Number toNumber(const QString &text);
 
+// Where a computation records its steps for people to read (null: nowhere).
+using Steps = QStringList *;
+
 // Value of one character: 1..9 for the 26 upper-case Latin letters, else 0.
 Number LetterValue(QChar c);
-// Sum of LetterValue over every character, not reduced.
-Number NameValue(const QString &text);
+// The text a name is counted by: a letter with marks counts as its base
+// letter (É as E, Ü as U), and ß as SS, Æ as AE, Œ as OE, Ø as O, Ł as L,
+// Đ as D. Every other character stays as it is, and only A to Z count
+// (lower-case letters count 0, as the entry form types upper case).
+QString CountingText(const QString &text);
+// Sum of LetterValue over every character of CountingText(text), not reduced.
+// The steps show each counted letter with its value and the sum.
+Number NameValue(const QString &text, Steps steps = nullptr);
 // Sum of the characters read as decimal digits. A character that is not a
 // decimal digit raises 13 "Type mismatch".
-Number DigitSum(const QString &digits);
+Number DigitSum(const QString &digits, Steps steps = nullptr);
 // One digit stays; otherwise first decimal digit plus last decimal digit.
-Number FirstPlusLast(Number value);
+Number FirstPlusLast(Number value, Steps steps = nullptr);
 // Master reduction of a digit sum: 11 and 22 survive, else two
 // first-plus-last steps.
-Number MasterReduction(Number digitSum);
-Number ReduceDigits(const QString &digits);
-Number ReduceNumber(Number value);
-Number ReduceDigitsOnce(const QString &digits);
+Number MasterReduction(Number digitSum, Steps steps = nullptr);
+Number ReduceDigits(const QString &digits, Steps steps = nullptr);
+Number ReduceNumber(Number value, Steps steps = nullptr);
+Number ReduceDigitsOnce(const QString &digits, Steps steps = nullptr);
 // January..September 1..9, October..December 1..3 (also "1".."12"); else 0.
 Number MonthNumber(const QString &month);
 // The month names alone ("October" gives 1); number texts and anything else 0.

@@ -42,11 +42,6 @@ Calculator::Calculator()
     : m_singleTarget([this] { return static_cast<ReportWindow *>(singleReadingWindow()); }),
       m_documentTarget([this] { return static_cast<ReportWindow *>(readingDocumentWindow()); })
 {
-    m_session.profile = [this] { return entryWindow()->profile(); };
-    m_session.today = [] { return platform().today(); };
-    m_session.singleReading = &m_singleTarget;
-    m_session.comprehensiveDocument = &m_documentTarget;
-    m_session.makerSite = makerSite();
     connect(this, &Calculator::aboutRequested, this, &web::showAbout);
 }
 
@@ -111,7 +106,13 @@ void Calculator::showReadingWindow()
 {
     if (!m_reading) {
         readingDocumentWindow()->target().clear();
-        m_reading = new ReadingWindow(m_session);
+        ReadingServices services;
+        services.profile = [this] { return entryWindow()->profile(); };
+        services.today = [] { return platform().today(); };
+        services.single = &m_singleTarget;
+        services.document = &m_documentTarget;
+        services.makerSite = makerSite();
+        m_reading = new ReadingWindow(services);
         connect(m_reading, &ReadingWindow::backRequested, this, [this](bool emptyNames) {
             EntryWindow *entry = entryWindow();
             entry->show();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numerology/reading_session.h"
+#include "numerology/report_target.h"
 
 #include <QObject>
 #include <QPointer>
@@ -34,16 +34,14 @@ private:
     std::function<ReportWindow *()> m_window;
 };
 
-// The numerology calculator's windows and the reading session they share:
-// the entry form, the reading form and the two report windows.
+// The numerology calculator's windows: the entry form, the reading form and
+// the two report windows.
 class Calculator : public QObject
 {
     Q_OBJECT
 public:
     Calculator();
     ~Calculator() override;
-
-    ReadingSession &session() { return m_session; }
 
     // The entry form, created (and loaded) on first use.
     EntryWindow *entryWindow();
@@ -63,7 +61,6 @@ private:
     void showComprehensiveDocument();
     void wireReportWindow(ReportWindow *window);
 
-    ReadingSession m_session;
     QPointer<EntryWindow> m_entry;
     QPointer<ReadingWindow> m_reading;
     QPointer<SingleReadingWindow> m_singleReading;

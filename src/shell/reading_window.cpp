@@ -1,11 +1,13 @@
 #include "reading_window.h"
 
-#include "numerology/calculations.h"
 #include "numerology/errors.h"
+#include "numerology/reading.h"
 #include "platform/platform.h"
+#include "report/renderer.h"
 #include "web/web_pages.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,42 +20,8 @@
 namespace velor
 {
 
-namespace
-{
-struct ButtonInfo {
-    const char *name;
-    const char *caption;
-};
-
-// The calculation buttons as the panel lays them out.
-constexpr ButtonInfo kButtons[] = {
-    {"cmdLifePath", "LifePath Number"},
-    {"cmdDestiny", "Destiny or Expressions Number"},
-    {"cmdSoulUrge", "Soul Urge or Heart's Desire Number"},
-    {"cmdInnerDreams", "Inner Dreams or Personality Number"},
-    {"cmdBirthDay", "Birthday Number"},
-    {"cmdChallenge", "Challenge Number"},
-    {"cmdPersonal", "Personal Year"},
-    {"cmdPersonalMonth", "Personal Month"},
-    {"cmdPersonalDay", "Personal Day"},
-    {"cmdLifePathPeriods", "Life Path Periods"},
-    {"cmdPinnaclePhases", "Pinnacle Phases"},
-    {"cmdMaturityNumber", "Realization or Maturity Number"},
-    {"cmdEssence", "Essence"},
-    {"cmdPersonalAspects", "Planes of Expression or Personal Aspects"},
-    {"cmdHiddenPassionNumber", "Hidden Passion Number"},
-    {"cmdKarmicLessonsNumber", "Karmic Lessons Number"},
-    {"cmdKarmicDebtNumbers", "Karmic Debt Numbers"},
-    {"cmdBalanceNumber", "Balance Number"},
-    {"cmdSubconsciousSelfNumber", "Subconscious Self Number"},
-    {"cmdRationalThoughtNumber", "Rational Thought Number"},
-    {"cmdLEBidgeNumber", "L/E Bridge Number"},
-    {"cmdHPBridgeNumber", "H/P Bridge Number"},
-};
-
-} // namespace
-
-ReadingWindow::ReadingWindow(ReadingSession &session, QWidget *parent) : QMainWindow(parent), m_session(session)
+ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
+    : QMainWindow(parent), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("frmNumerology"));
     setWindowTitle(QStringLiteral("Velor Rareredevi Ziv Software"));
@@ -65,38 +33,39 @@ ReadingWindow::ReadingWindow(ReadingSession &session, QWidget *parent) : QMainWi
     m_buttonPanel = new QGroupBox(QStringLiteral("Velor Rareredevi Ziv Software - ") + makerSite(), central);
     m_buttonPanel->setObjectName(QStringLiteral("fraButtons"));
     auto *grid = new QGridLayout(m_buttonPanel);
-    int index = 0;
-    for (const ButtonInfo &info : kButtons) {
-        auto *button = new QPushButton(QString::fromLatin1(info.caption), m_buttonPanel);
-        button->setObjectName(QString::fromLatin1(info.name));
-        button->setEnabled(false);
-        grid->addWidget(button, index / 2, index % 2);
+    // One button per number, in their places on the form.
+    const auto &numbers = numberTable();
+    for (const NumberInfo &info : numbers) {
+        auto *button = new QPushButton(QString::fromLatin1(info.buttonCaption), m_buttonPanel);
+        button->setObjectName(QString::fromLatin1(info.button));
+        grid->addWidget(button, info.formPosition / 2, info.formPosition % 2);
         m_buttons.insert(button->objectName(), button);
-        ++index;
+        const NumberId id = info.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { showNumber(id); });
     }
-    for (const Calculation &calculation : Calculations()) {
-        QPushButton *button = m_buttons.value(QString::fromLatin1(calculation.button));
-        if (!button || !calculation.run)
-            continue;
-        button->setEnabled(true);
-        auto run = calculation.run;
-        connect(button, &QPushButton::clicked, this, [this, run] { runCalculation(run); });
-    }
+    const int index = int(numbers.size());
     m_comprehensive = new QPushButton(QStringLiteral("Comprehensive Reading"), m_buttonPanel);
     m_comprehensive->setObjectName(QStringLiteral("cmdComprehensiveReading"));
     grid->addWidget(m_comprehensive, (index + 1) / 2, 0, 1, 2);
+    // The working under every report; off unless the user asked for it.
+    m_showWorking = new QCheckBox(QStringLiteral("Show the &working"), m_buttonPanel);
+    m_showWorking->setObjectName(QStringLiteral("chkShowWorking"));
+    m_showWorking->setToolTip(QStringLiteral("Add \"How it was calculated\" to every report: the letters, digits and "
+                                             "reductions each number was computed from"));
+    m_showWorking->setChecked(platform().settings()->value(QStringLiteral("Reading/ShowWorking"), false).toBool());
+    grid->addWidget(m_showWorking, (index + 1) / 2 + 1, 0, 1, 2);
+    connect(m_showWorking, &QCheckBox::toggled, this, &ReadingWindow::rememberShowWorking);
 
     // The result labels: never visible, starting from their captions.
     m_labelPanel = new QGroupBox(QStringLiteral("All Labels"), central);
     m_labelPanel->setObjectName(QStringLiteral("fraAllLabels"));
     m_labelPanel->setVisible(false);
     auto *labelsLayout = new QVBoxLayout(m_labelPanel);
-    m_session.labels.reset();
-    for (const auto &label : ResultLabels::all()) {
-        auto *widget = new QLabel(label.caption, m_labelPanel);
-        widget->setObjectName(label.name);
+    for (const LabelInfo &label : labelTable()) {
+        auto *widget = new QLabel(QString::fromLatin1(label.caption), m_labelPanel);
+        widget->setObjectName(QString::fromLatin1(label.objectName));
         labelsLayout->addWidget(widget);
-        m_labels.insert(label.name, widget);
+        m_labels.insert(widget->objectName(), widget);
     }
 
     m_back = new QPushButton(QStringLiteral("&Back"), central);
@@ -135,43 +104,68 @@ ReadingWindow::ReadingWindow(ReadingSession &session, QWidget *parent) : QMainWi
     connect(help.about, &QAction::triggered, this, &ReadingWindow::aboutRequested);
 }
 
-bool ReadingWindow::guarded(const std::function<void()> &step)
+void ReadingWindow::showError(int number, const QString &description)
 {
-    try {
-        step();
-        return true;
-    } catch (const NumerologyError &error) {
-        m_session.CalculateOnly = false;
-        if (m_session.ComprehensiveMode && m_session.comprehensiveDocument)
-            m_session.comprehensiveDocument->clear();
-        m_session.ComprehensiveMode = false;
-        mirrorLabels();
-        platform().error(this, QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description()));
-        return false;
+    platform().error(this, QStringLiteral("Error %1: %2").arg(number).arg(description));
+}
+
+void ReadingWindow::showLabels(const QList<LabelId> &labels, const Reading &reading)
+{
+    for (const LabelId id : labels) {
+        // Maturity without a Life Path or a Destiny keeps its caption.
+        if (id == LabelId::Maturity && !reading.maturityKnown)
+            continue;
+        m_labels.value(QLatin1String(labelInfo(id).objectName))->setText(labelText(reading, id));
     }
 }
 
-void ReadingWindow::runCalculation(void (*calculation)(ReadingSession &))
+void ReadingWindow::showNumber(NumberId id)
 {
-    guarded([&] { calculation(m_session); });
-    mirrorLabels();
+    const Reading reading = calculate(m_services.profile(), m_services.today());
+    if (const auto &error = reading.error(id)) {
+        showError(error->number(), error->description());
+        return;
+    }
+    showLabels(numberInfo(id).labels, reading);
+    ReportTarget &single = *m_services.single;
+    RenderOptions options;
+    options.single = true;
+    options.makerSite = m_services.makerSite;
+    options.working = m_showWorking->isChecked();
+    // A number that gives a message instead of a block writes it at the
+    // window's caret, in the style in force there.
+    options.notice = [&single](const QString &message) { single.insertText(message); };
+    renderBlock(reading, id, single, options);
+    single.showModal();
 }
 
 void ReadingWindow::runComprehensiveReading()
 {
-    const bool completed = guarded([&] { ComprehensiveReading(m_session); });
-    // A failed run's header and blocks never wait in the hidden document.
-    if (!completed && m_session.comprehensiveDocument)
-        m_session.comprehensiveDocument->clear();
-    mirrorLabels();
-    if (completed)
-        emit comprehensiveReadingFinished();
+    const Reading reading = calculate(m_services.profile(), m_services.today());
+    if (const auto error = reading.firstError()) {
+        // Nothing of a failed reading stays in the document.
+        m_services.document->clear();
+        showError(error->number(), error->description());
+        return;
+    }
+    for (const NumberInfo &info : numberTable())
+        showLabels(info.labels, reading);
+    RenderOptions options;
+    options.single = false;
+    options.makerSite = m_services.makerSite;
+    options.working = m_showWorking->isChecked();
+    ReportTarget &single = *m_services.single;
+    options.notice = [&single](const QString &message) {
+        single.insertText(message);
+        single.showModal();
+    };
+    renderComprehensive(reading, *m_services.document, options);
+    emit comprehensiveReadingFinished();
 }
 
-void ReadingWindow::mirrorLabels()
+void ReadingWindow::rememberShowWorking(bool on)
 {
-    for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it)
-        it.value()->setText(m_session.labels.text(it.key()));
+    platform().settings()->setValue(QStringLiteral("Reading/ShowWorking"), on);
 }
 
 void ReadingWindow::closeForBack(bool emptyNames)

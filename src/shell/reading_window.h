@@ -1,9 +1,15 @@
 #pragma once
 
+#include "numerology/number_table.h"
+#include "numerology/profile.h"
+#include "numerology/report_target.h"
+
+#include <QDate>
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -11,24 +17,36 @@ class QPushButton;
 namespace velor
 {
 
-class ReadingSession;
+// What the reading form reads its person from and writes its reports to.
+struct ReadingServices {
+    // The person as the entry form holds it right now.
+    std::function<PersonProfile()> profile;
+    // Today's date, read afresh for every reading.
+    std::function<QDate()> today;
+    // The single-reading window and the comprehensive document.
+    ReportTarget *single = nullptr;
+    ReportTarget *document = nullptr;
+    // The maker's web address, shown in every credit line.
+    QString makerSite;
+};
 
 // The reading form: one button per number, the Comprehensive Reading button,
-// and the never-visible panel of result labels the calculations write.
-// Object name "frmNumerology".
+// the "Show the working" box, and the never-visible panel of result labels
+// that show the numbers computed. Object name "frmNumerology".
 class ReadingWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit ReadingWindow(ReadingSession &session, QWidget *parent = nullptr);
+    explicit ReadingWindow(ReadingServices services, QWidget *parent = nullptr);
 
     QPushButton *button(const QString &name) const { return m_buttons.value(name); }
     QLabel *resultLabel(const QString &name) const { return m_labels.value(name); }
 
-    // Runs one calculation as its button does: an error it raises is shown
-    // with its number and description, the calculation (or a comprehensive
-    // reading in progress) is abandoned and the form stays usable.
-    void runCalculation(void (*calculation)(ReadingSession &));
+    // Shows one number as its button does: the reading of the person on the
+    // entry form, its labels, its report in the single-reading window. An
+    // error of its arithmetic is shown with its number and description and
+    // the form stays usable.
+    void showNumber(NumberId id);
 
 signals:
     // Back (the button, or the menu): the entry form is to be shown;
@@ -40,6 +58,7 @@ signals:
 
 private slots:
     void runComprehensiveReading();
+    void rememberShowWorking(bool on);
     // The Back button: back to the entry form, whose names are emptied.
     void goBack();
     // File > Back: back to the entry form, which keeps its names.
@@ -50,11 +69,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void mirrorLabels();
+    void showLabels(const QList<LabelId> &labels, const struct Reading &reading);
     void closeForBack(bool emptyNames);
-    bool guarded(const std::function<void()> &step);
+    void showError(int number, const QString &description);
 
-    ReadingSession &m_session;
+    ReadingServices m_services;
+    QCheckBox *m_showWorking = nullptr;
     QGroupBox *m_buttonPanel = nullptr;
     QGroupBox *m_labelPanel = nullptr;
     QPushButton *m_comprehensive = nullptr;

@@ -1,0 +1,917 @@
+#include "reading.h"
+
+#include <functional>
+
+namespace velor
+{
+
+namespace
+{
+
+// Adds a line to the working, made only when the working is recorded.
+template <typename Line> void note(Steps steps, Line &&line)
+{
+    if (steps)
+        steps->append(line());
+}
+void noteLines(Steps steps, const QStringList &lines)
+{
+    if (steps)
+        steps->append(lines);
+}
+
+QString joinNumbers(const QList<Number> &values, const QString &separator = QStringLiteral(" + "))
+{
+    QStringList parts;
+    for (const Number value : values)
+        parts.append(numberText(value));
+    return parts.join(separator);
+}
+
+// The personal cycles show only 1 to 9: a final 11 counts 2, a final 22 counts 4.
+Number withoutMasters(Number r, Steps steps)
+{
+    if (r == 11 || r == 22) {
+        const Number single = r == 11 ? 2 : 4;
+        note(steps,
+             [&] { return QStringLiteral("The personal cycles run from 1 to 9: %1 counts as %2").arg(r).arg(single); });
+        return single;
+    }
+    return r;
+}
+
+bool isVowel(QChar c)
+{
+    return c == QLatin1Char('A') || c == QLatin1Char('E') || c == QLatin1Char('I') || c == QLatin1Char('O') ||
+           c == QLatin1Char('U');
+}
+
+void noteMarks(const QString &typed, Steps steps)
+{
+    if (!steps)
+        return;
+    if (CountingText(typed) != typed)
+        note(steps, [&] {
+            return QStringLiteral("Letters with marks count as their base letters: %1 is counted as %2")
+                .arg(TrimSpaces(typed), TrimSpaces(CountingText(typed)));
+        });
+}
+
+// ----- the numbers, each from the person and today alone -----
+
+void lifePath(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    // Life Path reduces on its own terms: no master number survives an
+    // intermediate step, and the final digit sum is not tested for 11 or 22.
+    note(steps, [&] { return QStringLiteral("Day %1, month %2, year %3").arg(person.day, person.month, person.year); });
+    const Number d = DigitSum(person.day, steps);
+    const Number dayValue = FirstPlusLast(d, steps);
+    const Number monthValue = MonthNameValue(person.month);
+    note(steps, [&] { return QStringLiteral("%1 counts %2").arg(person.month).arg(monthValue); });
+    const Number yearValue = FirstPlusLast(DigitSum(person.year, steps), steps);
+    const Number total = add16(add16(dayValue, monthValue), yearValue);
+    note(steps, [&] {
+        return QStringLiteral("Day, month and year: %1 = %2")
+            .arg(joinNumbers({dayValue, monthValue, yearValue}), numberText(total));
+    });
+    Number number;
+    if (total == 11 || total == 22) {
+        note(steps, [&] { return QStringLiteral("%1 is a master number and is kept").arg(total); });
+        number = total;
+    } else {
+        number = FirstPlusLast(DigitSum(numberText(total), steps), steps);
+    }
+    r.lifePath = number;
+    r.lifePathDaySum = d;
+    note(steps, [&] { return QStringLiteral("Life Path: %1").arg(number); });
+}
+
+void destiny(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    note(steps, [&] { return QStringLiteral("Every letter of the names, vowels and consonants alike:"); });
+    QList<Number> parts;
+    for (const QString &name : {person.firstName, person.middleName, person.lastName}) {
+        if (!steps || TrimSpaces(name).isEmpty())
+            continue;
+        noteMarks(name, steps);
+        parts.append(NameValue(TrimSpaces(name), steps));
+    }
+    const Number total = add16(add16(NameValue(TrimSpaces(person.firstName)), NameValue(TrimSpaces(person.middleName))),
+                               NameValue(TrimSpaces(person.lastName)));
+    if (steps && parts.size() > 1)
+        note(steps, [&] { return QStringLiteral("Total: %1 = %2").arg(joinNumbers(parts), numberText(total)); });
+    const Number number = ReduceNumber(total, steps);
+    r.destinyTotal = total;
+    r.destiny = number;
+    note(steps, [&] { return QStringLiteral("Destiny: %1").arg(number); });
+}
+
+Number vowelValue(QChar c)
+{
+    switch (c.unicode()) {
+    case 'A':
+        return 1;
+    case 'E':
+        return 5;
+    case 'I':
+        return 9;
+    case 'O':
+        return 6;
+    case 'U':
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void soulUrge(Reading &r, Steps steps)
+{
+    const QString &name = r.countedName;
+    if (steps)
+        noteMarks(r.person.JoinedName(), steps);
+    Number total = 0;
+    QStringList terms;
+    for (const QChar c : name) {
+        const Number value = vowelValue(c);
+        total = add16(total, value);
+        if (steps && value > 0)
+            terms.append(QString(c) + QLatin1Char(' ') + numberText(value));
+    }
+    // Y stands in for the vowels only in a name that has none of them.
+    if (total == 0) {
+        for (const QChar c : name) {
+            if (c == QLatin1Char('Y')) {
+                total = add16(total, 7);
+                if (steps)
+                    terms.append(QStringLiteral("Y 7"));
+            }
+        }
+        note(steps, [&] {
+            return terms.isEmpty() ? QStringLiteral("The name has no vowel and no Y: 0")
+                                   : QStringLiteral("No A, E, I, O or U in the name, so Y counts as the vowel: ") +
+                                         terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + numberText(total);
+        });
+    } else {
+        note(steps, [&] {
+            return QStringLiteral("The vowels A, E, I, O, U (Y is not a vowel here): ") +
+                   terms.join(QStringLiteral(" + ")) +
+                   (terms.size() > 1 ? QStringLiteral(" = ") + numberText(total) : QString());
+        });
+    }
+    const Number number = ReduceNumber(total, steps);
+    r.soulUrgeTotal = total;
+    r.soulUrge = number;
+    note(steps, [&] { return QStringLiteral("Soul Urge: %1").arg(number); });
+}
+
+void innerDreams(Reading &r, Steps steps)
+{
+    const QString &name = r.countedName;
+    if (steps)
+        noteMarks(r.person.JoinedName(), steps);
+    // Every consonant by its letter value; Y is always a consonant here.
+    Number total = 0;
+    QStringList terms;
+    for (const QChar c : name) {
+        if (!isVowel(c)) {
+            const Number value = LetterValue(c);
+            total = add16(total, value);
+            if (steps && value > 0)
+                terms.append(QString(c) + QLatin1Char(' ') + numberText(value));
+        }
+    }
+    note(steps, [&] {
+        return terms.isEmpty()
+                   ? QStringLiteral("The name has no consonant: 0")
+                   : QStringLiteral("The consonants (Y counts as one): ") + terms.join(QStringLiteral(" + ")) +
+                         (terms.size() > 1 ? QStringLiteral(" = ") + numberText(total) : QString());
+    });
+    const Number number = ReduceNumber(total, steps);
+    r.innerDreamsTotal = total;
+    r.innerDreams = number;
+    note(steps, [&] { return QStringLiteral("Inner Dreams: %1").arg(number); });
+}
+
+void birthday(Reading &r, Steps steps)
+{
+    // The day of birth itself, 1 to 31, not reduced: each day has its own
+    // interpretation.
+    r.birthdayText = TrimSpaces(r.person.day);
+    r.birthday = toNumber(r.birthdayText);
+    note(steps, [&] { return QStringLiteral("The day of birth as it is, not reduced: %1").arg(r.birthday); });
+    note(steps, [&] { return QStringLiteral("Birthday: %1").arg(r.birthday); });
+}
+
+void challenges(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    // Day, month and year as they stand: the day reduced once, the year twice.
+    const Number d = FirstPlusLast(DigitSum(person.day, steps), steps);
+    const Number m = MonthNameValue(person.month);
+    const Number y = FirstPlusLast(FirstPlusLast(DigitSum(person.year, steps), steps), steps);
+    note(steps,
+         [&] { return QStringLiteral("Day %1, month %2 (%3), year %4").arg(d).arg(m).arg(person.month).arg(y); });
+    const Number first = abs16(sub16(m, d));
+    const Number second = abs16(sub16(y, d));
+    const Number third = abs16(sub16(first, second));
+    const Number fourth = abs16(sub16(y, m));
+    r.challenges = {first, second, third, fourth};
+    note(steps, [&] { return QStringLiteral("First: month %1 and day %2 differ by %3").arg(m).arg(d).arg(first); });
+    note(steps, [&] { return QStringLiteral("Second: year %1 and day %2 differ by %3").arg(y).arg(d).arg(second); });
+    note(steps, [&] {
+        return QStringLiteral("Third: the first %1 and the second %2 differ by %3").arg(first).arg(second).arg(third);
+    });
+    note(steps, [&] { return QStringLiteral("Fourth: year %1 and month %2 differ by %3").arg(y).arg(m).arg(fourth); });
+    note(steps, [&] {
+        return QStringLiteral("Challenges: %1").arg(joinNumbers({first, second, third, fourth}, QStringLiteral(", ")));
+    });
+}
+
+void todayUsed(const QDate &today, Steps steps)
+{
+    note(steps, [&] { return QStringLiteral("Today is taken as %1").arg(today.toString(Qt::ISODate)); });
+}
+
+void personalYear(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    todayUsed(r.today, steps);
+    // The birth day and month as they stand, each reduced on its own terms.
+    const Number dayValue = FirstPlusLast(DigitSum(person.day, steps), steps);
+    const Number monthValue = MonthNameValue(person.month);
+    note(steps, [&] { return QStringLiteral("%1 counts %2").arg(person.month).arg(monthValue); });
+    const Number sum = add16(dayValue, monthValue);
+    note(steps,
+         [&] { return QStringLiteral("Birth day and month: %1 + %2 = %3").arg(dayValue).arg(monthValue).arg(sum); });
+    const Number base = FirstPlusLast(sum, steps);
+    const Number yearValue = ReduceDigits(numberText(r.today.year()), steps);
+    const Number total = add16(yearValue, base);
+    note(steps, [&] {
+        return QStringLiteral("This year %1 + birth day and month %2 = %3").arg(yearValue).arg(base).arg(total);
+    });
+    r.personalYear = withoutMasters(ReduceDigits(numberText(total), steps), steps);
+    note(steps, [&] { return QStringLiteral("Personal Year: %1").arg(r.personalYear); });
+}
+
+Number cyclePart(const QString &what, const QString &digits, Steps steps)
+{
+    QStringList local;
+    const Number value = ReduceDigits(digits, steps ? &local : nullptr);
+    note(steps, [&] {
+        return what + QStringLiteral(" %1 counts %2").arg(digits).arg(value) +
+               (local.isEmpty() ? QString()
+                                : QStringLiteral(" (") + local.join(QStringLiteral("; ")) + QLatin1Char(')'));
+    });
+    return value;
+}
+
+void personalMonth(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    todayUsed(r.today, steps);
+    const Number day = cyclePart(QStringLiteral("Birth day"), TrimSpaces(person.day), steps);
+    const Number month = MonthNumber(TrimSpaces(person.month));
+    note(steps, [&] { return QStringLiteral("Birth month %1 counts %2").arg(TrimSpaces(person.month)).arg(month); });
+    const Number thisMonth = cyclePart(QStringLiteral("This month"), numberText(r.today.month()), steps);
+    const Number thisYear = cyclePart(QStringLiteral("This year"), numberText(r.today.year()), steps);
+    Number sum = add16(add16(add16(day, month), thisMonth), thisYear);
+    note(steps, [&] { return QStringLiteral("%1 = %2").arg(joinNumbers({day, month, thisMonth, thisYear})).arg(sum); });
+    r.personalMonth = withoutMasters(ReduceDigits(numberText(sum), steps), steps);
+    note(steps, [&] { return QStringLiteral("Personal Month: %1").arg(r.personalMonth); });
+}
+
+void personalDay(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    todayUsed(r.today, steps);
+    const Number day = cyclePart(QStringLiteral("Birth day"), TrimSpaces(person.day), steps);
+    const Number month = MonthNumber(TrimSpaces(person.month));
+    note(steps, [&] { return QStringLiteral("Birth month %1 counts %2").arg(TrimSpaces(person.month)).arg(month); });
+    const Number thisDay = cyclePart(QStringLiteral("Today's day"), numberText(r.today.day()), steps);
+    const Number thisMonth = cyclePart(QStringLiteral("This month"), numberText(r.today.month()), steps);
+    const Number thisYear = cyclePart(QStringLiteral("This year"), numberText(r.today.year()), steps);
+    const Number sum = add16(add16(add16(add16(day, month), thisDay), thisMonth), thisYear);
+    note(steps, [&] {
+        return QStringLiteral("%1 = %2").arg(joinNumbers({day, month, thisDay, thisMonth, thisYear})).arg(sum);
+    });
+    r.personalDay = withoutMasters(ReduceDigits(numberText(sum), steps), steps);
+    note(steps, [&] { return QStringLiteral("Personal Day: %1").arg(r.personalDay); });
+}
+
+void periodBounds(LifePathPeriods &p)
+{
+    // Where the first and second periods end, by the tone. 11 and 22 take
+    // the ages of 1; a value without a row has none.
+    switch (p.tone) {
+    case 1:
+    case 11:
+    case 22:
+        p = {p.values, p.tone, p.age, 0, true, 26, 53};
+        break;
+    case 2:
+        p = {p.values, p.tone, p.age, 0, true, 25, 52};
+        break;
+    case 3:
+        p = {p.values, p.tone, p.age, 0, true, 24, 51};
+        break;
+    case 4:
+        p = {p.values, p.tone, p.age, 0, true, 23, 59};
+        break;
+    case 5:
+        p = {p.values, p.tone, p.age, 0, true, 31, 58};
+        break;
+    case 6:
+        p = {p.values, p.tone, p.age, 0, true, 30, 57};
+        break;
+    case 7:
+        p = {p.values, p.tone, p.age, 0, true, 29, 56};
+        break;
+    case 8:
+        p = {p.values, p.tone, p.age, 0, true, 28, 55};
+        break;
+    case 9:
+        p = {p.values, p.tone, p.age, 0, true, 27, 54};
+        break;
+    default:
+        p.known = false;
+        break;
+    }
+}
+
+void lifePathPeriods(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    const QString year = TrimSpaces(person.year);
+    LifePathPeriods &p = r.periods;
+    // The month, the day and the year rule the three periods; masters
+    // survive in each.
+    p.values[0] = MonthNumber(TrimSpaces(person.month));
+    note(steps, [&] {
+        return QStringLiteral("First period, ruled by the month: %1 counts %2")
+            .arg(TrimSpaces(person.month))
+            .arg(p.values[0]);
+    });
+    p.values[1] = cyclePart(QStringLiteral("Second period, ruled by the day:"), TrimSpaces(person.day), steps);
+    p.values[2] = cyclePart(QStringLiteral("Third period, ruled by the year:"), year, steps);
+    const Number sum = add16(add16(p.values[0], p.values[1]), p.values[2]);
+    note(steps, [&] {
+        return QStringLiteral("The three together: %1 = %2")
+            .arg(joinNumbers({p.values[0], p.values[1], p.values[2]}))
+            .arg(sum);
+    });
+    // Not the Life Path number: a sum of 11 gives 2 here.
+    p.tone = ReduceDigits(numberText(sum), steps);
+    todayUsed(r.today, steps);
+    // Only the years count: the age goes up on 1 January.
+    p.age = sub16(r.today.year(), toNumber(year));
+    note(steps, [&] {
+        return QStringLiteral("Age in calendar years: %1 - %2 = %3").arg(r.today.year()).arg(year).arg(p.age);
+    });
+    periodBounds(p);
+    p.current = 3;
+    if (p.age < 0)
+        p.current = 0;
+    else if (p.age <= p.firstEnd)
+        p.current = 1;
+    else if (p.age <= p.secondEnd)
+        p.current = 2;
+    if (p.known)
+        note(steps, [&] {
+            return QStringLiteral("The tone %1 sets the ages: 0 - %2, %3 - %4, %5 on")
+                .arg(p.tone)
+                .arg(p.firstEnd)
+                .arg(p.firstEnd + 1)
+                .arg(p.secondEnd)
+                .arg(p.secondEnd + 1);
+        });
+    note(steps, [&] {
+        return p.current == 0 ? QStringLiteral("Current period: none yet (0)")
+                              : QStringLiteral("Current period: %1").arg(p.current);
+    });
+}
+
+void maturity(Reading &r, Steps steps)
+{
+    r.maturityKnown = r.lifePath != 0 && r.destiny != 0;
+    if (!r.maturityKnown) {
+        note(steps, [&] { return QStringLiteral("Maturity needs a Life Path and a Destiny; one of them is 0"); });
+        return;
+    }
+    r.maturity = MaturityNumber(r.lifePath, r.destiny, steps);
+    note(steps, [&] { return QStringLiteral("Maturity: %1").arg(r.maturity); });
+}
+
+// The letter in transit at the given age: the letters of the name part lie
+// end to end, each for as many years as its value, starting with the first
+// letter at age 0 and repeating. Other characters have no span. A negative
+// age, or a name part without a table letter, gives 0.
+Number transitValue(const QString &namePart, Number age, Steps steps)
+{
+    if (namePart.isEmpty())
+        return 0;
+    if (age < 0) {
+        note(steps, [&] { return namePart + QStringLiteral(": not yet born, 0"); });
+        return 0;
+    }
+    const QString counted = CountingText(namePart);
+    const Number cycle = NameValue(namePart);
+    if (cycle == 0) {
+        note(steps, [&] { return namePart + QStringLiteral(": no letter to count, 0"); });
+        return 0;
+    }
+    int year = age % cycle;
+    for (const QChar c : counted) {
+        const Number value = LetterValue(c);
+        if (year < value) {
+            note(steps, [&] {
+                return namePart + QStringLiteral(": its letters span %1 years; at age %2 (year %3 of the cycle) "
+                                                 "the letter is %4, value %5")
+                                      .arg(cycle)
+                                      .arg(age)
+                                      .arg(age % cycle)
+                                      .arg(c)
+                                      .arg(value);
+            });
+            return value;
+        }
+        year -= value;
+    }
+    return 0; // not reached: year < cycle
+}
+
+void essence(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    todayUsed(r.today, steps);
+    // Only the calendar years count, not the birthday within the year.
+    const Number age = sub16(r.today.year(), toNumber(person.year));
+    note(steps, [&] {
+        return QStringLiteral("Age in calendar years: %1 - %2 = %3")
+            .arg(r.today.year())
+            .arg(TrimSpaces(person.year))
+            .arg(age);
+    });
+    const Number first = transitValue(TrimSpaces(person.firstName), age, steps);
+    const Number middle = transitValue(TrimSpaces(person.middleName), age, steps);
+    const Number last = transitValue(TrimSpaces(person.lastName), age, steps);
+    const Number total = add16(add16(first, middle), last);
+    note(steps, [&] {
+        return QStringLiteral("The letters in transit: %1 = %2").arg(joinNumbers({first, middle, last})).arg(total);
+    });
+    r.essenceAge = age;
+    r.essence = ReduceDigits(numberText(total), steps);
+    note(steps, [&] { return QStringLiteral("Essence: %1").arg(r.essence); });
+}
+
+struct PlaneInfo {
+    const char *name;
+    const char *letters;
+    int averageFrom; // first percentage rated "Average"
+    int strongFrom;  // first percentage rated "Strong"
+};
+
+constexpr std::array<PlaneInfo, Planes::Count> planeInfo = {{
+    {"Mental", "AGHJLNP", 26, 33},
+    {"Physical", "DEMW", 18, 24},
+    {"Emotional", "BIORSTXZ", 21, 35},
+    {"Intuitive", "CFKQUVY", 12, 18},
+}};
+
+int planeOf(QChar c)
+{
+    if (!isTableLetter(c))
+        return -1;
+    for (int p = 0; p < Planes::Count; ++p) {
+        for (const char *l = planeInfo[p].letters; *l; ++l) {
+            if (c == QLatin1Char(*l))
+                return p;
+        }
+    }
+    return -1;
+}
+
+void planes(Reading &r, Steps steps)
+{
+    const QString &name = r.countedName;
+    if (steps)
+        noteMarks(r.person.JoinedName(), steps);
+    Planes &pl = r.planes;
+    std::array<QString, Planes::Count> letters;
+    // Every character counts in the length; only letters belong to a plane.
+    for (const QChar c : name) {
+        pl.length = add16(pl.length, 1);
+        const int p = planeOf(c);
+        if (p >= 0) {
+            pl.counts[p] = add16(pl.counts[p], 1);
+            if (steps)
+                letters[p] += c;
+        }
+    }
+    note(steps, [&] { return QStringLiteral("%1 characters in the name").arg(pl.length); });
+    for (int p = 0; p < Planes::Count; ++p) {
+        pl.percent[p] = pl.length == 0 ? Number(0) : Number(mul16(pl.counts[p], 100) / pl.length);
+        const int percent = pl.percent[p];
+        const char *band = percent >= planeInfo[p].strongFrom    ? "Strong"
+                           : percent >= planeInfo[p].averageFrom ? "Average"
+                                                                 : "Weak";
+        note(steps, [&] {
+            return QStringLiteral("%1 (%2): %3 %4, %5 x 100 / %6 = %7%, %8 (Average from %9%, Strong from %10%)")
+                .arg(QLatin1String(planeInfo[p].name), QLatin1String(planeInfo[p].letters),
+                     letters[p].isEmpty() ? QStringLiteral("no letter") : letters[p],
+                     pl.counts[p] == 1 ? QStringLiteral("letter") : QStringLiteral("letters"))
+                .arg(pl.counts[p])
+                .arg(pl.length)
+                .arg(percent)
+                .arg(QLatin1String(band))
+                .arg(planeInfo[p].averageFrom)
+                .arg(planeInfo[p].strongFrom);
+        });
+    }
+    // The dominant plane is the one strictly above all three others; a shared
+    // highest percentage leaves it empty.
+    for (int p = 0; p < Planes::Count && pl.dominant < 0; ++p) {
+        bool above = true;
+        for (int q = 0; q < Planes::Count; ++q) {
+            if (q != p && pl.percent[p] <= pl.percent[q])
+                above = false;
+        }
+        if (above)
+            pl.dominant = p;
+    }
+    note(steps, [&] {
+        return pl.dominant < 0 ? QStringLiteral("No plane stands above the three others")
+                               : QStringLiteral("Strongest plane: %1").arg(QLatin1String(planeInfo[pl.dominant].name));
+    });
+}
+
+void pinnacles(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    const Number d = toNumber(TrimSpaces(person.day));
+    const Number m = MonthNumber(TrimSpaces(person.month));
+    const Number y = toNumber(TrimSpaces(person.year));
+    note(steps, [&] { return QStringLiteral("Day %1, month %2, year %3").arg(d).arg(m).arg(y); });
+    auto reduce = [&](const QString &what, Number a, Number b) {
+        const Number sum = add16(a, b);
+        QStringList local;
+        const Number value = ReduceNumber(sum, steps ? &local : nullptr);
+        note(steps, [&] {
+            return what + QStringLiteral(": %1 + %2 = %3").arg(a).arg(b).arg(sum) +
+                   (local.isEmpty() ? QString() : QStringLiteral("; ") + local.join(QStringLiteral("; "))) +
+                   QStringLiteral(", so %1").arg(value);
+        });
+        return value;
+    };
+    const Number p1 = reduce(QStringLiteral("First, month and day"), m, d);
+    const Number p2 = reduce(QStringLiteral("Second, day and year"), d, y);
+    const Number p3 = reduce(QStringLiteral("Third, the first and the second"), p1, p2);
+    const Number p4 = reduce(QStringLiteral("Fourth, month and year"), m, y);
+    r.pinnacles = {p1, p2, p3, p4};
+    note(steps, [&] {
+        return QStringLiteral("Pinnacles: %1").arg(joinNumbers({p1, p2, p3, p4}, QStringLiteral(", ")));
+    });
+}
+
+void hiddenPassion(Reading &r, Steps steps)
+{
+    const QString &name = r.countedName;
+    if (steps)
+        noteMarks(r.person.JoinedName(), steps);
+    // Only letters of the table take part. The most frequent letter wins;
+    // among equally frequent letters the one that appears first. A name
+    // without a table letter gives 0.
+    std::array<Number, 26> counts{};
+    for (const QChar c : name) {
+        if (isTableLetter(c)) {
+            Number &count = counts[c.unicode() - 'A'];
+            count = add16(count, 1);
+        }
+    }
+    Number best = 0;
+    Number number = 0;
+    QChar winner;
+    QStringList seen;
+    for (const QChar c : name) {
+        if (!isTableLetter(c))
+            continue;
+        if (steps) {
+            const QString entry = QStringLiteral("%1 %2").arg(c).arg(counts[c.unicode() - 'A']);
+            if (!seen.contains(entry))
+                seen.append(entry);
+        }
+        if (counts[c.unicode() - 'A'] > best) {
+            best = counts[c.unicode() - 'A'];
+            number = LetterValue(c);
+            winner = c;
+        }
+    }
+    r.hiddenPassion = number;
+    if (best == 0) {
+        note(steps, [&] { return QStringLiteral("The name has no letter to count: 0"); });
+    } else {
+        note(steps, [&] { return QStringLiteral("How often each letter occurs: ") + seen.join(QStringLiteral(", ")); });
+        note(steps, [&] {
+            return QStringLiteral("The most frequent letter (the first of equals in the name): %1, %2 times, value %3")
+                .arg(winner)
+                .arg(best)
+                .arg(number);
+        });
+    }
+    note(steps, [&] { return QStringLiteral("Hidden Passion: %1").arg(number); });
+}
+
+void karmicLessons(Reading &r, Steps steps)
+{
+    const QString &name = r.countedName;
+    if (steps)
+        noteMarks(r.person.JoinedName(), steps);
+    for (const QChar c : name) {
+        if (isTableLetter(c))
+            ++r.valueCounts[LetterValue(c)];
+    }
+    QStringList counts;
+    for (int value = 1; value <= 9; ++value) {
+        if (steps)
+            counts.append(QStringLiteral("%1: %2").arg(value).arg(r.valueCounts[value]));
+        if (r.valueCounts[value] == 0)
+            r.missingLessons.append(value);
+    }
+    note(steps,
+         [&] { return QStringLiteral("Letters of each value in the name: ") + counts.join(QStringLiteral(", ")); });
+    QStringList missing;
+    for (const int value : r.missingLessons)
+        missing.append(numberText(value));
+    note(steps, [&] {
+        return missing.isEmpty() ? QStringLiteral("Every value from 1 to 9 occurs: no Karmic Lesson")
+                                 : QStringLiteral("Missing, so Karmic Lessons: ") + missing.join(QStringLiteral(", "));
+    });
+}
+
+void balance(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    // The first character of each name as typed (not trimmed): a name that is
+    // empty or starts with a space has no initial and counts 0.
+    QList<Number> values;
+    QStringList terms;
+    for (const QString &name : {person.firstName, person.middleName, person.lastName}) {
+        if (name.isEmpty()) {
+            values.append(0);
+            continue;
+        }
+        const QString initial = CountingText(QString(name.front()));
+        const Number value = LetterValue(initial.front());
+        values.append(value);
+        if (steps)
+            terms.append(QString(name.front()) + QLatin1Char(' ') + numberText(value));
+    }
+    const Number total = add16(add16(values[0], values[1]), values[2]);
+    note(steps, [&] {
+        return QStringLiteral("The initials: ") + terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") +
+               numberText(total);
+    });
+    // The digit sum is reduced, so totals of 11 and 22 give 2 and 4.
+    if (total == 11 || total == 22)
+        note(steps, [&] { return QStringLiteral("Balance keeps no master number: %1 is reduced").arg(total); });
+    QStringList local;
+    r.balance = ReduceDigits(numberText(total), steps ? &local : nullptr);
+    if (total != 11 && total != 22)
+        noteLines(steps, local);
+    else
+        note(steps, [&] {
+            return QStringLiteral("%1: %2 + %3 = %4").arg(total).arg(total / 10).arg(total % 10).arg(r.balance);
+        });
+    note(steps, [&] { return QStringLiteral("Balance: %1").arg(r.balance); });
+}
+
+void karmicDebt(Reading &r, Steps steps)
+{
+    r.karmicDebt =
+        KarmicDebtNumber({r.lifePathDaySum, r.destinyTotal, r.soulUrgeTotal, r.innerDreamsTotal, r.birthday}, steps);
+    note(steps, [&] { return QStringLiteral("Karmic Debt: %1").arg(r.karmicDebt); });
+}
+
+void subconsciousSelf(Reading &r, Steps steps)
+{
+    // How many of the nine letter values the name carries.
+    Number number = 0;
+    for (int value = 1; value <= 9; ++value) {
+        if (r.valueCounts[value] > 0)
+            ++number;
+    }
+    note(steps, [&] {
+        return QStringLiteral("Nine values less the %1 missing (the Karmic Lessons): %2")
+            .arg(r.missingLessons.size())
+            .arg(number);
+    });
+    r.subconsciousSelf = number;
+    note(steps, [&] { return QStringLiteral("Subconscious Self: %1").arg(number); });
+}
+
+void bridge(Number a, const QString &aName, Number b, const QString &bName, Number &result, Steps steps,
+            const QString &name)
+{
+    note(steps, [&] { return QStringLiteral("%1 %2 and %3 %4").arg(aName).arg(a).arg(bName).arg(b); });
+    result = BridgeNumber(a, b, steps);
+    note(steps, [&] { return QStringLiteral("%1: %2").arg(name).arg(result); });
+}
+
+void rationalThought(Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
+    const Number dayValue = cyclePart(QStringLiteral("Day of birth"), TrimSpaces(person.day), steps);
+    noteMarks(person.firstName, steps);
+    const Number nameValue = NameValue(TrimSpaces(person.firstName), steps);
+    const Number sum = add16(dayValue, nameValue);
+    note(steps, [&] { return QStringLiteral("Day %1 + first name %2 = %3").arg(dayValue).arg(nameValue).arg(sum); });
+    r.rationalThought = ReduceNumber(sum, steps);
+    note(steps, [&] { return QStringLiteral("Rational Thought: %1").arg(r.rationalThought); });
+}
+
+} // namespace
+
+Number MaturityNumber(Number lifePath, Number destiny, Steps steps)
+{
+    // The two numbers joined as text: a Life Path 11 counts 1 + 1.
+    const QString joined = numberText(lifePath) + numberText(destiny);
+    if (steps)
+        note(steps, [&] {
+            return QStringLiteral("Life Path %1 and Destiny %2, their digits together: %3")
+                .arg(lifePath)
+                .arg(destiny)
+                .arg(joined);
+        });
+    return ReduceDigitsOnce(joined, steps);
+}
+
+Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps)
+{
+    // The last source holding a debt number wins.
+    static const char *const names[] = {"Life Path, digit sum of the day", "Destiny total", "Soul Urge total",
+                                        "Inner Dreams total", "Birthday"};
+    auto isDebt = [](Number value) { return value == 13 || value == 14 || value == 16 || value == 19; };
+    QStringList shown;
+    Number debt = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (steps)
+            shown.append(QStringLiteral("%1 %2%3")
+                             .arg(QLatin1String(names[i]))
+                             .arg(sources[i])
+                             .arg(isDebt(sources[i]) ? QStringLiteral(" (debt)") : QString()));
+        if (isDebt(sources[i]))
+            debt = sources[i];
+    }
+    if (steps) {
+        note(steps, [&] { return QStringLiteral("The sources: ") + shown.join(QStringLiteral(", ")); });
+        note(steps, [&] {
+            return debt == 0 ? QStringLiteral("None shows 13, 14, 16 or 19: no Karmic Debt (0)")
+                             : QStringLiteral("The last source showing 13, 14, 16 or 19 gives the debt");
+        });
+    }
+    return debt;
+}
+
+Number BridgeNumber(Number a, Number b, Steps steps)
+{
+    const Number difference = abs16(sub16(a, b));
+    // The digit sum first: a difference of 11 gives 2, of 22 gives 4.
+    QStringList local;
+    const Number result = ReduceDigits(numberText(difference), steps ? &local : nullptr);
+    if (steps) {
+        note(steps, [&] { return QStringLiteral("They differ by %1").arg(difference); });
+        if (difference == 11 || difference == 22)
+            note(steps, [&] {
+                return QStringLiteral("A bridge keeps no master number: %1 + %2 = %3")
+                    .arg(difference / 10)
+                    .arg(difference % 10)
+                    .arg(result);
+            });
+        else
+            noteLines(steps, local);
+    }
+    return result;
+}
+
+QList<int> Reading::values(NumberId id) const
+{
+    switch (id) {
+    case NumberId::LifePath:
+        return {lifePath};
+    case NumberId::Destiny:
+        return {destiny};
+    case NumberId::SoulUrge:
+        return {soulUrge};
+    case NumberId::InnerDreams:
+        return {innerDreams};
+    case NumberId::Birthday:
+        return {birthday};
+    case NumberId::Challenges:
+        return {challenges[0], challenges[1], challenges[2], challenges[3]};
+    case NumberId::PersonalYear:
+        return {personalYear};
+    case NumberId::PersonalMonth:
+        return {personalMonth};
+    case NumberId::PersonalDay:
+        return {personalDay};
+    case NumberId::LifePathPeriods:
+        return {periods.current, periods.values[0], periods.values[1], periods.values[2]};
+    case NumberId::Maturity:
+        return maturityKnown ? QList<int>{maturity} : QList<int>{};
+    case NumberId::Essence:
+        return {essence};
+    case NumberId::PlanesOfExpression:
+        return {planes.percent[0], planes.percent[1], planes.percent[2], planes.percent[3]};
+    case NumberId::Pinnacles:
+        return {pinnacles[0], pinnacles[1], pinnacles[2], pinnacles[3]};
+    case NumberId::HiddenPassion:
+        return {hiddenPassion};
+    case NumberId::KarmicLessons:
+        return missingLessons;
+    case NumberId::Balance:
+        return {balance};
+    case NumberId::KarmicDebt:
+        return karmicDebt == 0 ? QList<int>{} : QList<int>{karmicDebt};
+    case NumberId::SubconsciousSelf:
+        return {subconsciousSelf};
+    case NumberId::LEBridge:
+        return {leBridge};
+    case NumberId::HPBridge:
+        return {hpBridge};
+    case NumberId::RationalThought:
+        return {rationalThought};
+    }
+    return {};
+}
+
+std::optional<NumerologyError> Reading::firstError() const
+{
+    for (const NumberInfo &info : numberTable()) {
+        if (const auto &e = error(info.id))
+            return e;
+    }
+    return std::nullopt;
+}
+
+Reading calculate(const PersonProfile &person, const QDate &today, bool withWorking)
+{
+    Reading r;
+    r.person = person;
+    r.today = today;
+    r.countedName = CountingText(person.JoinedName());
+
+    auto run = [&r, withWorking](NumberId id, const std::function<void(Reading &, Steps)> &compute,
+                                 std::initializer_list<NumberId> madeOf = {}) {
+        for (const NumberId source : madeOf) {
+            if (r.error(source)) {
+                r.errors[indexOf(id)] = r.error(source);
+                return;
+            }
+        }
+        QStringList *steps = withWorking ? &r.working[indexOf(id)] : nullptr;
+        try {
+            compute(r, steps);
+        } catch (const NumerologyError &error) {
+            r.errors[indexOf(id)] = error;
+            note(steps, [&] { return QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description()); });
+        }
+    };
+
+    using N = NumberId;
+    run(N::LifePath, lifePath);
+    run(N::Destiny, destiny);
+    run(N::SoulUrge, soulUrge);
+    run(N::InnerDreams, innerDreams);
+    run(N::Birthday, birthday);
+    run(N::Challenges, challenges);
+    run(N::PersonalYear, personalYear);
+    run(N::PersonalMonth, personalMonth);
+    run(N::PersonalDay, personalDay);
+    run(N::LifePathPeriods, lifePathPeriods);
+    run(N::Maturity, maturity, {N::LifePath, N::Destiny});
+    run(N::Essence, essence);
+    run(N::PlanesOfExpression, planes);
+    run(N::Pinnacles, pinnacles);
+    run(N::HiddenPassion, hiddenPassion);
+    run(N::KarmicLessons, karmicLessons);
+    run(N::Balance, balance);
+    run(N::KarmicDebt, karmicDebt, {N::LifePath, N::Destiny, N::SoulUrge, N::InnerDreams, N::Birthday});
+    run(N::SubconsciousSelf, subconsciousSelf, {N::KarmicLessons});
+    run(N::LEBridge,
+        [](Reading &x, Steps s) {
+            bridge(x.destiny, QStringLiteral("Destiny"), x.lifePath, QStringLiteral("Life Path"), x.leBridge, s,
+                   QStringLiteral("L/E Bridge"));
+        },
+        {N::LifePath, N::Destiny});
+    run(N::HPBridge,
+        [](Reading &x, Steps s) {
+            bridge(x.soulUrge, QStringLiteral("Soul Urge"), x.innerDreams, QStringLiteral("Inner Dreams"), x.hpBridge,
+                   s, QStringLiteral("H/P Bridge"));
+        },
+        {N::SoulUrge, N::InnerDreams});
+    run(N::RationalThought, rationalThought);
+    return r;
+}
+
+} // namespace velor

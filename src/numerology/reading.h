@@ -1,0 +1,100 @@
+#pragma once
+
+#include "errors.h"
+#include "number_table.h"
+#include "primitives.h"
+#include "profile.h"
+
+#include <QDate>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// The reading of one person on one day, computed once as numbers: every
+// value of every number, the totals later numbers are made of, and the
+// working (the steps each number was computed in, for people to read).
+namespace velor
+{
+
+struct Planes {
+    enum { Mental, Physical, Emotional, Intuitive, Count };
+    std::array<Number, Count> counts{};
+    std::array<Number, Count> percent{};
+    Number length = 0;
+    int dominant = -1; // the plane strictly above the three others, or -1
+};
+
+struct LifePathPeriods {
+    std::array<Number, 3> values{}; // ruled by the month, the day and the year
+    Number tone = 0;                // their sum reduced: chooses the text and the ages
+    Number age = 0;                 // in calendar years
+    Number current = 0;             // 1..3; 0 before birth
+    bool known = false;             // the tone has a row of ages
+    int firstEnd = 0;               // first period 0..firstEnd
+    int secondEnd = 0;              // second firstEnd+1..secondEnd, third after
+};
+
+struct Reading {
+    PersonProfile person;
+    QDate today;
+    QString countedName; // the joined names as they are counted
+
+    Number lifePath = 0;
+    Number lifePathDaySum = 0; // the digit sum of the day, as Karmic Debt reads it
+    Number destiny = 0;
+    Number destinyTotal = 0;
+    Number soulUrge = 0;
+    Number soulUrgeTotal = 0;
+    Number innerDreams = 0;
+    Number innerDreamsTotal = 0;
+    Number birthday = 0;
+    QString birthdayText; // the day as typed, trimmed
+    std::array<Number, 4> challenges{};
+    Number personalYear = 0;
+    Number personalMonth = 0;
+    Number personalDay = 0;
+    LifePathPeriods periods;
+    bool maturityKnown = false; // false when Life Path or Destiny is 0
+    Number maturity = 0;
+    Number essence = 0;
+    Number essenceAge = 0;
+    Planes planes;
+    std::array<Number, 4> pinnacles{};
+    Number hiddenPassion = 0;
+    std::array<Number, 10> valueCounts{}; // how often each letter value 1..9 occurs
+    QList<int> missingLessons;            // the values 1..9 that do not occur
+    Number balance = 0;
+    Number karmicDebt = 0; // 13, 14, 16, 19 or 0
+    Number subconsciousSelf = 0;
+    Number leBridge = 0;
+    Number hpBridge = 0;
+    Number rationalThought = 0;
+
+    // A number whose arithmetic failed (a name too long to count, a date
+    // text that is no number) keeps its error; numbers made from it share it.
+    std::array<std::optional<NumerologyError>, kNumberCount> errors;
+    std::array<QStringList, kNumberCount> working;
+
+    const std::optional<NumerologyError> &error(NumberId id) const { return errors[indexOf(id)]; }
+    const QStringList &workingOf(NumberId id) const { return working[indexOf(id)]; }
+    // The number or numbers a report states, in its order.
+    QList<int> values(NumberId id) const;
+    // The first error in the order of the comprehensive reading.
+    std::optional<NumerologyError> firstError() const;
+};
+
+// The rules some numbers apply to others, for a reading and on their own.
+// Maturity: the digits of Life Path and Destiny together, reduced once.
+Number MaturityNumber(Number lifePath, Number destiny, Steps steps = nullptr);
+// Karmic Debt from the day's digit sum, the Destiny, Soul Urge and Inner
+// Dreams totals and the Birthday: the last of them that is 13, 14, 16 or 19,
+// else 0.
+Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps = nullptr);
+// A bridge: the difference of two numbers, its digits summed and reduced.
+Number BridgeNumber(Number a, Number b, Steps steps = nullptr);
+
+// The whole reading of a person on a day, with the working of every number
+// unless withWorking is false. Never throws: errors are kept per number.
+Reading calculate(const PersonProfile &person, const QDate &today, bool withWorking = true);
+
+} // namespace velor
