@@ -1,6 +1,10 @@
 // velor-reading: the comprehensive reading of one person, without a window.
 #include "numerology/entry.h"
 #include "numerology/errors.h"
+#include "numerology/reading.h"
+#include "platform/file_writing.h"
+#include "platform/qt_core_platform.h"
+#include "report/document_target.h"
 #include "report/renderer.h"
 #include "report/report_pdf.h"
 #include "report/string_targets.h"
