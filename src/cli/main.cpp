@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextDocument>
@@ -56,6 +57,31 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         QTextStream(stderr) << message << '\n';
 }
 
+// The reading as JSON (schema 2): the result labels, the document as text,
+// and every number with its values and working.
+QJsonObject readingJson(const Reading &reading, const QString &document)
+{
+    QJsonObject labels;
+    for (const LabelInfo &label : labelTable())
+        labels.insert(QLatin1String(label.objectName), labelText(reading, label.id));
+    QJsonArray numbers;
+    for (int i = 0; i < kNumberCount; ++i) {
+        const auto id = NumberId(i);
+        const NumberInfo &info = numberInfo(id);
+        QJsonArray values;
+        for (const int value : reading.values(id))
+            values.append(value);
+        numbers.append(QJsonObject{{QStringLiteral("id"), QLatin1String(info.key)},
+                                   {QStringLiteral("name"), QLatin1String(info.name)},
+                                   {QStringLiteral("values"), values},
+                                   {QStringLiteral("working"), QJsonArray::fromStringList(reading.workingOf(id))}});
+    }
+    return {{QStringLiteral("schema"), 2},
+            {QStringLiteral("labels"), labels},
+            {QStringLiteral("document"), document},
+            {QStringLiteral("numbers"), numbers}};
+}
+
 // The options of the command; the same set is read twice (see main).
 struct Options {
     QCommandLineOption first{QStringLiteral("first"), QStringLiteral("First name."), QStringLiteral("TEXT")};
@@ -73,6 +99,9 @@ struct Options {
     QCommandLineOption output{QStringLiteral("output"),
                               QStringLiteral("Write to FILE instead of standard output (needed for pdf)."),
                               QStringLiteral("FILE")};
+    QCommandLineOption working{QStringLiteral("working"),
+                               QStringLiteral("Add \"How it was calculated\" to every number (text, html, pdf; the "
+                                              "json output always carries the working).")};
 
     void addTo(QCommandLineParser &parser) const
     {
@@ -81,7 +110,7 @@ struct Options {
             "button does. Names are taken as if typed into the entry form; the month is an English month name."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({first, middle, last, month, day, year, today, format, output});
+        parser.addOptions({first, middle, last, month, day, year, today, format, output, working});
     }
 };
 
@@ -120,7 +149,7 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     options.addTo(parser);
-    const auto &[first, middle, last, month, day, year, today, format, output] = options;
+    const auto &[first, middle, last, month, day, year, today, format, output, working] = options;
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -175,6 +204,7 @@ int main(int argc, char *argv[])
     render.single = false;
     render.makerSite = makerSite();
     render.notice = [](const QString &message) { QTextStream(stderr) << message << '\n'; };
+    render.working = parser.isSet(working);
     StyledText styled;
     PlainText plain;
     ReportTarget &target = formatName == QLatin1String("html") ? static_cast<ReportTarget &>(styled) : plain;
@@ -193,12 +223,7 @@ int main(int argc, char *argv[])
     } else if (formatName == QLatin1String("html")) {
         bytes = styled.toHtml().toUtf8();
     } else if (formatName == QLatin1String("json")) {
-        QJsonObject labels;
-        for (const LabelInfo &label : labelTable())
-            labels.insert(QLatin1String(label.objectName), labelText(reading, label.id));
-        bytes =
-            QJsonDocument(QJsonObject{{QStringLiteral("labels"), labels}, {QStringLiteral("document"), plain.text()}})
-                .toJson();
+        bytes = QJsonDocument(readingJson(reading, plain.text())).toJson();
     } else {
         QTextDocument document;
         // The font a screenless GUI application lays text out in.

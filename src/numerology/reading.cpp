@@ -84,7 +84,6 @@ void lifePath(Reading &r, Steps steps)
     }
     r.lifePath = number;
     r.lifePathDaySum = d;
-    note(steps, [&] { return QStringLiteral("Life Path: %1").arg(number); });
 }
 
 void destiny(Reading &r, Steps steps)
@@ -105,7 +104,6 @@ void destiny(Reading &r, Steps steps)
     const Number number = ReduceNumber(total, steps);
     r.destinyTotal = total;
     r.destiny = number;
-    note(steps, [&] { return QStringLiteral("Destiny: %1").arg(number); });
 }
 
 Number vowelValue(QChar c)
@@ -163,7 +161,6 @@ void soulUrge(Reading &r, Steps steps)
     const Number number = ReduceNumber(total, steps);
     r.soulUrgeTotal = total;
     r.soulUrge = number;
-    note(steps, [&] { return QStringLiteral("Soul Urge: %1").arg(number); });
 }
 
 void innerDreams(Reading &r, Steps steps)
@@ -191,7 +188,6 @@ void innerDreams(Reading &r, Steps steps)
     const Number number = ReduceNumber(total, steps);
     r.innerDreamsTotal = total;
     r.innerDreams = number;
-    note(steps, [&] { return QStringLiteral("Inner Dreams: %1").arg(number); });
 }
 
 void birthday(Reading &r, Steps steps)
@@ -201,7 +197,6 @@ void birthday(Reading &r, Steps steps)
     r.birthdayText = TrimSpaces(r.person.day);
     r.birthday = toNumber(r.birthdayText);
     note(steps, [&] { return QStringLiteral("The day of birth as it is, not reduced: %1").arg(r.birthday); });
-    note(steps, [&] { return QStringLiteral("Birthday: %1").arg(r.birthday); });
 }
 
 void challenges(Reading &r, Steps steps)
@@ -224,9 +219,6 @@ void challenges(Reading &r, Steps steps)
         return QStringLiteral("Third: the first %1 and the second %2 differ by %3").arg(first).arg(second).arg(third);
     });
     note(steps, [&] { return QStringLiteral("Fourth: year %1 and month %2 differ by %3").arg(y).arg(m).arg(fourth); });
-    note(steps, [&] {
-        return QStringLiteral("Challenges: %1").arg(joinNumbers({first, second, third, fourth}, QStringLiteral(", ")));
-    });
 }
 
 void todayUsed(const QDate &today, Steps steps)
@@ -252,7 +244,6 @@ void personalYear(Reading &r, Steps steps)
         return QStringLiteral("This year %1 + birth day and month %2 = %3").arg(yearValue).arg(base).arg(total);
     });
     r.personalYear = withoutMasters(ReduceDigits(numberText(total), steps), steps);
-    note(steps, [&] { return QStringLiteral("Personal Year: %1").arg(r.personalYear); });
 }
 
 Number cyclePart(const QString &what, const QString &digits, Steps steps)
@@ -279,7 +270,6 @@ void personalMonth(Reading &r, Steps steps)
     Number sum = add16(add16(add16(day, month), thisMonth), thisYear);
     note(steps, [&] { return QStringLiteral("%1 = %2").arg(joinNumbers({day, month, thisMonth, thisYear})).arg(sum); });
     r.personalMonth = withoutMasters(ReduceDigits(numberText(sum), steps), steps);
-    note(steps, [&] { return QStringLiteral("Personal Month: %1").arg(r.personalMonth); });
 }
 
 void personalDay(Reading &r, Steps steps)
@@ -297,7 +287,6 @@ void personalDay(Reading &r, Steps steps)
         return QStringLiteral("%1 = %2").arg(joinNumbers({day, month, thisDay, thisMonth, thisYear})).arg(sum);
     });
     r.personalDay = withoutMasters(ReduceDigits(numberText(sum), steps), steps);
-    note(steps, [&] { return QStringLiteral("Personal Day: %1").arg(r.personalDay); });
 }
 
 void periodBounds(LifePathPeriods &p)
@@ -400,7 +389,6 @@ void maturity(Reading &r, Steps steps)
         return;
     }
     r.maturity = MaturityNumber(r.lifePath, r.destiny, steps);
-    note(steps, [&] { return QStringLiteral("Maturity: %1").arg(r.maturity); });
 }
 
 // The letter in transit at the given age: the letters of the name part lie
@@ -462,7 +450,6 @@ void essence(Reading &r, Steps steps)
     });
     r.essenceAge = age;
     r.essence = ReduceDigits(numberText(total), steps);
-    note(steps, [&] { return QStringLiteral("Essence: %1").arg(r.essence); });
 }
 
 struct PlaneInfo {
@@ -517,16 +504,22 @@ void planes(Reading &r, Steps steps)
                            : percent >= planeInfo[p].averageFrom ? "Average"
                                                                  : "Weak";
         note(steps, [&] {
-            return QStringLiteral("%1 (%2): %3 %4, %5 x 100 / %6 = %7%, %8 (Average from %9%, Strong from %10%)")
-                .arg(QLatin1String(planeInfo[p].name), QLatin1String(planeInfo[p].letters),
-                     letters[p].isEmpty() ? QStringLiteral("no letter") : letters[p],
-                     pl.counts[p] == 1 ? QStringLiteral("letter") : QStringLiteral("letters"))
-                .arg(pl.counts[p])
-                .arg(pl.length)
-                .arg(percent)
-                .arg(QLatin1String(band))
-                .arg(planeInfo[p].averageFrom)
-                .arg(planeInfo[p].strongFrom);
+            // "Mental (A G H J L N P): H A A P H, 5 x 100 / 20 = 25%, Weak ..."
+            QString planeLetters;
+            for (const char *l = planeInfo[p].letters; *l; ++l)
+                planeLetters += (planeLetters.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char(*l);
+            QString found;
+            for (const QChar c : letters[p])
+                found += (found.isEmpty() ? QString() : QStringLiteral(" ")) + c;
+            return QLatin1String(planeInfo[p].name) + QStringLiteral(" (") + planeLetters + QStringLiteral("): ") +
+                   (found.isEmpty() ? QStringLiteral("none") : found) +
+                   QStringLiteral(", %1 x 100 / %2 = %3%, %4 (Average from %5%, Strong from %6%)")
+                       .arg(pl.counts[p])
+                       .arg(pl.length)
+                       .arg(percent)
+                       .arg(QLatin1String(band))
+                       .arg(planeInfo[p].averageFrom)
+                       .arg(planeInfo[p].strongFrom);
         });
     }
     // The dominant plane is the one strictly above all three others; a shared
@@ -569,9 +562,6 @@ void pinnacles(Reading &r, Steps steps)
     const Number p3 = reduce(QStringLiteral("Third, the first and the second"), p1, p2);
     const Number p4 = reduce(QStringLiteral("Fourth, month and year"), m, y);
     r.pinnacles = {p1, p2, p3, p4};
-    note(steps, [&] {
-        return QStringLiteral("Pinnacles: %1").arg(joinNumbers({p1, p2, p3, p4}, QStringLiteral(", ")));
-    });
 }
 
 void hiddenPassion(Reading &r, Steps steps)
@@ -619,7 +609,6 @@ void hiddenPassion(Reading &r, Steps steps)
                 .arg(number);
         });
     }
-    note(steps, [&] { return QStringLiteral("Hidden Passion: %1").arg(number); });
 }
 
 void karmicLessons(Reading &r, Steps steps)
@@ -683,14 +672,12 @@ void balance(Reading &r, Steps steps)
         note(steps, [&] {
             return QStringLiteral("%1: %2 + %3 = %4").arg(total).arg(total / 10).arg(total % 10).arg(r.balance);
         });
-    note(steps, [&] { return QStringLiteral("Balance: %1").arg(r.balance); });
 }
 
 void karmicDebt(Reading &r, Steps steps)
 {
     r.karmicDebt =
         KarmicDebtNumber({r.lifePathDaySum, r.destinyTotal, r.soulUrgeTotal, r.innerDreamsTotal, r.birthday}, steps);
-    note(steps, [&] { return QStringLiteral("Karmic Debt: %1").arg(r.karmicDebt); });
 }
 
 void subconsciousSelf(Reading &r, Steps steps)
@@ -707,15 +694,12 @@ void subconsciousSelf(Reading &r, Steps steps)
             .arg(number);
     });
     r.subconsciousSelf = number;
-    note(steps, [&] { return QStringLiteral("Subconscious Self: %1").arg(number); });
 }
 
-void bridge(Number a, const QString &aName, Number b, const QString &bName, Number &result, Steps steps,
-            const QString &name)
+void bridge(Number a, const QString &aName, Number b, const QString &bName, Number &result, Steps steps)
 {
     note(steps, [&] { return QStringLiteral("%1 %2 and %3 %4").arg(aName).arg(a).arg(bName).arg(b); });
     result = BridgeNumber(a, b, steps);
-    note(steps, [&] { return QStringLiteral("%1: %2").arg(name).arg(result); });
 }
 
 void rationalThought(Reading &r, Steps steps)
@@ -727,7 +711,6 @@ void rationalThought(Reading &r, Steps steps)
     const Number sum = add16(dayValue, nameValue);
     note(steps, [&] { return QStringLiteral("Day %1 + first name %2 = %3").arg(dayValue).arg(nameValue).arg(sum); });
     r.rationalThought = ReduceNumber(sum, steps);
-    note(steps, [&] { return QStringLiteral("Rational Thought: %1").arg(r.rationalThought); });
 }
 
 } // namespace
@@ -872,6 +855,14 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
         QStringList *steps = withWorking ? &r.working[indexOf(id)] : nullptr;
         try {
             compute(r, steps);
+            // The last line states the result, as the report does.
+            note(steps, [&] {
+                QStringList values;
+                for (const int value : r.values(id))
+                    values.append(numberText(value));
+                return QLatin1String(numberInfo(id).name) + QStringLiteral(": ") +
+                       (values.isEmpty() ? QStringLiteral("none") : values.join(QStringLiteral(", ")));
+            });
         } catch (const NumerologyError &error) {
             r.errors[indexOf(id)] = error;
             note(steps, [&] { return QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description()); });
@@ -900,14 +891,13 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
     run(N::SubconsciousSelf, subconsciousSelf, {N::KarmicLessons});
     run(N::LEBridge,
         [](Reading &x, Steps s) {
-            bridge(x.destiny, QStringLiteral("Destiny"), x.lifePath, QStringLiteral("Life Path"), x.leBridge, s,
-                   QStringLiteral("L/E Bridge"));
+            bridge(x.destiny, QStringLiteral("Destiny"), x.lifePath, QStringLiteral("Life Path"), x.leBridge, s);
         },
         {N::LifePath, N::Destiny});
     run(N::HPBridge,
         [](Reading &x, Steps s) {
             bridge(x.soulUrge, QStringLiteral("Soul Urge"), x.innerDreams, QStringLiteral("Inner Dreams"), x.hpBridge,
-                   s, QStringLiteral("H/P Bridge"));
+                   s);
         },
         {N::SoulUrge, N::InnerDreams});
     run(N::RationalThought, rationalThought);
