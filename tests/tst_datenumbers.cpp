@@ -132,9 +132,9 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::newRow("29 is not reduced") << "29" << false << "29" << 29 << "Optimism will be your best friend.";
         QTest::newRow("spaces around 7 are trimmed")
-            << " 7 " << false << "7" << 7 << "You are technically sound and make grand researchers,";
+            << " 7 " << false << "7" << 7 << "You are technically sound and make a grand researcher,";
         QTest::newRow("07 keeps its label text, comprehensive")
-            << "07" << true << "07" << 7 << "You are technically sound and make grand researchers,";
+            << "07" << true << "07" << 7 << "You are technically sound and make a grand researcher,";
     }
     void birthday()
     {
