@@ -287,7 +287,7 @@ private slots:
         QTest::newRow("third 3") << "5"
                                  << "Third Pinnacle from age 43-51 is 3"
                                  << "This signifies the period when you will want to be happy and express yourself "
-                                    "freely.During this pinnacle"
+                                    "freely.Your creative gifts"
                                  << "Fourth Pinnacle from age 53 & beyond is 11";
     }
     void thirdPinnacleCopies()
@@ -306,7 +306,7 @@ private slots:
         const bool extraBreak = third.endsWith(QLatin1String(" 1"));
         QCOMPARE(lines.indexOf(fourth), at + (extraBreak ? 5 : 4));
         // Elsewhere row 3 keeps its space.
-        QVERIFY(content::text("Pinnacle", 3).contains(QLatin1String("freely. During")));
+        QVERIFY(content::text("Pinnacle", 3).contains(QLatin1String("freely. Your creative")));
     }
 
     void lifePathPeriods_data()
