@@ -462,7 +462,7 @@ private slots:
         QTest::addColumn<int>("maturity");
         QTest::addColumn<QString>("lastLine"); // the interpretation's last line
         QTest::addColumn<int>("interpretationLines");
-        const QString seven = "Less 7s will land you in a particular field study, which may be your goal.";
+        const QString seven = "Fewer 7s will land you in a particular field of study, which may be your goal.";
         const QString eleven = content::paragraphs("Maturity", "11").value(0);
         QTest::newRow("88 gives 7") << "JOHN"
                                     << "SMITH"
