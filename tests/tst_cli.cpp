@@ -92,7 +92,7 @@ private slots:
         };
         for (const auto &[name, text] : expected)
             QCOMPARE(labels.value(QLatin1String(name)).toString(), QString::fromUtf8(text));
-        QVERIFY(labels.value("lblRationalThoughtNumber").toString().startsWith("7 You got a deep analytical"));
+        QVERIFY(labels.value("lblRationalThoughtNumber").toString().startsWith("7 You've got a deep analytical"));
         QVERIFY(root.value("document").toString().startsWith("Name: JOHN  SMITH\nDate of Birth: July 14, 1985\n"));
     }
 
