@@ -258,74 +258,50 @@ Number cyclePart(const QString &what, const QString &digits, Steps steps)
     return value;
 }
 
-void personalMonth(Reading &r, Steps steps)
+// The Personal Month (and, with today's day, the Personal Day): the birth
+// day and month with today's month and year, each reduced on its own, then
+// their sum.
+Number personalCycle(const Reading &r, bool withDay, Steps steps)
 {
     const PersonProfile &person = r.person;
     todayUsed(r.today, steps);
-    const Number day = cyclePart(QStringLiteral("Birth day"), TrimSpaces(person.day), steps);
+    QList<Number> parts;
+    parts.append(cyclePart(QStringLiteral("Birth day"), TrimSpaces(person.day), steps));
     const Number month = MonthNumber(TrimSpaces(person.month));
     note(steps, [&] { return QStringLiteral("Birth month %1 counts %2").arg(TrimSpaces(person.month)).arg(month); });
-    const Number thisMonth = cyclePart(QStringLiteral("This month"), numberText(r.today.month()), steps);
-    const Number thisYear = cyclePart(QStringLiteral("This year"), numberText(r.today.year()), steps);
-    Number sum = add16(add16(add16(day, month), thisMonth), thisYear);
-    note(steps, [&] { return QStringLiteral("%1 = %2").arg(joinNumbers({day, month, thisMonth, thisYear})).arg(sum); });
-    r.personalMonth = withoutMasters(ReduceDigits(numberText(sum), steps), steps);
+    parts.append(month);
+    if (withDay)
+        parts.append(cyclePart(QStringLiteral("Today's day"), numberText(r.today.day()), steps));
+    parts.append(cyclePart(QStringLiteral("This month"), numberText(r.today.month()), steps));
+    parts.append(cyclePart(QStringLiteral("This year"), numberText(r.today.year()), steps));
+    Number sum = 0;
+    for (const Number part : parts)
+        sum = add16(sum, part);
+    note(steps, [&] { return QStringLiteral("%1 = %2").arg(joinNumbers(parts)).arg(sum); });
+    return withoutMasters(ReduceDigits(numberText(sum), steps), steps);
+}
+
+void personalMonth(Reading &r, Steps steps)
+{
+    r.personalMonth = personalCycle(r, false, steps);
 }
 
 void personalDay(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
-    todayUsed(r.today, steps);
-    const Number day = cyclePart(QStringLiteral("Birth day"), TrimSpaces(person.day), steps);
-    const Number month = MonthNumber(TrimSpaces(person.month));
-    note(steps, [&] { return QStringLiteral("Birth month %1 counts %2").arg(TrimSpaces(person.month)).arg(month); });
-    const Number thisDay = cyclePart(QStringLiteral("Today's day"), numberText(r.today.day()), steps);
-    const Number thisMonth = cyclePart(QStringLiteral("This month"), numberText(r.today.month()), steps);
-    const Number thisYear = cyclePart(QStringLiteral("This year"), numberText(r.today.year()), steps);
-    const Number sum = add16(add16(add16(add16(day, month), thisDay), thisMonth), thisYear);
-    note(steps, [&] {
-        return QStringLiteral("%1 = %2").arg(joinNumbers({day, month, thisDay, thisMonth, thisYear})).arg(sum);
-    });
-    r.personalDay = withoutMasters(ReduceDigits(numberText(sum), steps), steps);
+    r.personalDay = personalCycle(r, true, steps);
 }
 
 void periodBounds(LifePathPeriods &p)
 {
-    // Where the first and second periods end, by the tone. 11 and 22 take
-    // the ages of 1; a value without a row has none.
-    switch (p.tone) {
-    case 1:
-    case 11:
-    case 22:
-        p = {p.values, p.tone, p.age, 0, true, 26, 53};
-        break;
-    case 2:
-        p = {p.values, p.tone, p.age, 0, true, 25, 52};
-        break;
-    case 3:
-        p = {p.values, p.tone, p.age, 0, true, 24, 51};
-        break;
-    case 4:
-        p = {p.values, p.tone, p.age, 0, true, 23, 59};
-        break;
-    case 5:
-        p = {p.values, p.tone, p.age, 0, true, 31, 58};
-        break;
-    case 6:
-        p = {p.values, p.tone, p.age, 0, true, 30, 57};
-        break;
-    case 7:
-        p = {p.values, p.tone, p.age, 0, true, 29, 56};
-        break;
-    case 8:
-        p = {p.values, p.tone, p.age, 0, true, 28, 55};
-        break;
-    case 9:
-        p = {p.values, p.tone, p.age, 0, true, 27, 54};
-        break;
-    default:
-        p.known = false;
-        break;
+    // Where the first and second periods end, by the tone 1 to 9. 11 and 22
+    // take the ages of 1; a value without a row has none.
+    static const int ends[9][2] = {{26, 53}, {25, 52}, {24, 51}, {23, 59}, {31, 58},
+                                   {30, 57}, {29, 56}, {28, 55}, {27, 54}};
+    const int row = (p.tone == 11 || p.tone == 22) ? 0 : p.tone - 1;
+    p.known = row >= 0 && row < 9;
+    if (p.known) {
+        p.firstEnd = ends[row][0];
+        p.secondEnd = ends[row][1];
     }
 }
 
