@@ -2,11 +2,14 @@
 #include "dictionary/dictionary_update.h"
 #include "dictionary/update_progress_dialog.h"
 #include "support/fake_platform.h"
+#include "support/faults.h"
 #include "support/helpers.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -107,6 +110,33 @@ const QString Nothing = QStringLiteral("information|There is nothing to Update")
 const QString WrongFile = QStringLiteral("information|This is the wrong file! Lookup online help");
 const QString WriteError = QStringLiteral("error|%MAIN%");
 
+// Notes the object name of every dialog shown while it lives.
+class ShowRecorder : public QObject
+{
+public:
+    ShowRecorder() { QCoreApplication::instance()->installEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            names.append(watched->objectName());
+        return false;
+    }
+};
+
+// Terms "New term 0", "New term 1", ... as an update file.
+bool makeUpdate(const QString &path, int count)
+{
+    QList<DictionaryRecord> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records.append({QStringLiteral("numerology"), QStringLiteral("New term %1").arg(i),
+                        QStringLiteral("https://u.example/terms/%1").arg(i)});
+    return DictionaryStore::create(path, records).isEmpty();
+}
+
 } // namespace
 
 class tst_Dictionary : public QObject
@@ -125,6 +155,12 @@ private slots:
     void cancelledDialog();
     void readOnlyMainDatabase();
     void progressWindow();
+    void updateRunsBesideTheWindow();
+    void killedUpdateLeavesTheDictionaryReadable();
+    void updateOntoAFullDisk();
+    void dictionaryInUse();
+    void updateWithAFileInUse_data();
+    void updateWithAFileInUse();
     void shippedDictionary();
 
 private:
@@ -138,8 +174,8 @@ private:
 
 void tst_Dictionary::initTestCase()
 {
-    // The progress window stays up until the test closes it.
-    UpdateProgressDialog::setTickInterval(60 * 60 * 1000);
+    // The store's database driver is loaded before any test forks.
+    QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")));
 }
 
 void tst_Dictionary::reading_data()
@@ -267,18 +303,11 @@ void tst_Dictionary::find()
 tst_Dictionary::UpdateRun tst_Dictionary::runUpdate(FakePlatform &fake, const QString &mainPath)
 {
     UpdateRun run;
-    // Every modal window that comes up is noted and closed.
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            run.modals.append(modal->objectName());
-            modal->close();
-        }
-    });
-    poll.start();
+    // Every modal window that comes up is noted; the progress window closes
+    // itself when the update ends.
+    ShowRecorder shown;
     RunDictionaryUpdate(nullptr, DictionaryStore(mainPath), [&] { ++run.focusCalls; });
-    poll.stop();
+    run.modals = shown.names;
     for (const FakePlatform::Message &m : fake.messages)
         run.messages.append(
             (m.kind == FakePlatform::Message::Error ? QStringLiteral("error|") : QStringLiteral("information|")) +
@@ -291,6 +320,8 @@ void tst_Dictionary::update_data()
     QTest::addColumn<QStringList>("main");
     QTest::addColumn<QStringList>("update");
     QTest::addColumn<QStringList>("messages");
+    // The update file holds records: the progress window shows while they
+    // are examined, whatever the outcome.
     QTest::addColumn<bool>("progress");
     QTest::addColumn<QStringList>("after"); // empty: the main file is left byte for byte
 
@@ -316,11 +347,11 @@ void tst_Dictionary::update_data()
                   QStringLiteral("numerology|Isopsephy|https://u.example/i"),
                   QStringLiteral("astrology|Zodiac|https://u.example/z"),
                   QStringLiteral("numerology|Pythagoras|https://u.example/p")})
-        << QStringList{WrongFile} << false
+        << QStringList{WrongFile} << true
         << MainTerms + QStringList{QStringLiteral("numerology|Gematria|https://u.example/g"),
                                    QStringLiteral("numerology|Isopsephy|https://u.example/i")};
     QTest::newRow("category compared with case")
-        << main << table({QStringLiteral("Numerology|Gematria|https://u.example/g")}) << QStringList{WrongFile} << false
+        << main << table({QStringLiteral("Numerology|Gematria|https://u.example/g")}) << QStringList{WrongFile} << true
         << QStringList{};
     QTest::newRow("empty update file") << main << table({}) << QStringList{Nothing} << false << QStringList{};
     QTest::newRow("update file is not a database")
@@ -333,17 +364,17 @@ void tst_Dictionary::update_data()
                                              "WHEN NEW.Key = 'Isopsephy' BEGIN SELECT RAISE(ABORT, 'refused'); END")}
         << table({QStringLiteral("numerology|Gematria|https://u.example/g"),
                   QStringLiteral("numerology|Isopsephy|https://u.example/i")})
-        << QStringList{WriteError} << false << QStringList{};
+        << QStringList{WriteError} << true << QStringList{};
     QTest::newRow("main file is not a database")
         << text(QStringLiteral("broken")) << table({QStringLiteral("numerology|Gematria|https://u.example/g")})
-        << QStringList{WriteError} << false << QStringList{};
+        << QStringList{WriteError} << true << QStringList{};
     QTest::newRow("main database without the table")
         << QStringList{QStringLiteral("CREATE TABLE other (Key TEXT)")}
-        << table({QStringLiteral("numerology|Gematria|https://u.example/g")}) << QStringList{WriteError} << false
+        << table({QStringLiteral("numerology|Gematria|https://u.example/g")}) << QStringList{WriteError} << true
         << QStringList{};
     QTest::newRow("main file missing is not created")
         << QStringList{} << table({QStringLiteral("numerology|Gematria|https://u.example/g")})
-        << QStringList{WriteError} << false << QStringList{};
+        << QStringList{WriteError} << true << QStringList{};
 }
 
 void tst_Dictionary::update()
@@ -421,35 +452,200 @@ void tst_Dictionary::readOnlyMainDatabase()
     QCOMPARE(run.messages.size(), 1);
     QVERIFY(run.messages.first().startsWith(QLatin1String("error|")));
     QVERIFY(run.messages.first().contains(QDir::toNativeSeparators(mainPath)));
-    QCOMPARE(run.modals, QStringList{});
+    QCOMPARE(run.modals, QStringList{QStringLiteral("frmPB")});
     QCOMPARE(rawRecords(mainPath), MainTerms);
 }
 
 void tst_Dictionary::progressWindow()
 {
-    const int interval = UpdateProgressDialog::tickInterval();
-    UpdateProgressDialog::setTickInterval(1);
     UpdateProgressDialog window;
-    UpdateProgressDialog::setTickInterval(interval);
-
+    QCOMPARE(window.objectName(), QStringLiteral("frmPB"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
     QCOMPARE(test::child<QLabel>(&window, "Label1")->text(),
              QStringLiteral("Please wait while Dictionary is Updating ...."));
     QCOMPARE(test::child<QPushButton>(&window, "cmdPB")->text(), QStringLiteral("Show Progress"));
     auto *bar = test::child<QProgressBar>(&window, "PB");
-    QCOMPARE(bar->maximum(), 50);
-    QVERIFY(test::child<QTimer>(&window, "Timer1")->isActive());
 
-    QList<int> values;
-    connect(bar, &QProgressBar::valueChanged, [&](int value) { values.append(value); });
-    window.exec(); // the window closes itself after its last step
+    // The bar counts the records examined.
+    window.setProgress(0, 2400);
+    QCOMPARE(bar->maximum(), 2400);
+    QCOMPARE(bar->value(), 0);
+    window.setProgress(1000, 2400);
+    QCOMPARE(bar->value(), 1000);
 
-    QList<int> steps;
-    for (int i = 1; i <= 50; ++i)
-        steps.append(i);
-    QCOMPARE(values, steps);
-    QVERIFY(bar->isHidden());
+    // Until the update has ended the user cannot close the window.
+    window.show();
+    QVERIFY(!window.close());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    window.setProgress(2400, 2400);
+    QCOMPARE(bar->value(), bar->maximum());
+    window.finish();
     QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+
+    // An update that ended before its window came up closes it at once.
+    UpdateProgressDialog late;
+    late.finish();
+    // Should it stay, the test fails instead of waiting.
+    QTimer::singleShot(5000, &late, [&late] { late.done(QDialog::Rejected); });
+    QCOMPARE(late.exec(), int(QDialog::Accepted));
+}
+
+// The update runs on a worker thread: while it runs, the user-interface
+// thread keeps turning and the bar shows how many records have been
+// examined so far.
+void tst_Dictionary::updateRunsBesideTheWindow()
+{
+    PlatformScope fake;
+    const QString mainPath = mainDictionaryPath();
+    QVERIFY(makeFile(mainPath, table(MainTerms)));
+    QTemporaryDir dir;
+    const QString updatePath = dir.filePath(QStringLiteral("update.db"));
+    QVERIFY(makeUpdate(updatePath, 100000));
+    fake->openPaths.enqueue(updatePath);
+
+    int maximum = 0;
+    int partialSeen = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != QLatin1String("frmPB"))
+            return;
+        auto *bar = test::child<QProgressBar>(modal, "PB");
+        maximum = bar->maximum();
+        if (bar->value() > 0 && bar->value() < bar->maximum())
+            ++partialSeen;
+    });
+    watch.start();
+    const UpdateRun run = runUpdate(*fake, mainPath);
+    watch.stop();
+
+    QCOMPARE(run.modals, QStringList{QStringLiteral("frmPB")});
+    QCOMPARE(run.messages, QStringList{Success});
+    QCOMPARE(maximum, 100000);
+    QVERIFY(partialSeen > 0);
+    const DictionaryTable after = DictionaryStore(mainPath).open();
+    QCOMPARE(after.count(), 100002);
+    QCOMPARE(after.records().last().Key, QStringLiteral("New term 99999"));
+}
+
+// A writer killed in the middle of a large update leaves its rollback
+// journal: the next read rolls the change back and finds every record of
+// before, instead of an empty dictionary.
+void tst_Dictionary::killedUpdateLeavesTheDictionaryReadable()
+{
+    QTemporaryDir dir;
+    const QString mainPath = dir.filePath(QStringLiteral("numerology.dll"));
+    QVERIFY(makeFile(mainPath, table(MainTerms)));
+    const QString updatePath = dir.filePath(QStringLiteral("update.db"));
+    QVERIFY(makeUpdate(updatePath, 100000));
+    const qint64 before = QFileInfo(mainPath).size();
+
+    // Killed once the update has begun to write into the main file itself.
+    const bool killed = test::killChildWhen([&] { UpdateDictionary(DictionaryStore(mainPath), updatePath); },
+                                            [&] { return QFileInfo(mainPath).size() > before; });
+    QVERIFY2(killed, "the update ended before it could be stopped");
+    QVERIFY(QFileInfo::exists(mainPath + QStringLiteral("-journal")));
+
+    const DictionaryStore store(mainPath);
+    const DictionaryTable table = store.open();
+    QVERIFY2(table.status().ok(), qPrintable(table.status().reason));
+    QCOMPARE(rows(table.records()), MainTerms);
+    QCOMPARE(store.find(QStringLiteral("Angel Numbers")).value_or(DictionaryRecord{}).link,
+             QStringLiteral("https://m.example/angel"));
+    QVERIFY(!store.find(QStringLiteral("New term 0")));
+    QVERIFY(!QFileInfo::exists(mainPath + QStringLiteral("-journal")));
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList{});
+}
+
+// The main dictionary cannot grow (a full disk, as a file size limit in a
+// child): the update says so, naming the file, and adds nothing.
+void tst_Dictionary::updateOntoAFullDisk()
+{
+    QTemporaryDir dir;
+    const QString mainPath = dir.filePath(QStringLiteral("numerology.dll"));
+    QVERIFY(makeFile(mainPath, table(MainTerms)));
+    const QString updatePath = dir.filePath(QStringLiteral("update.db"));
+    QVERIFY(makeUpdate(updatePath, 2000));
+
+    const std::optional<QByteArray> answer = test::runInChild(
+        [&] {
+            const DictionaryUpdateResult result = UpdateDictionary(DictionaryStore(mainPath), updatePath);
+            return QByteArray::number(result.outcome) + '|' + result.error.toUtf8();
+        },
+        QFileInfo(mainPath).size());
+
+    QVERIFY(answer);
+    const QString text = QString::fromUtf8(*answer);
+    QCOMPARE(text.section('|', 0, 0).toInt(), int(DictionaryUpdateResult::WriteFailed));
+    QVERIFY2(
+        text.section('|', 1).startsWith(
+            QStringLiteral("The dictionary file %1 could not be updated.\r").arg(QDir::toNativeSeparators(mainPath))),
+        qPrintable(text));
+    QCOMPARE(rawRecords(mainPath), MainTerms);
+    QCOMPARE(rows(DictionaryStore(mainPath).open().records()), MainTerms);
+}
+
+// Another program holds the dictionary locked: a read gives up after a short
+// wait and says why, instead of an empty list.
+void tst_Dictionary::dictionaryInUse()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("numerology.dll"));
+    QVERIFY(makeFile(path, table(MainTerms)));
+    const DictionaryStore store(path);
+    {
+        test::DatabaseLock holder(path);
+        QVERIFY(holder.locked);
+        const DictionaryTable table = store.open();
+        QCOMPARE(table.count(), 0);
+        QCOMPARE(table.status().kind, DictionaryStatus::InUse);
+        DictionaryStatus status;
+        QVERIFY(!store.find(QStringLiteral("Tarot"), &status));
+        QCOMPARE(status.kind, DictionaryStatus::InUse);
+    }
+    QCOMPARE(rows(store.open().records()), MainTerms);
+    DictionaryStatus status;
+    QVERIFY(store.find(QStringLiteral("Tarot"), &status));
+    QVERIFY(status.ok());
+}
+
+void tst_Dictionary::updateWithAFileInUse_data()
+{
+    QTest::addColumn<QString>("locked"); // "main" or "update"
+    QTest::addColumn<QString>("message");
+    QTest::newRow("main dictionary in use")
+        << "main"
+        << "error|The dictionary file %MAIN% could not be updated.\rIt is in use by another program.";
+    QTest::newRow("update file in use")
+        << "update"
+        << "error|The update file %UPDATE% could not be read.\rIt is in use by another program.";
+}
+
+void tst_Dictionary::updateWithAFileInUse()
+{
+    QFETCH(QString, locked);
+    QFETCH(QString, message);
+    PlatformScope fake;
+    const QString mainPath = mainDictionaryPath();
+    QVERIFY(makeFile(mainPath, table(MainTerms)));
+    QTemporaryDir dir;
+    const QString updatePath = dir.filePath(QStringLiteral("update.db"));
+    QVERIFY(makeFile(updatePath, table({QStringLiteral("numerology|Gematria|https://u.example/g")})));
+    fake->openPaths.enqueue(updatePath);
+    UpdateRun run;
+    {
+        test::DatabaseLock holder(locked == "main" ? mainPath : updatePath);
+        QVERIFY(holder.locked);
+        run = runUpdate(*fake, mainPath);
+    }
+    message.replace("%MAIN%", QDir::toNativeSeparators(mainPath));
+    message.replace("%UPDATE%", QDir::toNativeSeparators(updatePath));
+    QCOMPARE(run.messages, QStringList{message});
+    QCOMPARE(run.focusCalls, 1);
+    QCOMPARE(rawRecords(mainPath), MainTerms);
 }
 
 void tst_Dictionary::shippedDictionary()

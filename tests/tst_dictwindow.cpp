@@ -3,6 +3,7 @@
 #include "dictionary/dictionary_window.h"
 #include "shell/dictionary_launch.h"
 #include "support/fake_platform.h"
+#include "support/faults.h"
 #include "support/helpers.h"
 #include "web/web_pages.h"
 #include "web/web_search_window.h"
@@ -23,6 +24,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWebEngineView>
+#include <memory>
 
 using namespace velor;
 using namespace velor::test;
@@ -60,12 +62,22 @@ private:
 };
 
 // The dictionary of the tests, in table order: mixed case, a term that
-// begins another, a duplicate, an asterisk, an empty Key and a link that is
-// no web page.
-const QStringList Keys{"Life Path", "Life",       "Destiny", "Karmic Debt", "Karmic Debt", "MASTER Number",
-                       "Star*Sign", "Pythagoras", "",        "Local File"};
-const QStringList Paths{"/lifepath", "/life", "/destiny",    "/karmic-first", "/karmic-second",
-                        "/master",   "/star", "/pythagoras", "/blank-key",    ""};
+// begins another, a duplicate, an asterisk, an empty Key, a link that is no
+// web page, and two terms that are web addresses themselves.
+const QStringList Keys{"Life Path",
+                       "Life",
+                       "Destiny",
+                       "Karmic Debt",
+                       "Karmic Debt",
+                       "MASTER Number",
+                       "Star*Sign",
+                       "Pythagoras",
+                       "",
+                       "Local File",
+                       "www.velor.example/tarot",
+                       "https://velor.example/angel"};
+const QStringList Paths{"/lifepath",   "/life",      "/destiny", "/karmic-first", "/karmic-second", "/master", "/star",
+                        "/pythagoras", "/blank-key", "",         "/tarot",        "/angel"};
 
 const QString NotFound = QStringLiteral("Keyword not found - Please search in google\r"
                                         "Or write to us so that we can add the term in our dictionary");
@@ -180,11 +192,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("found");
         QTest::addColumn<QString>("address"); // where the pane goes; empty: it stays
-        QTest::newRow("exact: capitals find every case") << "optExact"
-                                                         << "LIFE" << QStringList{"Life Path", "Life"} << "http://life";
+        QTest::newRow("exact: capitals find every case, no address")
+            << "optExact"
+            << "LIFE" << QStringList{"Life Path", "Life"} << "";
         QTest::newRow("exact: spaces around, duplicates kept")
             << "optExact"
-            << "  karmic " << QStringList{"Karmic Debt", "Karmic Debt"} << "http://karmic";
+            << "  karmic " << QStringList{"Karmic Debt", "Karmic Debt"} << "";
+        QTest::newRow("exact: a web address is where the pane goes")
+            << "optExact"
+            << " WWW.Velor " << QStringList{"www.velor.example/tarot"} << "http://www.velor";
         QTest::newRow("exact: whole term, no address") << "optExact"
                                                        << "life path" << QStringList{"Life Path"} << "";
         QTest::newRow("exact: longer than any term") << "optExact"
@@ -194,15 +210,21 @@ private slots:
         QTest::newRow("exact: asterisk compared as itself") << "optExact"
                                                             << "star*" << QStringList{"Star*Sign"} << "";
         QTest::newRow("wildcard: middle text") << "optWildCard"
-                                               << "Number" << QStringList{"MASTER Number"} << "http://number";
+                                               << "Number" << QStringList{"MASTER Number"} << "";
         QTest::newRow("wildcard: start of a term") << "optWildCard"
-                                                   << "life" << QStringList{"Life Path", "Life"} << "http://life";
+                                                   << "life" << QStringList{"Life Path", "Life"} << "";
+        QTest::newRow("wildcard: a web address with its scheme")
+            << "optWildCard"
+            << "HTTPS://velor.example" << QStringList{"https://velor.example/angel"} << "https://velor.example";
+        QTest::newRow("wildcard: part of an address is no address")
+            << "optWildCard"
+            << "velor.example" << QStringList{"www.velor.example/tarot", "https://velor.example/angel"} << "";
         QTest::newRow("wildcard: the asterisk itself") << "optWildCard"
                                                        << "*" << QStringList{"Star*Sign"} << "";
         QTest::newRow("wildcard: asterisk is no pattern") << "optWildCard"
                                                           << "li*h" << QStringList{} << "";
         QTest::newRow("wildcard: term at the very end") << "optWildCard"
-                                                        << "gn" << QStringList{"Star*Sign"} << "http://gn";
+                                                        << "gn" << QStringList{"Star*Sign"} << "";
         QTest::newRow("wildcard: nothing") << "optWildCard"
                                            << "zodiac" << QStringList{} << "";
     }
@@ -582,6 +604,44 @@ private slots:
         QCOMPARE(listed(window), QStringList{});
         QCOMPARE(informationTexts(*s.p), QStringList{"i:" + NotFound});
         QCOMPARE(sent.count(), 0);
+    }
+
+    // Another program holds the dictionary locked: every action says so,
+    // once, naming the file; the list keeps what it showed; once the file is
+    // free the window works as before.
+    void dictionaryInUse()
+    {
+        Setting s;
+        const QString inUse = QStringLiteral("other:The dictionary file %1 is in use by another program.\r"
+                                             "Please close that program and try again.")
+                                  .arg(QDir::toNativeSeparators(s.dictionary));
+        auto lock = std::make_unique<DatabaseLock>(s.dictionary);
+        QVERIFY(lock->locked);
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        window.show();
+        QCOMPARE(informationTexts(*s.p), QStringList{inUse});
+        QCOMPARE(listed(window), QStringList{});
+
+        lock.reset();
+        searchBox(window)->setText("x");
+        searchBox(window)->clear();
+        QCOMPARE(listed(window), Keys);
+
+        lock = std::make_unique<DatabaseLock>(s.dictionary);
+        for (const QString how : {"button", "enter", "display"}) {
+            s.p->messages.clear();
+            searchBox(window)->setText("life");
+            QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
+            press(window, how);
+            QCOMPARE(informationTexts(*s.p), QStringList{inUse});
+            QCOMPARE(listed(window), Keys);
+            QCOMPARE(sent.count(), 0);
+        }
+        lock.reset();
+        s.p->messages.clear();
+        press(window, "button");
+        QCOMPARE(listed(window), (QStringList{"Life Path", "Life"}));
+        QCOMPARE(informationTexts(*s.p), QStringList{});
     }
 };
 

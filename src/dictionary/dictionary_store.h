@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace velor
@@ -19,6 +20,20 @@ struct DictionaryRecord {
 
 // The category marker every record of a dictionary carries.
 inline constexpr char16_t DictionaryCategory[] = u"numerology";
+
+// Whether a dictionary file could be used, and if not, why.
+struct DictionaryStatus {
+    enum Kind {
+        Ok,             // read (a missing file counts as an empty one)
+        InUse,          // another program holds the file locked
+        NotADictionary, // not a database, or no table `numerology` in it
+        Unreadable      // any other failure (see reason)
+    };
+    Kind kind = Ok;
+    QString reason; // what went wrong, as a sentence; empty when Ok
+
+    bool ok() const { return kind == Ok; }
+};
 
 // The records of one dictionary file, read in table order when the file is
 // opened; the database connection is released before open() returns.
@@ -39,6 +54,10 @@ class DictionaryTable
 public:
     DictionaryTable() = default;
     explicit DictionaryTable(QList<DictionaryRecord> records) : m_records(std::move(records)) {}
+    explicit DictionaryTable(DictionaryStatus status) : m_status(std::move(status)) {}
+
+    // Why the table is empty when the file could not be read.
+    const DictionaryStatus &status() const { return m_status; }
 
     qsizetype count() const { return m_records.size(); }
     // Moves to the first record.
@@ -59,19 +78,16 @@ public:
 private:
     QList<DictionaryRecord> m_records;
     qsizetype m_position = 0;
-};
-
-// The result of adding terms to a dictionary.
-struct DictionaryAppendResult {
-    bool ok = false; // false: nothing was written (see error)
-    int added = 0;   // records added
-    QString error;   // why the file could not be written, naming it
+    DictionaryStatus m_status;
 };
 
 // A dictionary database file (SQLite, table `numerology` with the text
 // fields `Names`, `Key` and `link`). Every call opens its own connection and
 // releases it before returning; nothing stays open between calls. Reading
-// never creates a file and opens it read-only.
+// never creates a file. It opens the file read-only, unless a writer that
+// was killed left its rollback journal behind: then the file is opened for
+// writing so that the unfinished change is rolled back before the read.
+// Another program holding the file locked is waited for only briefly.
 class DictionaryStore
 {
 public:
@@ -81,21 +97,15 @@ public:
     // Whether the file exists (the start-up window checks this).
     bool exists() const;
 
-    // Every record in table order; none on any failure, without a message.
+    // Every record in table order; none on any failure, with the reason in
+    // the table's status. A missing file is an empty table.
     DictionaryTable open() const;
     // Every Key in table order, duplicates kept.
     QStringList keys() const;
     // The first record (in table order) whose Key equals key exactly,
-    // case-sensitive and whole text; nothing when there is none.
-    std::optional<DictionaryRecord> find(const QString &key) const;
-
-    // Adds, in order, every record whose Key the table does not hold yet
-    // (exact, case-sensitive comparison; a Key named twice is added once);
-    // records already present are left as they are. Each added record gets
-    // Names "numerology". All of it is written in one transaction: on any
-    // failure nothing is added and the result names the file. The file must
-    // exist already; it is never created here.
-    DictionaryAppendResult appendMissing(const QList<DictionaryRecord> &records) const;
+    // case-sensitive and whole text; nothing when there is none, or when
+    // the file could not be read (then status, if given, says why).
+    std::optional<DictionaryRecord> find(const QString &key, DictionaryStatus *status = nullptr) const;
 
     // Writes a new dictionary file holding exactly these records, in order,
     // replacing any file at path only once the new one is complete. Returns
@@ -104,6 +114,62 @@ public:
 
 private:
     QString m_path;
+};
+
+// Reads the records of a dictionary file one at a time, in table order, so
+// that a file of any size is read in little memory. The connection stays
+// open for the reader's life and belongs to the thread that made it.
+class DictionaryReader
+{
+public:
+    explicit DictionaryReader(const QString &path);
+    ~DictionaryReader();
+    DictionaryReader(const DictionaryReader &) = delete;
+    DictionaryReader &operator=(const DictionaryReader &) = delete;
+
+    // Why reading failed; a missing file is NotADictionary here.
+    const DictionaryStatus &status() const;
+    // The number of records, counted when the reader was made.
+    qint64 count() const;
+    // The next record; false after the last one, or on a failure (status()
+    // then says why).
+    bool next(DictionaryRecord &record);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Adds terms to an existing dictionary file in one transaction: nothing is
+// written to the file unless commit() succeeds, and a writer that is
+// destroyed (or whose process ends) before then leaves the file as it was.
+// The file is never created here. The Keys present are held in memory so
+// that each term is looked up at once.
+class DictionaryWriter
+{
+public:
+    explicit DictionaryWriter(const QString &path);
+    ~DictionaryWriter();
+    DictionaryWriter(const DictionaryWriter &) = delete;
+    DictionaryWriter &operator=(const DictionaryWriter &) = delete;
+
+    // Empty while all is well; otherwise the message for the user, naming
+    // the file. Once set, nothing more is written.
+    const QString &error() const;
+    // Whether the dictionary holds this Key (exact, case-sensitive), the
+    // terms added by this writer included.
+    bool contains(const QString &key) const;
+    // Adds a record with Names "numerology" unless its Key is present;
+    // returns whether it was added.
+    bool addIfMissing(const QString &key, const QString &link);
+    int added() const;
+    // Makes the additions lasting; false (with error()) when that failed, and
+    // then nothing was added.
+    bool commit();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace velor

@@ -3,37 +3,82 @@
 #include "platform/platform.h"
 #include "update_progress_dialog.h"
 
+#include <QDir>
+#include <QEventLoop>
+#include <QPointer>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <optional>
+
 namespace velor
 {
 
-DictionaryUpdateResult UpdateDictionary(const DictionaryStore &target, const QString &updatePath)
+namespace
+{
+// How many records pass between two reports of progress.
+constexpr qint64 ProgressStep = 500;
+
+QString cannotRead(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The update file %1 could not be read.").arg(QDir::toNativeSeparators(path)) +
+           QLatin1Char('\r') + reason;
+}
+} // namespace
+
+DictionaryUpdateResult UpdateDictionary(const DictionaryStore &target, const QString &updatePath,
+                                        const UpdateProgress &progress)
 {
     DictionaryUpdateResult result;
-    const DictionaryTable update = DictionaryStore(updatePath).open();
-    if (update.count() == 0)
+    DictionaryReader update(updatePath);
+    if (update.status().kind == DictionaryStatus::NotADictionary || (update.status().ok() && update.count() == 0))
         return result;
+    if (!update.status().ok()) {
+        result.outcome = DictionaryUpdateResult::UpdateUnreadable;
+        result.error = cannotRead(updatePath, update.status().reason);
+        return result;
+    }
 
-    // The terms before the first record of another category.
+    const qint64 total = update.count();
+    if (progress)
+        progress(0, total);
     const QString category = QString::fromUtf16(DictionaryCategory);
-    QList<DictionaryRecord> terms;
+    // Opened with the first term, so that a file whose first record is of
+    // another category leaves the main dictionary untouched.
+    std::optional<DictionaryWriter> writer;
     result.outcome = DictionaryUpdateResult::Updated;
-    for (const DictionaryRecord &record : update.records()) {
+    DictionaryRecord record;
+    qint64 done = 0;
+    while (update.next(record)) {
         if (record.Names != category) {
             result.outcome = DictionaryUpdateResult::WrongFile;
             break;
         }
-        terms.append(record);
+        if (!writer)
+            writer.emplace(target.path());
+        writer->addIfMissing(record.Key, record.link);
+        if (!writer->error().isEmpty())
+            break;
+        if (++done % ProgressStep == 0 && progress)
+            progress(done, total);
     }
-    if (terms.isEmpty())
-        return result;
-
-    const DictionaryAppendResult appended = target.appendMissing(terms);
-    if (!appended.ok) {
-        result.outcome = DictionaryUpdateResult::WriteFailed;
-        result.error = appended.error;
+    if (writer && !writer->error().isEmpty()) {
+        result = {DictionaryUpdateResult::WriteFailed, 0, writer->error()};
         return result;
     }
-    result.added = appended.added;
+    if (!update.status().ok()) {
+        result = {DictionaryUpdateResult::UpdateUnreadable, 0, cannotRead(updatePath, update.status().reason)};
+        return result;
+    }
+    if (writer) {
+        if (!writer->commit()) {
+            result = {DictionaryUpdateResult::WriteFailed, 0, writer->error()};
+            return result;
+        }
+        result.added = writer->added();
+    }
+    if (progress)
+        progress(total, total);
     return result;
 }
 
@@ -47,7 +92,36 @@ void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const s
     if (path.isEmpty())
         return;
 
-    const DictionaryUpdateResult result = UpdateDictionary(target, path);
+    // The update runs on a worker thread; the window keeps drawing itself
+    // and the progress window follows the records as they are examined.
+    UpdateProgressDialog progress(parent);
+    QPointer<UpdateProgressDialog> window(&progress);
+    std::atomic<bool> examining{false};
+    QEventLoop starting;
+    DictionaryUpdateResult result;
+    std::unique_ptr<QThread> worker(QThread::create([&result, &examining, target, path, window] {
+        result = UpdateDictionary(target, path, [&examining, window](qint64 done, qint64 total) {
+            examining = true;
+            QMetaObject::invokeMethod(
+                window.data(),
+                [window, done, total] {
+                    if (window)
+                        window->setProgress(done, total);
+                },
+                Qt::QueuedConnection);
+        });
+    }));
+    QObject::connect(&progress, &UpdateProgressDialog::progressed, &starting, &QEventLoop::quit);
+    QObject::connect(worker.get(), &QThread::finished, &starting, &QEventLoop::quit);
+    QObject::connect(worker.get(), &QThread::finished, &progress, &UpdateProgressDialog::finish);
+    worker->start();
+    // Until the update file is known to hold records, nothing is shown and
+    // the user's input waits; the windows keep drawing themselves.
+    starting.exec(QEventLoop::ExcludeUserInputEvents);
+    if (examining)
+        progress.exec(); // closes itself once the update has ended
+    worker->wait();
+
     switch (result.outcome) {
     case DictionaryUpdateResult::NothingToUpdate:
         platform().information(parent, QStringLiteral("There is nothing to Update"));
@@ -55,16 +129,14 @@ void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const s
     case DictionaryUpdateResult::WrongFile:
         platform().information(parent, QStringLiteral("This is the wrong file! Lookup online help"));
         break;
+    case DictionaryUpdateResult::UpdateUnreadable:
     case DictionaryUpdateResult::WriteFailed:
         platform().error(parent, result.error);
         break;
-    case DictionaryUpdateResult::Updated: {
-        UpdateProgressDialog progress(parent);
-        progress.exec();
+    case DictionaryUpdateResult::Updated:
         platform().information(parent, QStringLiteral("Numerology Dictionary Successfully Updated") +
                                            QLatin1Char('\r') + QStringLiteral("Please restart dictionary "));
         break;
-    }
     }
     focus();
 }

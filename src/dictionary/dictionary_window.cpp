@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -107,7 +108,9 @@ DictionaryWindow::DictionaryWindow(DictionaryStore dictionary, QWidget *firstWin
     setCentralWidget(central);
     resize(1000, 700);
 
-    listAll(m_dictionary.open());
+    const DictionaryTable table = m_dictionary.open();
+    reportProblem(table.status());
+    listAll(table);
 
     m_pane = new DictionaryPane(this);
     m_paneWindow = m_clientArea->addSubWindow(m_pane, Qt::SubWindow | Qt::FramelessWindowHint);
@@ -257,6 +260,21 @@ void DictionaryWindow::addKey(const QString &key)
     new QTreeWidgetItem(m_keyList, QStringList{key});
 }
 
+bool DictionaryWindow::reportProblem(const DictionaryStatus &status)
+{
+    if (status.ok())
+        return false;
+    const QString file = QDir::toNativeSeparators(m_dictionary.path());
+    if (status.kind == DictionaryStatus::InUse)
+        platform().error(this, QStringLiteral("The dictionary file %1 is in use by another program.").arg(file) +
+                                   QLatin1Char('\r') + QStringLiteral("Please close that program and try again."));
+    else
+        platform().error(this, QStringLiteral("The dictionary file %1 could not be read.").arg(file) +
+                                   QLatin1Char('\r') + status.reason);
+    m_searchBox->setFocus();
+    return true;
+}
+
 bool DictionaryWindow::listIsEmpty() const
 {
     return m_keyList->topLevelItemCount() == 0;
@@ -264,8 +282,11 @@ bool DictionaryWindow::listIsEmpty() const
 
 void DictionaryWindow::searchTextChanged()
 {
-    if (TrimSpaces(m_searchBox->text()).isEmpty())
-        listAll(m_dictionary.open());
+    if (!TrimSpaces(m_searchBox->text()).isEmpty())
+        return;
+    const DictionaryTable table = m_dictionary.open();
+    if (!reportProblem(table.status()))
+        listAll(table);
 }
 
 void DictionaryWindow::copyKeyToSearchBox(QTreeWidgetItem *item)
@@ -297,10 +318,14 @@ void DictionaryWindow::searchWildCard(const QString &term, const DictionaryTable
 
 void DictionaryWindow::finishSearch()
 {
-    if (listIsEmpty())
+    if (listIsEmpty()) {
         reportNotFound();
-    else
-        m_pane->navigate(TrimSpaces(m_searchBox->text()));
+        return;
+    }
+    // Only a search text that is itself a web address takes the pane there.
+    const QString text = TrimSpaces(m_searchBox->text());
+    if (dictsearch::isWebAddress(text))
+        m_pane->navigate(text);
 }
 
 void DictionaryWindow::search()
@@ -316,6 +341,8 @@ void DictionaryWindow::search()
         return;
     }
     const DictionaryTable table = m_dictionary.open();
+    if (reportProblem(table.status()))
+        return;
     if (m_exactOption->isChecked())
         searchExact(term, table);
     else
@@ -328,6 +355,8 @@ void DictionaryWindow::searchByEnter()
     if (m_webOption->isChecked())
         showWebSearch(true);
     const DictionaryTable table = m_dictionary.open();
+    if (reportProblem(table.status()))
+        return;
     if (m_searchBox->text().isEmpty()) {
         listAll(table);
         askForTerm();
@@ -351,7 +380,10 @@ void DictionaryWindow::display()
         return;
     }
     if (m_searchBox->text().isEmpty()) {
-        listAll(m_dictionary.open());
+        const DictionaryTable table = m_dictionary.open();
+        if (reportProblem(table.status()))
+            return;
+        listAll(table);
         askForTerm();
         return;
     }
@@ -364,7 +396,11 @@ void DictionaryWindow::displaySelected()
     if (!selected.isEmpty())
         m_searchBox->setText(selected.first()->text(0));
     m_pendingPage = TrimSpaces(m_searchBox->text());
-    if (const std::optional<DictionaryRecord> record = m_dictionary.find(m_pendingPage))
+    DictionaryStatus status;
+    const std::optional<DictionaryRecord> record = m_dictionary.find(m_pendingPage, &status);
+    if (reportProblem(status))
+        return;
+    if (record)
         m_pendingPage = record->link;
     if (listIsEmpty())
         reportNotFound();

@@ -21,6 +21,7 @@ namespace velor
 
 class DictionaryPane;
 class DictionaryTable;
+struct DictionaryStatus;
 
 namespace web
 {
@@ -85,11 +86,14 @@ private:
     bool listIsEmpty() const;
     void searchExact(const QString &term, const DictionaryTable &table);
     void searchWildCard(const QString &term, const DictionaryTable &table);
-    // What follows a search in the local modes: not found, or the pane goes
-    // to the search text.
+    // What follows a search in the local modes: not found, or, when the
+    // search text is a web address, the pane goes there.
     void finishSearch();
     // Display from the point where the selected entry is taken.
     void displaySelected();
+    // Tells the user why the dictionary could not be read, if it could not;
+    // returns whether it did.
+    bool reportProblem(const DictionaryStatus &status);
     void askForTerm();
     void reportNotFound();
     // Shows the web-search window in front; anew when again is set.

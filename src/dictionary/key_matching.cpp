@@ -17,4 +17,13 @@ bool matchesAnywhere(const QString &key, const QString &term)
     return false;
 }
 
+bool isWebAddress(const QString &text)
+{
+    for (const char *start : {"http://", "https://", "www."}) {
+        if (text.startsWith(QLatin1String(start), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 } // namespace velor::dictsearch

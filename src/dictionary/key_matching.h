@@ -18,4 +18,9 @@ bool matchesStart(const QString &key, const QString &term);
 // included, stands for itself. An empty Key never matches.
 bool matchesAnywhere(const QString &key, const QString &term);
 
+// Whether a search text is a web address the pane may go to after a search:
+// it starts with "http://", "https://" or "www." (in any letter case). Any
+// other text ("life") stays a search text and is never looked up as a host.
+bool isWebAddress(const QString &text);
+
 } // namespace velor::dictsearch

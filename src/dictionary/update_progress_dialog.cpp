@@ -1,9 +1,9 @@
 #include "update_progress_dialog.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velor
@@ -11,18 +11,9 @@ namespace velor
 
 namespace
 {
-int g_tickInterval = 100;
-constexpr int Steps = 50;
+// The bar counts in steps of at most this many, however long the update.
+constexpr qint64 MaxSteps = 1000000;
 } // namespace
-
-void UpdateProgressDialog::setTickInterval(int milliseconds)
-{
-    g_tickInterval = milliseconds;
-}
-int UpdateProgressDialog::tickInterval()
-{
-    return g_tickInterval;
-}
 
 UpdateProgressDialog::UpdateProgressDialog(QWidget *parent) : QDialog(parent)
 {
@@ -34,45 +25,55 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget *parent) : QDialog(parent)
     m_message->setObjectName(QStringLiteral("Label1"));
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("PB"));
-    m_bar->setMinimum(0);
-    m_showProgress = new QPushButton(this);
+    m_bar->setRange(0, 0); // busy until the first count arrives
+    m_showProgress = new QPushButton(QStringLiteral("Show Progress"), this);
     m_showProgress->setObjectName(QStringLiteral("cmdPB"));
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    // The button is only there to look busy: its click does nothing.
+    m_showProgress->setAutoDefault(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_message);
     layout->addWidget(m_bar);
     layout->addWidget(m_showProgress, 0, Qt::AlignHCenter);
-
-    // The button is only there to look busy: its click does nothing.
-    connect(m_timer, &QTimer::timeout, this, &UpdateProgressDialog::advance);
-    start();
 }
 
-void UpdateProgressDialog::start()
+void UpdateProgressDialog::setProgress(qint64 done, qint64 total)
 {
-    m_showProgress->setText(QStringLiteral("Show Progress"));
-    m_bar->setMaximum(Steps);
-    m_bar->setValue(0);
-    m_bar->hide();
-    m_timer->stop();
-    m_timer->setInterval(g_tickInterval);
-    m_bar->show();
-    m_timer->start();
-}
-
-void UpdateProgressDialog::advance()
-{
-    if (m_ticks == Steps) {
-        m_timer->stop();
-        m_ticks = 0;
-        m_bar->hide();
-        close();
-        return;
+    if (total > 0) {
+        const qint64 steps = qMin(total, MaxSteps);
+        m_bar->setRange(0, int(steps));
+        m_bar->setValue(int(qBound<qint64>(0, done, total) * steps / total));
     }
-    ++m_ticks;
-    m_bar->setValue(m_ticks);
+    emit progressed(done, total);
+}
+
+void UpdateProgressDialog::finish()
+{
+    m_finished = true;
+    if (isVisible())
+        accept();
+}
+
+void UpdateProgressDialog::reject()
+{
+    if (m_finished)
+        QDialog::reject();
+}
+
+void UpdateProgressDialog::closeEvent(QCloseEvent *event)
+{
+    // The update cannot be stopped half way; the window goes when it ends.
+    if (m_finished)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void UpdateProgressDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_finished)
+        QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
 }
 
 } // namespace velor

@@ -5,14 +5,14 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace velor
 {
 
-// The short progress window shown after a dictionary update (object name
-// "frmPB"): the bar runs through 50 steps of one timer tick each, then the
-// window closes itself.
+// The progress window of a dictionary update (object name "frmPB"): the bar
+// follows the update records as a worker thread examines them, and the
+// window stays up until the update has ended, then closes itself. The user
+// cannot close it before.
 class UpdateProgressDialog : public QDialog
 {
     Q_OBJECT
@@ -20,22 +20,27 @@ class UpdateProgressDialog : public QDialog
 public:
     explicit UpdateProgressDialog(QWidget *parent = nullptr);
 
-    // The timer's interval in milliseconds for windows made from now on
-    // (100 by default); tests shorten or lengthen it.
-    static void setTickInterval(int milliseconds);
-    static int tickInterval();
+    // done of total update records have been examined.
+    void setProgress(qint64 done, qint64 total);
+    // The update has ended: the window closes (at once if it is showing,
+    // otherwise as soon as it is shown).
+    void finish();
+    bool finished() const { return m_finished; }
+
+    void reject() override;
+
+signals:
+    void progressed(qint64 done, qint64 total);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    // Sets the button's caption and starts the bar and its timer.
-    void start();
-    // One timer tick: the bar's next step, or the end.
-    void advance();
-
     QLabel *m_message = nullptr;
     QProgressBar *m_bar = nullptr;
     QPushButton *m_showProgress = nullptr;
-    QTimer *m_timer = nullptr;
-    int m_ticks = 0;
+    bool m_finished = false;
 };
 
 } // namespace velor

@@ -1,5 +1,8 @@
 #include "faults.h"
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
@@ -55,6 +58,52 @@ std::optional<QByteArray> runInChild(const std::function<QByteArray()> &work, qi
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return answer;
+}
+
+bool killChildWhen(const std::function<void()> &work, const std::function<bool()> &when, int timeoutMs)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        work();
+        ::_exit(0);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    int status = 0;
+    while (timer.elapsed() < timeoutMs) {
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return false; // it finished first
+        if (when()) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        }
+        ::usleep(1000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return false;
+}
+
+DatabaseLock::DatabaseLock(const QString &path) : m_name(QStringLiteral("velor-test-lock"))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(path);
+    QSqlQuery query(db);
+    locked = db.open() && query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
+             query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+}
+
+DatabaseLock::~DatabaseLock()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        QSqlQuery(QStringLiteral("ROLLBACK"), db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
 }
 
 } // namespace velor::test
