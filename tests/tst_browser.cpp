@@ -79,7 +79,10 @@ private:
         QByteArray status = "200 OK";
         if (path == QLatin1String("/favicon.ico"))
             status = "404 Not Found";
-        else if (path == QLatin1String("/custom"))
+        else if (path.startsWith(QLatin1String("/status/"))) { // a page delivered with an error status
+            status = path.mid(8).toLatin1() + " Error";
+            body = "<html><head><title>Status " + path.mid(8).toLatin1() + "</title></head><body>sorry</body></html>";
+        } else if (path == QLatin1String("/custom"))
             body = "<html><head><title>Results</title></head><body>results</body></html>";
         else
             body = "<html><head><title>Page " + path.mid(1).toLatin1() + "</title></head><body>page</body></html>";
@@ -236,6 +239,45 @@ private slots:
         loadAndWait(window, two);
         QCOMPARE(history(window), (QStringList{two, one, results}));
         QCOMPARE(server.count("/custom"), 1);
+    }
+
+    // Every document that arrives is recorded, also one delivered with an
+    // HTTP error status; a page that never arrived (no server) is not.
+    void historyKeepsPagesWithAnErrorStatus_data()
+    {
+        QTest::addColumn<QString>("path"); // on the local server; empty: a port nobody listens on
+        QTest::addColumn<QString>("title");
+        QTest::newRow("not found") << "/status/404"
+                                   << "Status 404";
+        QTest::newRow("server error") << "/status/500"
+                                      << "Status 500";
+        QTest::newRow("no server") << ""
+                                   << "";
+    }
+    void historyKeepsPagesWithAnErrorStatus()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        PlatformScope p;
+        LocalServer server;
+        WebSearchWindow window("numbers");
+        open(p, server, window);
+        QTRY_COMPARE_WITH_TIMEOUT(history(window).size(), 1, 20000);
+        const QString results = history(window).first();
+
+        QString address = server.base() + path;
+        if (path.isEmpty()) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            address = QStringLiteral("http://127.0.0.1:%1/gone").arg(closed.serverPort());
+        }
+        loadAndWait(window, address);
+        if (title.isEmpty()) {
+            QCOMPARE(history(window), QStringList{results});
+        } else {
+            QCOMPARE(history(window), (QStringList{address, results}));
+            QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), title, 20000);
+        }
     }
 
     void allowedAddresses_data()

@@ -146,7 +146,13 @@ void WebSearchWindow::loadFirstPage()
 
 void WebSearchWindow::pageLoaded(const QWebEngineLoadingInfo &info)
 {
-    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
+    // A document delivered with an HTTP error status is a completed document
+    // all the same; only a load that brought no document (no server, no
+    // network, stopped) is passed over.
+    const bool delivered = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+                           (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                            info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain);
+    if (!delivered)
         return;
     if (!m_searchSubmitted) {
         m_searchSubmitted = true;
