@@ -1,3 +1,5 @@
+#include "platform/network_state.h"
+#include "platform/qt_platform.h"
 #include "platform/shift.h"
 #include "report/document_target.h"
 #include "shell/calculator.h"
@@ -18,6 +20,9 @@
 
 using namespace velor;
 using namespace velor::test;
+
+Q_DECLARE_METATYPE(std::optional<QNetworkInformation::Reachability>)
+Q_DECLARE_METATYPE(QList<velor::InterfaceState>)
 
 namespace
 {
@@ -73,6 +78,52 @@ private slots:
         p->online = state;
         web::CheckOnline();
         QCOMPARE(web::OnlineState(), state);
+    }
+
+    // Where the platform cannot tell (no backend loads on many systems, and
+    // "unknown" says nothing), the network interfaces decide: online when one
+    // is up, is not the loopback and has an address of its own.
+    void connectionStateFallsBackToTheInterfaces_data()
+    {
+        using R = QNetworkInformation::Reachability;
+        QTest::addColumn<std::optional<R>>("reachability");
+        QTest::addColumn<QList<InterfaceState>>("interfaces");
+        QTest::addColumn<int>("state");
+        const InterfaceState loopback{true, true, true};
+        const InterfaceState wired{true, false, true};
+        const InterfaceState down{false, false, true};
+        const InterfaceState noAddress{true, false, false};
+        const std::optional<R> none;
+        QTest::newRow("no backend, only the loopback") << none << QList<InterfaceState>{loopback} << 0;
+        QTest::newRow("no backend, no interfaces") << none << QList<InterfaceState>{} << 0;
+        QTest::newRow("no backend, an interface up with an address")
+            << none << QList<InterfaceState>{loopback, wired} << 1;
+        QTest::newRow("no backend, the interface is down") << none << QList<InterfaceState>{loopback, down} << 0;
+        QTest::newRow("no backend, up without an address") << none << QList<InterfaceState>{loopback, noAddress} << 0;
+        QTest::newRow("unknown, only the loopback")
+            << std::optional<R>(R::Unknown) << QList<InterfaceState>{loopback} << 0;
+        QTest::newRow("unknown, an interface up") << std::optional<R>(R::Unknown) << QList<InterfaceState>{wired} << 1;
+        QTest::newRow("online") << std::optional<R>(R::Online) << QList<InterfaceState>{} << 1;
+        QTest::newRow("disconnected, whatever the interfaces")
+            << std::optional<R>(R::Disconnected) << QList<InterfaceState>{wired} << 0;
+        QTest::newRow("local network only") << std::optional<R>(R::Local) << QList<InterfaceState>{wired} << 0;
+    }
+    void connectionStateFallsBackToTheInterfaces()
+    {
+        QFETCH(std::optional<QNetworkInformation::Reachability>, reachability);
+        QFETCH(QList<InterfaceState>, interfaces);
+        QFETCH(int, state);
+        QCOMPARE(connectionStateFrom(reachability, interfaces), state);
+    }
+
+    // The program's own check agrees with the interfaces of this machine
+    // when no backend can tell.
+    void connectionStateOfThisMachine()
+    {
+        if (QNetworkInformation::loadDefaultBackend())
+            QSKIP("a network information backend answers here");
+        QtPlatform platform;
+        QCOMPARE(platform.connectionState(), connectionStateFrom(std::nullopt, currentInterfaces()));
     }
 
     void pageAddress_data()

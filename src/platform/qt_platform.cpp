@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include "network_state.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -73,14 +75,10 @@ int QtPlatform::connectionState()
 {
     if (!QNetworkInformation::instance())
         QNetworkInformation::loadDefaultBackend();
-    QNetworkInformation *info = QNetworkInformation::instance();
-    if (!info)
-        return 1; // no way to tell: let the pages try
-    const auto reachability = info->reachability();
-    return (reachability == QNetworkInformation::Reachability::Online ||
-            reachability == QNetworkInformation::Reachability::Unknown)
-               ? 1
-               : 0;
+    std::optional<QNetworkInformation::Reachability> reachability;
+    if (QNetworkInformation *info = QNetworkInformation::instance())
+        reachability = info->reachability();
+    return connectionStateFrom(reachability, currentInterfaces());
 }
 
 bool QtPlatform::hasPrinter()
