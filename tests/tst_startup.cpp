@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +19,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace velor;
 using namespace velor::test;
@@ -26,8 +32,8 @@ namespace
 const QString kMissing = QStringLiteral("Files Needed To Run Velor Free Numerology Dictionary Is Missing\r"
                                         "Please Reinstall Software.");
 
-// A lock file as a copy of the program leaves it when it is killed: it names
-// a process that is gone.
+// A lock file as an older copy of the program left it when it was killed:
+// it names a process that is gone.
 void writeStaleLock(const QString &path)
 {
     QByteArray contents;
@@ -47,6 +53,36 @@ void writeStaleLock(const QString &path)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::number(pid) + contents.mid(contents.indexOf('\n')));
+}
+
+// A socket as a copy that was killed leaves it: the file is there, nobody
+// listens on it.
+void leaveDeadSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Whether something listens at path.
+bool listening(const QString &path)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    return socket.waitForConnected(100);
 }
 } // namespace
 
@@ -162,13 +198,19 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
+    // Only a running copy that answers keeps the program from starting; any
+    // other thing at the place where it would answer is stale.
     void singleInstance_data()
     {
-        QTest::addColumn<QString>("existing"); // "none", "running" or "stale"
+        QTest::addColumn<QString>("existing");
         QTest::addColumn<bool>("starts");
         QTest::newRow("first copy") << "none" << true;
         QTest::newRow("second copy while one runs") << "running" << false;
-        QTest::newRow("lock left by a killed copy") << "stale" << true;
+        QTest::newRow("socket left by a killed copy") << "dead socket" << true;
+        QTest::newRow("empty lock file") << "empty" << true;
+        QTest::newRow("garbled lock file") << "garbage" << true;
+        QTest::newRow("lock naming another computer") << "other host" << true;
+        QTest::newRow("old lock left by a killed copy") << "stale lock" << true;
     }
     void singleInstance()
     {
@@ -176,20 +218,28 @@ private slots:
         QFETCH(bool, starts);
         PlatformScope p;
         QTemporaryDir dir;
-        const QString path = dir.filePath("runtime/velor.lock");
+        QVERIFY(QDir().mkpath(dir.filePath("runtime")));
+        const QString path = dir.filePath("runtime/velor.instance");
         SingleInstance running(path);
         if (existing == "running")
             QVERIFY(running.acquire());
-        if (existing == "stale") {
-            QVERIFY(QDir().mkpath(dir.filePath("runtime")));
+        else if (existing == "dead socket")
+            leaveDeadSocket(path);
+        else if (existing == "empty")
+            writeFile(path, {});
+        else if (existing == "garbage")
+            writeFile(path, QByteArray("\x7f\x00\xfe garbage \n\n\n", 16));
+        else if (existing == "other host")
+            writeFile(path, "4242\nvelor\nanother-computer\n");
+        else if (existing == "stale lock")
             writeStaleLock(path);
-        }
+
         SingleInstance second(path);
         QCOMPARE(StartAsSingleInstance(second), starts);
         if (starts) {
             QCOMPARE(p->messages.size(), 0);
             QCOMPARE(p->endProcessCalls, 0);
-            // Now this copy holds the lock against the next one.
+            // Now this copy answers the next one.
             SingleInstance third(path);
             QVERIFY(!third.acquire());
         } else {
@@ -197,7 +247,49 @@ private slots:
             QCOMPARE(p->messages[0].kind, FakePlatform::Message::Information);
             QCOMPARE(p->messages[0].text, QStringLiteral("Application is already running"));
             QCOMPARE(p->endProcessCalls, 1);
+            QVERIFY(listening(path)); // the running copy keeps its place
         }
+    }
+
+    // The real program as the running copy: a second start is refused with
+    // the message while it runs; killed, it leaves its socket behind, and the
+    // next start takes the place over.
+    void liveCopyOfTheProgram()
+    {
+        PlatformScope p;
+        QTemporaryDir dir;
+        const QString runtime = dir.filePath("runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(
+            QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const QString path = SingleInstance::defaultSocketPath();
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        QVERIFY2(path.startsWith(runtime), qPrintable(path));
+
+        QProcess velor;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtime);
+        environment.insert("HOME", dir.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        velor.setProcessEnvironment(environment);
+        velor.start(QStringLiteral(VELOR_PATH), {});
+        QVERIFY(velor.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(listening(path), 20000);
+
+        SingleInstance second(path);
+        QVERIFY(!StartAsSingleInstance(second));
+        QCOMPARE(p->messageTexts(), QStringList{"Application is already running"});
+        QCOMPARE(velor.state(), QProcess::Running);
+
+        velor.kill();
+        QVERIFY(velor.waitForFinished());
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!listening(path));
+        SingleInstance next(path);
+        QVERIFY(next.acquire());
+        QVERIFY(listening(path));
     }
 };
 

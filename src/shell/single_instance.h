@@ -1,29 +1,37 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
+#include <memory>
+
+class QLocalServer;
 
 namespace velor
 {
 
-// Tells whether another copy of the program runs for this user: a lock file
-// in the user's runtime folder, held while the program runs. A copy that
-// crashed or was killed leaves a lock naming a process that is gone; such a
-// lock is stale and is taken over.
+// Tells whether another copy of the program runs for this user by asking it:
+// the first copy listens on a local socket in the user's runtime folder and
+// answers every copy that starts after it. Whatever else lies at that place
+// (a socket left by a copy that crashed or was killed, an empty or garbled
+// file, an old lock naming another computer) gets no live answer, is stale
+// and is taken over.
 class SingleInstance
 {
 public:
-    explicit SingleInstance(const QString &lockPath = defaultLockPath());
+    explicit SingleInstance(const QString &socketPath = defaultSocketPath());
+    ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
 
-    // True when this is the only running copy (the lock is now ours). A lock
-    // that cannot be made for any other reason than another copy holding it
-    // does not keep the program from starting.
+    // True when no other copy answers: this copy now answers the next ones.
+    // A place for the socket that cannot be made for any other reason does
+    // not keep the program from starting.
     bool acquire();
 
-    static QString defaultLockPath();
+    static QString defaultSocketPath();
 
 private:
-    QLockFile m_lock;
+    QString m_path;
+    std::unique_ptr<QLocalServer> m_server;
 };
 
 // The start-up check: when another copy runs, shows "Application is already
