@@ -643,6 +643,22 @@ private slots:
         QCOMPARE(listed(window), (QStringList{"Life Path", "Life"}));
         QCOMPARE(informationTexts(*s.p), QStringList{});
     }
+
+    // A dictionary file that is not a database says so when the window
+    // opens, instead of showing an empty list without a word.
+    void dictionaryUnreadable()
+    {
+        Setting s;
+        QFile file(s.dictionary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        QCOMPARE(informationTexts(*s.p), QStringList{QStringLiteral("other:The dictionary file %1 could not be read.\r"
+                                                                    "File is not a database.")
+                                                         .arg(QDir::toNativeSeparators(s.dictionary))});
+        QCOMPARE(listed(window), QStringList{});
+    }
 };
 
 int main(int argc, char *argv[])
