@@ -122,7 +122,11 @@ QString StyledText::toHtml() const
 
 void PlainText::insertText(const QString &text)
 {
-    m_text.reserve(m_text.size() + text.size());
+    // Written straight into the text's own buffer, which grows
+    // geometrically: a reading is hundreds of inserts.
+    const qsizetype start = m_text.size();
+    m_text.resize(start + text.size());
+    QChar *out = m_text.data() + start;
     const QChar *c = text.constData();
     const QChar *end = c + text.size();
     for (; c != end; ++c) {
@@ -131,19 +135,20 @@ void PlainText::insertText(const QString &text)
             // A CR LF pair is one break.
             if (c + 1 != end && c[1] == QLatin1Char('\n'))
                 ++c;
-            m_text.append(QLatin1Char('\n'));
+            *out++ = QLatin1Char('\n');
             break;
         case QChar::ParagraphSeparator:
         case QChar::LineSeparator:
-            m_text.append(QLatin1Char('\n'));
+            *out++ = QLatin1Char('\n');
             break;
         case QChar::Nbsp:
-            m_text.append(QLatin1Char(' '));
+            *out++ = QLatin1Char(' ');
             break;
         default:
-            m_text.append(*c);
+            *out++ = *c;
         }
     }
+    m_text.truncate(out - m_text.constData());
 }
 
 } // namespace velor
