@@ -147,6 +147,10 @@ private slots:
                                                            << "missing";
         QTest::newRow("dictionary name taken by a folder") << 1 << "folder"
                                                            << "missing";
+        QTest::newRow("dictionary with only the user's copy") << 1 << "user"
+                                                              << "dictionary";
+        QTest::newRow("dictionary with only the shipped file") << 1 << "shipped"
+                                                               << "dictionary";
     }
     void proceed()
     {
@@ -154,8 +158,12 @@ private slots:
         QFETCH(QString, dictionaryFile);
         QFETCH(QString, outcome);
         PlatformScope p;
-        const QString database = QDir(p->folder).filePath("numerology.dll");
-        if (dictionaryFile == "file") {
+        const QString folder = dictionaryFile == "user"      ? p->userFolder
+                               : dictionaryFile == "shipped" ? p->sharedFolders.last()
+                                                             : p->folder;
+        const QString database = QDir(folder).filePath("numerology.dll");
+        if (dictionaryFile == "file" || dictionaryFile == "user" || dictionaryFile == "shipped") {
+            QVERIFY(QDir().mkpath(folder));
             QFile file(database);
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (dictionaryFile == "folder") {

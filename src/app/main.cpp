@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velor"));
     QApplication::setOrganizationName(QStringLiteral("Velor"));
+    // Ties the windows to the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velor.Velor"));
 
     velor::QtPlatform platform;
     velor::setPlatform(&platform);

@@ -1,5 +1,6 @@
 #include "dictionary_update.h"
 
+#include "platform/dictionary_location.h"
 #include "platform/platform.h"
 #include "update_progress_dialog.h"
 
@@ -92,6 +93,16 @@ void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const s
     if (path.isEmpty())
         return;
 
+    // A shipped dictionary is never written: the update goes to the user's
+    // own copy of it.
+    const WritableDictionary writable = writableDictionary(target.path(), dictionaryFolders());
+    if (writable.path.isEmpty()) {
+        platform().error(parent, writable.error);
+        focus();
+        return;
+    }
+    const DictionaryStore written(writable.path);
+
     // The update runs on a worker thread; the window keeps drawing itself
     // and the progress window follows the records as they are examined.
     UpdateProgressDialog progress(parent);
@@ -99,8 +110,8 @@ void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const s
     std::atomic<bool> examining{false};
     QEventLoop starting;
     DictionaryUpdateResult result;
-    std::unique_ptr<QThread> worker(QThread::create([&result, &examining, target, path, window] {
-        result = UpdateDictionary(target, path, [&examining, window](qint64 done, qint64 total) {
+    std::unique_ptr<QThread> worker(QThread::create([&result, &examining, written, path, window] {
+        result = UpdateDictionary(written, path, [&examining, window](qint64 done, qint64 total) {
             examining = true;
             QMetaObject::invokeMethod(
                 window.data(),

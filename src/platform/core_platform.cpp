@@ -1,5 +1,7 @@
 #include "core_platform.h"
 
+#include "dictionary_location.h"
+
 #include <QDir>
 
 namespace velor
@@ -39,7 +41,7 @@ QString makerSite()
 
 QString mainDictionaryPath()
 {
-    return QDir(corePlatform().programFolder()).filePath(QStringLiteral("numerology.dll"));
+    return findDictionary(dictionaryFolders());
 }
 
 QUrl CorePlatform::webAddress(const QString &address)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <memory>
 
@@ -21,8 +22,13 @@ public:
     virtual QDate today() = 0;
     // The per-user settings store under the program's name.
     virtual std::unique_ptr<QSettings> settings() = 0;
-    // The folder of the running program (where the dictionary lies).
+    // The folder of the running program.
     virtual QString programFolder() = 0;
+    // The user's own data folder for the program (it may not exist yet).
+    virtual QString userDataFolder() = 0;
+    // The folders an installed program keeps its shipped data in, in the
+    // order they are searched.
+    virtual QStringList sharedDataFolders() = 0;
 
     // The web address a text names: http and https addresses, and "www."
     // ones read as http; empty for anything else (a file, a program, any
@@ -39,7 +45,8 @@ void setCorePlatform(CorePlatform *platform);
 QString programTitle();
 // The maker's web address (a setting), with no trailing slash.
 QString makerSite();
-// The main dictionary: "numerology.dll" in the program's folder.
+// The main dictionary: the file findDictionary() finds in the folders of
+// the running program (see dictionary_location.h).
 QString mainDictionaryPath();
 
 } // namespace velor

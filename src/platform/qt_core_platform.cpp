@@ -1,6 +1,8 @@
 #include "qt_core_platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 namespace velor
 {
@@ -19,6 +21,20 @@ std::unique_ptr<QSettings> QtCorePlatform::settings()
 QString QtCorePlatform::programFolder()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString QtCorePlatform::userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QStringList QtCorePlatform::sharedDataFolders()
+{
+    // $XDG_DATA_HOME/velor, then velor in each of $XDG_DATA_DIRS.
+    QStringList folders;
+    for (const QString &base : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.append(QDir(base).filePath(QStringLiteral("velor")));
+    return folders;
 }
 
 } // namespace velor

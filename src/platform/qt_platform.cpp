@@ -109,6 +109,16 @@ QString QtPlatform::programFolder()
     return m_core.programFolder();
 }
 
+QString QtPlatform::userDataFolder()
+{
+    return m_core.userDataFolder();
+}
+
+QStringList QtPlatform::sharedDataFolders()
+{
+    return m_core.sharedDataFolders();
+}
+
 void QtPlatform::endProcess()
 {
     QCoreApplication::exit(0);

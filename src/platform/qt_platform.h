@@ -21,6 +21,8 @@ public:
     bool print(const QTextDocument &document) override;
     std::unique_ptr<QSettings> settings() override;
     QString programFolder() override;
+    QString userDataFolder() override;
+    QStringList sharedDataFolders() override;
     void endProcess() override;
 
 protected:

@@ -9,6 +9,8 @@ namespace velor::test
 FakePlatform::FakePlatform()
 {
     folder = m_dir.path();
+    userFolder = m_dir.filePath(QStringLiteral("user/Velor"));
+    sharedFolders = {m_dir.filePath(QStringLiteral("local/velor")), m_dir.filePath(QStringLiteral("system/velor"))};
 }
 FakePlatform::~FakePlatform() = default;
 

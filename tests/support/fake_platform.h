@@ -35,6 +35,8 @@ public:
     bool printerInstalled = true;
     bool printingFails = false; // the printer is there but the job fails
     QString folder;             // the program folder
+    QString userFolder;         // the user's data folder (not created)
+    QStringList sharedFolders;  // the shipped data folders (not created)
     int endProcessCalls = 0;
 
     QString settingsPath() const;
@@ -52,6 +54,8 @@ public:
     bool print(const QTextDocument &document) override;
     std::unique_ptr<QSettings> settings() override;
     QString programFolder() override { return folder; }
+    QString userDataFolder() override { return userFolder; }
+    QStringList sharedDataFolders() override { return sharedFolders; }
     void endProcess() override { ++endProcessCalls; }
 
 protected:

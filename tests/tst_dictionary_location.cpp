@@ -1,0 +1,233 @@
+#include "dictionary/dictionary_store.h"
+#include "dictionary/dictionary_update.h"
+#include "dictionary/update_progress_dialog.h"
+#include "platform/dictionary_location.h"
+#include "platform/platform.h"
+#include "support/fake_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace velor;
+using velor::test::FakePlatform;
+using velor::test::PlatformScope;
+
+namespace
+{
+
+// The places a dictionary may lie, by the names the tables below use.
+QString placeOf(const FakePlatform &fake, const QString &place)
+{
+    QString folder;
+    if (place == "program")
+        folder = fake.folder;
+    else if (place == "user")
+        folder = fake.userFolder;
+    else if (place == "local")
+        folder = fake.sharedFolders.value(0);
+    else if (place == "system")
+        folder = fake.sharedFolders.value(1);
+    return QDir(folder).filePath(QStringLiteral("numerology.dll"));
+}
+
+QList<DictionaryRecord> terms(const QString &prefix, int count)
+{
+    QList<DictionaryRecord> records;
+    for (int i = 0; i < count; ++i)
+        records.append({QStringLiteral("numerology"), QStringLiteral("%1 %2").arg(prefix).arg(i),
+                        QStringLiteral("https://terms.example/%1/%2").arg(prefix).arg(i)});
+    return records;
+}
+
+// A dictionary file holding these records, its folder made first.
+bool makeDictionary(const QString &path, const QList<DictionaryRecord> &records)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && DictionaryStore::create(path, records).isEmpty();
+}
+
+QStringList keysOf(const QString &path)
+{
+    return DictionaryStore(path).keys();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Runs File > Update of a window showing `dictionary` with the given update
+// file; every modal window that comes up is noted and closed.
+QStringList runUpdate(FakePlatform &fake, const QString &dictionary, const QString &updatePath)
+{
+    fake.openPaths.enqueue(updatePath);
+    QStringList modals;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modals.append(modal->objectName());
+            modal->close();
+        }
+    });
+    poll.start();
+    RunDictionaryUpdate(nullptr, DictionaryStore(dictionary), {});
+    return modals;
+}
+
+const QString Success = QStringLiteral("Numerology Dictionary Successfully Updated\rPlease restart dictionary ");
+
+} // namespace
+
+class tst_DictionaryLocation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UpdateProgressDialog::setTickInterval(60 * 60 * 1000); }
+
+    void lookUp_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("beside the program before all others")
+            << QStringList{"program", "user", "local", "system"} << "program";
+        QTest::newRow("the user's copy before the shipped files") << QStringList{"user", "local", "system"} << "user";
+        QTest::newRow("shipped files in the order of their folders") << QStringList{"local", "system"} << "local";
+        QTest::newRow("the last shipped folder") << QStringList{"system"} << "system";
+        QTest::newRow("a folder by the dictionary's name is passed over")
+            << QStringList{"program:folder", "user:folder", "system"} << "system";
+        QTest::newRow("none anywhere: beside the program, missing") << QStringList{} << "program";
+    }
+    void lookUp()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, expected);
+        PlatformScope fake;
+        for (const QString &entry : present) {
+            const QString path = placeOf(*fake, entry.section(':', 0, 0));
+            if (entry.endsWith(":folder"))
+                QVERIFY(QDir().mkpath(path));
+            else
+                QVERIFY(makeDictionary(path, terms(entry, 1)));
+        }
+
+        const QString found = findDictionary(dictionaryFolders());
+        QCOMPARE(found, placeOf(*fake, expected));
+        QCOMPARE(mainDictionaryPath(), found);
+        const DictionaryStore main(found);
+        QCOMPARE(main.exists(), !present.isEmpty());
+        if (!present.isEmpty())
+            QCOMPARE(main.keys(), QStringList{expected + " 0"});
+    }
+
+    void update_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("written");
+
+        QTest::newRow("shipped file: copied to the user's folder, the copy updated") << QStringList{"system"} << "user";
+        QTest::newRow("the user's copy: updated in place") << QStringList{"user", "system"} << "user";
+        QTest::newRow("beside the program: updated in place, no copy made")
+            << QStringList{"program", "system"} << "program";
+    }
+    void update()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, written);
+        PlatformScope fake;
+        for (const QString &place : present)
+            QVERIFY(makeDictionary(placeOf(*fake, place), terms(place, 3)));
+        const QString shipped = placeOf(*fake, "system");
+        const QByteArray shippedBefore = bytesOf(shipped);
+        QTemporaryDir dir;
+        const QString first = dir.filePath("first.db");
+        const QString second = dir.filePath("second.db");
+        QVERIFY(makeDictionary(first, terms("first", 2)));
+        QVERIFY(makeDictionary(second, terms("second", 1)));
+
+        // Two updates in a row from one window: the second one keeps the
+        // first one's terms.
+        const QString shown = mainDictionaryPath();
+        QCOMPARE(shown, placeOf(*fake, present.first()));
+        QCOMPARE(runUpdate(*fake, shown, first), QStringList{"frmPB"});
+        QCOMPARE(runUpdate(*fake, shown, second), QStringList{"frmPB"});
+
+        QCOMPARE(fake->messageTexts(), (QStringList{Success, Success}));
+        const QString target = placeOf(*fake, written);
+        const QString origin = present.first();
+        QCOMPARE(keysOf(target),
+                 QStringList({origin + " 0", origin + " 1", origin + " 2", "first 0", "first 1", "second 0"}));
+        QCOMPARE(mainDictionaryPath(), target);
+        QCOMPARE(bytesOf(shipped), shippedBefore);
+        QCOMPARE(QFile::exists(placeOf(*fake, "user")), present.contains("user") || written == "user");
+    }
+
+    void userFolderCannotBeMade()
+    {
+        PlatformScope fake;
+        const QString shipped = placeOf(*fake, "system");
+        QVERIFY(makeDictionary(shipped, terms("shipped", 2)));
+        const QByteArray before = bytesOf(shipped);
+        // A file where the user's data folder belongs binds root too.
+        QVERIFY(QDir().mkpath(QFileInfo(fake->userFolder).absolutePath()));
+        QFile blocker(fake->userFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTemporaryDir dir;
+        const QString update = dir.filePath("update.db");
+        QVERIFY(makeDictionary(update, terms("new", 1)));
+
+        QCOMPARE(runUpdate(*fake, shipped, update), QStringList{});
+
+        QCOMPARE(fake->messages.size(), 1);
+        QCOMPARE(fake->messages.first().kind, FakePlatform::Message::Error);
+        QVERIFY2(fake->messages.first().text.startsWith(
+                     QStringLiteral("Your copy of the dictionary could not be made in %1.\r")
+                         .arg(QDir::toNativeSeparators(fake->userFolder))),
+                 qPrintable(fake->messages.first().text));
+        QCOMPARE(bytesOf(shipped), before);
+        QCOMPARE(mainDictionaryPath(), shipped);
+    }
+
+    // A disk that fills up half way through the copy leaves no copy at all:
+    // the shipped dictionary stays the one that is read.
+    void fullDiskLeavesNoCopy()
+    {
+        PlatformScope fake;
+        const QString shipped = placeOf(*fake, "system");
+        QVERIFY(makeDictionary(shipped, terms("shipped", 2000)));
+        QVERIFY(QFileInfo(shipped).size() > 64 * 1024);
+        const DictionaryFolders folders = dictionaryFolders();
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{16 * 1024, 16 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const WritableDictionary result = writableDictionary(shipped, folders);
+            ::_exit(result.path.isEmpty() && result.error.startsWith("Your copy of the dictionary") ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+
+        QVERIFY(!QFile::exists(placeOf(*fake, "user")));
+        QCOMPARE(QDir(fake->userFolder).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        QCOMPARE(findDictionary(folders), shipped);
+    }
+};
+
+QTEST_MAIN(tst_DictionaryLocation)
+#include "tst_dictionary_location.moc"
