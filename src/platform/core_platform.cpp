@@ -2,8 +2,6 @@
 
 #include "dictionary_location.h"
 
-#include <QDir>
-
 namespace velor
 {
 
