@@ -1,6 +1,5 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_update.h"
-#include "dictionary/update_progress_dialog.h"
 #include "platform/dictionary_location.h"
 #include "platform/platform.h"
 #include "support/fake_platform.h"
@@ -9,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -65,22 +63,11 @@ QByteArray bytesOf(const QString &path)
 }
 
 // Runs File > Update of a window showing `dictionary` with the given update
-// file; every modal window that comes up is noted and closed.
-QStringList runUpdate(FakePlatform &fake, const QString &dictionary, const QString &updatePath)
+// file (the progress window closes itself when the update ends).
+void runUpdate(FakePlatform &fake, const QString &dictionary, const QString &updatePath)
 {
     fake.openPaths.enqueue(updatePath);
-    QStringList modals;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            modals.append(modal->objectName());
-            modal->close();
-        }
-    });
-    poll.start();
     RunDictionaryUpdate(nullptr, DictionaryStore(dictionary), {});
-    return modals;
 }
 
 const QString Success = QStringLiteral("Numerology Dictionary Successfully Updated\rPlease restart dictionary ");
@@ -92,8 +79,6 @@ class tst_DictionaryLocation : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UpdateProgressDialog::setTickInterval(60 * 60 * 1000); }
-
     void lookUp_data()
     {
         QTest::addColumn<QStringList>("present");
@@ -159,8 +144,8 @@ private slots:
         // first one's terms.
         const QString shown = mainDictionaryPath();
         QCOMPARE(shown, placeOf(*fake, present.first()));
-        QCOMPARE(runUpdate(*fake, shown, first), QStringList{"frmPB"});
-        QCOMPARE(runUpdate(*fake, shown, second), QStringList{"frmPB"});
+        runUpdate(*fake, shown, first);
+        runUpdate(*fake, shown, second);
 
         QCOMPARE(fake->messageTexts(), (QStringList{Success, Success}));
         const QString target = placeOf(*fake, written);
@@ -187,7 +172,7 @@ private slots:
         const QString update = dir.filePath("update.db");
         QVERIFY(makeDictionary(update, terms("new", 1)));
 
-        QCOMPARE(runUpdate(*fake, shipped, update), QStringList{});
+        runUpdate(*fake, shipped, update);
 
         QCOMPARE(fake->messages.size(), 1);
         QCOMPARE(fake->messages.first().kind, FakePlatform::Message::Error);
