@@ -1,3 +1,4 @@
+#include "platform/shift.h"
 #include "report/report_pdf.h"
 #include "report/report_window.h"
 #include "report/saved_reading.h"
@@ -213,9 +214,34 @@ private slots:
     {
         const QByteArray bytes = EncodeSavedReading({"AB", QStringLiteral("\u00d8LE"), "", "", "", ""});
         QCOMPARE(bytes.left(4), QByteArray("\x96\x97\r\n"));
-        // Ø (216) leaves the byte range when shifted and is dropped.
-        QCOMPARE(bytes.mid(4, 4), QByteArray("\xa1\x9a\r\n"));
+        // Ø (216) would leave the byte range when shifted: it is kept as the
+        // O it counts as.
+        QCOMPARE(bytes.mid(4, 5), QByteArray("\xa4\xa1\x9a\r\n"));
         QCOMPARE(bytes.count("\r\n"), 6);
+    }
+
+    // Letters with marks survive a save as the letters they count as, so
+    // the reopened reading has the same numbers; other characters the file
+    // cannot hold are left out, as before.
+    void savableText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("JOSÉ") << QStringLiteral("JOS\u00c9") << "JOSE";
+        QTest::newRow("STRAßE") << QStringLiteral("STRA\u00dfE") << "STRASSE";
+        QTest::newRow("ÆLFRED") << QStringLiteral("\u00c6LFRED") << "AELFRED";
+        QTest::newRow("ŁUKASZ") << QStringLiteral("\u0141UKASZ") << "LUKASZ";
+        QTest::newRow("plain letters and signs") << "O'NEIL-SMITH"
+                                                 << "O'NEIL-SMITH";
+        QTest::newRow("another script is left out") << QStringLiteral("ANNA \u041f\u0415\u0422") << "ANNA ";
+    }
+    void savableText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QCOMPARE(SavableText(typed), saved);
+        const QByteArray bytes = EncodeSavedReading({typed, "", "", "", "", ""});
+        QCOMPARE(ShiftDecodeBytes(bytes.left(bytes.indexOf("\r\n"))), saved);
     }
 
     void failedSaveKeepsTheOldFile()

@@ -1,5 +1,6 @@
 #include "saved_reading.h"
 
+#include "numerology/primitives.h"
 #include "platform/file_writing.h"
 #include "platform/shift.h"
 
@@ -21,11 +22,29 @@ constexpr qsizetype kMaxLineBytes = 4096;
 constexpr qint64 kMaxFileBytes = kLines * (kMaxLineBytes + 2);
 } // namespace
 
+QString SavableText(const QString &text)
+{
+    QString result;
+    for (const QChar c : text) {
+        const QString one(c);
+        if (ShiftDecodeBytes(ShiftEncodeBytes(one)) == one) {
+            result += one;
+            continue;
+        }
+        // A letter with marks the file cannot hold is kept as the base
+        // letter it counts as (É as E, ß as SS), so the numbers stay.
+        const QString counted = CountingText(one);
+        if (counted != one && ShiftDecodeBytes(ShiftEncodeBytes(counted)) == counted)
+            result += counted;
+    }
+    return result;
+}
+
 QByteArray EncodeSavedReading(const QStringList &entry)
 {
     QByteArray bytes;
     for (int i = 0; i < kLines; ++i)
-        bytes += ShiftEncodeBytes(entry.value(i)) + "\r\n";
+        bytes += ShiftEncodeBytes(SavableText(entry.value(i))) + "\r\n";
     return bytes;
 }
 

@@ -10,6 +10,11 @@
 namespace velor
 {
 
+// A text as a saved reading can hold it: a character the shifted code page
+// cannot hold is left out, except a letter with marks, which is kept as the
+// base letter it counts as (É as E, Ø as O, ß as SS), so that a reopened
+// reading gives the same numbers.
+QString SavableText(const QString &text);
 QByteArray EncodeSavedReading(const QStringList &entry);
 // Writes the file whole or not at all: an existing file is replaced only
 // once the new one is complete. Returns an empty text on success, otherwise
