@@ -5,7 +5,8 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-webengine-dev
-          libqt6sql6-sqlite fonts-dejavu-core xvfb xauth python3 binutils)
+          libqt6sql6-sqlite fonts-dejavu-core xvfb xauth python3 binutils
+          clang-format)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -4,6 +4,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+# Every C++ file in the project's format (.clang-format, clang-format 14).
+unformatted=()
+while IFS= read -r -d '' file; do
+  clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+done < <(find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+if [ ${#unformatted[@]} -gt 0 ]; then
+  echo "Not in the project's format (run clang-format -i on them):" >&2
+  printf '  %s\n' "${unformatted[@]}" >&2
+  exit 1
+fi
+
 scripts/build.sh
 
 # Qt keeps caches under HOME and XDG_RUNTIME_DIR: give the tests their own.

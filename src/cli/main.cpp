@@ -4,6 +4,7 @@
 #include "numerology/reading.h"
 #include "platform/file_writing.h"
 #include "platform/qt_core_platform.h"
+#include "platform/version.h"
 #include "report/document_target.h"
 #include "report/renderer.h"
 #include "report/report_pdf.h"
@@ -145,7 +146,7 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("velor-reading"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELOR_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
 
     QCommandLineParser parser;
     options.addTo(parser);

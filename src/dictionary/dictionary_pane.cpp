@@ -3,6 +3,7 @@
 #include "dictionary_window.h"
 #include "numerology/trim.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "web/browser_controls.h"
 #include "web/browser_page.h"
 #include "web/web_pages.h"
@@ -23,7 +24,7 @@ namespace velor
 DictionaryPane::DictionaryPane(DictionaryWindow *window, QWidget *parent) : QWidget(parent), m_window(window)
 {
     setObjectName(QStringLiteral("frmMainDict"));
-    setWindowTitle(QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+    setWindowTitle(productCaption());
 
     m_view = new QWebEngineView(this);
     m_view->setObjectName(QStringLiteral("WB"));

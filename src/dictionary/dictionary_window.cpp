@@ -6,6 +6,7 @@
 #include "key_matching.h"
 #include "numerology/trim.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "web/about_dialog.h"
 #include "web/browser_controls.h"
 #include "web/web_pages.h"
@@ -36,7 +37,7 @@ namespace velor
 
 namespace
 {
-const QString kCaption = QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10");
+const QString kCaption = productCaption();
 const QString kEnterTerm = QStringLiteral("Please Enter Search Term");
 
 QLabel *bandLabel(QWidget *parent, const QString &name, const QString &text)

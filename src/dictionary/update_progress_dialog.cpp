@@ -1,5 +1,7 @@
 #include "update_progress_dialog.h"
 
+#include "platform/version.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,7 +20,7 @@ constexpr qint64 MaxSteps = 1000000;
 UpdateProgressDialog::UpdateProgressDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPB"));
-    setWindowTitle(QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+    setWindowTitle(productCaption());
     setModal(true);
 
     m_message = new QLabel(QStringLiteral("Please wait while Dictionary is Updating ...."), this);

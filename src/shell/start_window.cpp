@@ -3,6 +3,7 @@
 #include "calculator.h"
 #include "dictionary/dictionary_store.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "web/web_pages.h"
 
 #include <QCloseEvent>
@@ -19,7 +20,7 @@ namespace velor
 StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAtFirst"));
-    setWindowTitle(QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+    setWindowTitle(productCaption());
     setMinimumWidth(440);
 
     m_banner = web::pageLabel(this, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));

@@ -1,6 +1,7 @@
 #include "about_dialog.h"
 
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "web_pages.h"
 
 #include <QFrame>
@@ -20,7 +21,7 @@ namespace velor
 
 namespace
 {
-const QString kProduct = QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10");
+const QString kProduct = productCaption();
 
 // The product picture: a teal tile with a ring of the digits 1 to 9.
 QPixmap productPicture()

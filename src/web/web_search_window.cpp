@@ -4,6 +4,7 @@
 #include "browser_page.h"
 #include "numerology/trim.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "web_pages.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@ namespace velor::web
 
 namespace
 {
-const QString kInitialCaption = QStringLiteral("Velor Doduruzo Ridozovivo Software v1.90");
+const QString kInitialCaption = productCaption(WebSearchWindowVersion);
 const QString kBlank = QStringLiteral("about:blank");
 const QString kDefaultEngine = QStringLiteral("https://www.google.com");
 const QString kDefaultCof = QStringLiteral("GALT:#008000;GL:1;DIV:#336699;VLC:663399;AH:center;BGC:FFFFFF;LBGC:336699;"
