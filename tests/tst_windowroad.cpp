@@ -231,7 +231,7 @@ private slots:
         if (clipboard->supportsSelection())
             QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("another program's selection"));
         QCOMPARE(box->contextMenuPolicy(), Qt::NoContextMenu);
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(viewport, &menu);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
