@@ -155,8 +155,8 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("key");
-        const NumberId soul = NumberId::SoulUrge, inner = NumberId::InnerDreams, passion = NumberId::HiddenPassion, self = NumberId::SubconsciousSelf,
-                  balance = NumberId::Balance;
+        const NumberId soul = NumberId::SoulUrge, inner = NumberId::InnerDreams, passion = NumberId::HiddenPassion,
+                       self = NumberId::SubconsciousSelf, balance = NumberId::Balance;
         // clang-format off
         QTest::newRow("soul urge JOHN SMITH") << soul << "lblSoulUrge" << "JOHN" << "" << "SMITH" << "6"
             << "Soul Urge Number" << "Your Soul Urge Number is:6" << "SoulUrge" << "6";
@@ -661,7 +661,8 @@ private slots:
         QTest::newRow("Subconscious Self") << NumberId::SubconsciousSelf << "Your Subconscious Self Number is: 7";
         QTest::newRow("Balance") << NumberId::Balance << "Your Balance Number is: 2";
         QTest::newRow("Rational Thought") << NumberId::RationalThought << "Your Rational Thought Number is: 7";
-        QTest::newRow("Planes of Expression") << NumberId::PlanesOfExpression << "Your Planes of Expression is towards ";
+        QTest::newRow("Planes of Expression")
+            << NumberId::PlanesOfExpression << "Your Planes of Expression is towards ";
         QTest::newRow("H/P Bridge") << NumberId::HPBridge << "Your H/P Bridge Number is: 5";
         QTest::newRow("Essence") << NumberId::Essence << "Your Essence Number is: 5";
     }

@@ -7,6 +7,8 @@ const std::array<NumberInfo, kNumberCount> &numberTable()
 {
     using N = NumberId;
     using L = LabelId;
+    // One number a row, as the table reads.
+    // clang-format off
     static const std::array<NumberInfo, kNumberCount> table = {{
         {N::LifePath, "life-path", "Life Path", "cmdLifePath", "LifePath Number", 0, {L::LifePath}},
         {N::Destiny, "destiny", "Destiny", "cmdDestiny", "Destiny or Expressions Number", 1, {L::Destiny}},
@@ -40,6 +42,7 @@ const std::array<NumberInfo, kNumberCount> &numberTable()
         {N::RationalThought, "rational-thought", "Rational Thought", "cmdRationalThoughtNumber",
          "Rational Thought Number", 19, {L::RationalThought}},
     }};
+    // clang-format on
     return table;
 }
 

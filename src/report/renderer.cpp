@@ -452,8 +452,7 @@ void subconsciousSelf(Block &b)
     const QString table = QStringLiteral("SubconsciousSelf");
     const QString interpretation =
         number >= 3 ? content::text(table, number) : content::text(table, QStringLiteral("other"));
-    b.standard(QStringLiteral("Subconscious Self Number"), QStringLiteral("Your Subconscious Self Number is: "),
-               number,
+    b.standard(QStringLiteral("Subconscious Self Number"), QStringLiteral("Your Subconscious Self Number is: "), number,
                QStringLiteral("This number shows how you deal and respond in sudden situations. The Subconscious "
                               "Self reflects the confidence you have in your personal power and competence, as "
                               "well as the part of your nature that needs to be strengthened."),
