@@ -1,5 +1,6 @@
 #include "support/fake_platform.h"
 #include "support/helpers.h"
+#include "support/local_web_server.h"
 #include "web/browser_page.h"
 #include "web/web_pages.h"
 #include "web/web_search_window.h"
@@ -8,8 +9,6 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -19,81 +18,6 @@ using velor::web::WebSearchWindow;
 
 namespace
 {
-
-// A small web server on 127.0.0.1: records every request's path and query
-// (as sent, percent-encoded) and answers with a page titled after the path.
-class LocalServer : public QObject
-{
-public:
-    LocalServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    QStringList requests; // "/path?query"
-
-    int count(const QString &path) const
-    {
-        int n = 0;
-        for (const QString &r : requests)
-            n += r.section(QLatin1Char('?'), 0, 0) == path;
-        return n;
-    }
-
-    // The fields of the first request to path, in order, as (name, value)
-    // pairs decoded from ISO-8859-1.
-    QList<QPair<QString, QString>> fields(const QString &path) const
-    {
-        QList<QPair<QString, QString>> result;
-        for (const QString &r : requests) {
-            if (r.section(QLatin1Char('?'), 0, 0) != path)
-                continue;
-            for (const QString &pair : r.section(QLatin1Char('?'), 1).split(QLatin1Char('&'))) {
-                auto decode = [](QString s) {
-                    return QString::fromLatin1(QByteArray::fromPercentEncoding(s.replace('+', ' ').toLatin1()));
-                };
-                result.append({decode(pair.section('=', 0, 0)), decode(pair.section('=', 1))});
-            }
-            break;
-        }
-        return result;
-    }
-
-private:
-    void serve(QTcpSocket *socket)
-    {
-        m_pending[socket] += socket->readAll();
-        const QByteArray &data = m_pending[socket];
-        if (!data.contains("\r\n\r\n"))
-            return;
-        const QString target = QString::fromLatin1(data.split(' ').value(1));
-        m_pending.remove(socket);
-        requests.append(target);
-        const QString path = target.section(QLatin1Char('?'), 0, 0);
-        QByteArray body;
-        QByteArray status = "200 OK";
-        if (path == QLatin1String("/favicon.ico"))
-            status = "404 Not Found";
-        else if (path.startsWith(QLatin1String("/status/"))) { // a page delivered with an error status
-            status = path.mid(8).toLatin1() + " Error";
-            body = "<html><head><title>Status " + path.mid(8).toLatin1() + "</title></head><body>sorry</body></html>";
-        } else if (path == QLatin1String("/custom"))
-            body = "<html><head><title>Results</title></head><body>results</body></html>";
-        else
-            body = "<html><head><title>Page " + path.mid(1).toLatin1() + "</title></head><body>page</body></html>";
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=ISO-8859-1\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_pending;
-};
 
 // Stands in for the system's handlers of the schemes a page might try to
 // hand on (mail, a program registered for a scheme).
@@ -150,7 +74,7 @@ class TestBrowser : public QObject
     Q_OBJECT
 private:
     // Sets the engine to the local server and opens the window on text.
-    void open(PlatformScope &p, LocalServer &server, WebSearchWindow &window)
+    void open(PlatformScope &p, LocalWebServer &server, WebSearchWindow &window)
     {
         auto settings = p->settings();
         settings->setValue("WebSearch/Engine", server.base() + "/");
@@ -185,7 +109,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, q);
         PlatformScope p;
-        LocalServer server;
+        LocalWebServer server;
         WebSearchWindow window(text);
         QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v1.90"));
         open(p, server, window);
@@ -214,7 +138,7 @@ private slots:
     void historyAndBlankPage()
     {
         PlatformScope p;
-        LocalServer server;
+        LocalWebServer server;
         WebSearchWindow window("numbers");
         open(p, server, window);
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/custom"), 1, 20000);
@@ -259,7 +183,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         PlatformScope p;
-        LocalServer server;
+        LocalWebServer server;
         WebSearchWindow window("numbers");
         open(p, server, window);
         QTRY_COMPARE_WITH_TIMEOUT(history(window).size(), 1, 20000);
@@ -319,7 +243,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, shown);
         PlatformScope p;
-        LocalServer server;
+        LocalWebServer server;
         UrlRecorder desktop;
         WebSearchWindow window("numbers");
         open(p, server, window);
@@ -341,7 +265,7 @@ private slots:
     void offlineShowsNoticeAndLoadsNothing()
     {
         PlatformScope p;
-        LocalServer server;
+        LocalWebServer server;
         WebSearchWindow window("numbers");
         open(p, server, window);
         p->online = 0;

@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace velor;
 using velor::test::FakePlatform;
@@ -432,22 +431,27 @@ void tst_Dictionary::cancelledDialog()
     QCOMPARE(rawRecords(mainPath), MainTerms);
 }
 
+// The main dictionary can be read but not written (another program is
+// writing to it): the update says so, naming the file, and adds nothing; the
+// dictionary stays readable throughout.
 void tst_Dictionary::readOnlyMainDatabase()
 {
-    if (::geteuid() == 0)
-        QSKIP("file permissions do not bind the superuser");
     PlatformScope fake;
     const QString mainPath = mainDictionaryPath();
     QVERIFY(makeFile(mainPath, table(MainTerms)));
-    QVERIFY(QFile::setPermissions(mainPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QVERIFY(QFile::setPermissions(fake->folder, QFile::ReadOwner | QFile::ExeOwner));
     QTemporaryDir dir;
     const QString updatePath = dir.filePath(QStringLiteral("update.db"));
     QVERIFY(makeFile(updatePath, table({QStringLiteral("numerology|Gematria|https://u.example/g")})));
     fake->openPaths.enqueue(updatePath);
 
-    const UpdateRun run = runUpdate(*fake, mainPath);
-    QFile::setPermissions(fake->folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    UpdateRun run;
+    {
+        test::DatabaseLock writer(mainPath, test::DatabaseLock::OthersMayRead);
+        QVERIFY(writer.locked);
+        QCOMPARE(rows(DictionaryStore(mainPath).open().records()), MainTerms);
+        run = runUpdate(*fake, mainPath);
+        QCOMPARE(rows(DictionaryStore(mainPath).open().records()), MainTerms);
+    }
 
     QCOMPARE(run.messages.size(), 1);
     QVERIFY(run.messages.first().startsWith(QLatin1String("error|")));

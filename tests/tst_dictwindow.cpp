@@ -5,6 +5,7 @@
 #include "support/fake_platform.h"
 #include "support/faults.h"
 #include "support/helpers.h"
+#include "support/local_web_server.h"
 #include "web/web_pages.h"
 #include "web/web_search_window.h"
 
@@ -18,8 +19,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -31,35 +30,6 @@ using namespace velor::test;
 
 namespace
 {
-
-// Answers every request on 127.0.0.1 with a small page titled after its path.
-class LocalServer : public QObject
-{
-public:
-    LocalServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [socket] {
-                    if (!socket->peek(8192).contains("\r\n\r\n"))
-                        return;
-                    const QByteArray path = socket->readAll().split(' ').value(1);
-                    const QByteArray body = "<html><head><title>" + path + "</title></head><body>x</body></html>";
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
-                                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-    }
-
-private:
-    QTcpServer m_server;
-};
 
 // The dictionary of the tests, in table order: mixed case, a term that
 // begins another, a duplicate, an asterisk, an empty Key, a link that is no
@@ -87,7 +57,7 @@ const QString EnterTerm = QStringLiteral("Please Enter Search Term");
 // engine, and the dictionary beside the program.
 struct Setting {
     PlatformScope p;
-    LocalServer server;
+    LocalWebServer server;
     QString dictionary = QDir(p->folder).filePath("numerology.dll");
 
     explicit Setting(int online = 1)

@@ -1,5 +1,5 @@
 #include "content/texts.h"
-#include "support/helpers.h"
+#include "support/document_lines.h"
 #include "support/reading_fixture.h"
 
 #include <QTest>

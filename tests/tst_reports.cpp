@@ -244,18 +244,23 @@ private slots:
         QCOMPARE(ShiftDecodeBytes(bytes.left(bytes.indexOf("\r\n"))), saved);
     }
 
+    // The writer itself on a disk that fills up part way (a file size limit
+    // in a child process, which binds the superuser too): it reports the
+    // failure and the old reading survives whole.
     void failedSaveKeepsTheOldFile()
     {
-        PlatformScope p;
         QTemporaryDir dir;
         const QString path = dir.filePath("reading.num");
         QCOMPARE(WriteSavedReading(path, {"OLD", "", "ONE", "May", "1", "1950"}), QString());
-        // The folder becomes read-only: the new file cannot be written.
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        if (QFileInfo(dir.path()).isWritable())
-            QSKIP("running with rights that ignore folder permissions");
-        QVERIFY(!WriteSavedReading(path, {"NEW", "", "TWO", "June", "2", "1960"}).isEmpty());
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QByteArray old = bytesOf(path);
+        const std::optional<QByteArray> failure = runInChild(
+            [&] {
+                return WriteSavedReading(path, {"NEWER", "NAMES", "TWO", "June", "2", "1960"}).toUtf8();
+            },
+            old.size() / 2);
+        QVERIFY(failure);
+        QCOMPARE(QString::fromUtf8(*failure), QStringLiteral("File too large."));
+        QCOMPARE(bytesOf(path), old);
         QCOMPARE(ReadSavedReading(path)->value(0), QStringLiteral("OLD"));
     }
 

@@ -62,7 +62,16 @@ class TestWeb : public QObject
 {
     Q_OBJECT
 private slots:
-    void onlineStateStartsOffline() { QCOMPARE(web::OnlineState(), 0); }
+    // A program that has not checked its connection takes itself to be
+    // offline, whatever the connection is.
+    void onlineStateStartsOffline()
+    {
+        PlatformScope p;
+        p->online = 1;
+        QCOMPARE(web::OnlineState(), 0);
+        web::CheckOnline();
+        QCOMPARE(web::OnlineState(), 1);
+    }
 
     void checkOnline_data()
     {

@@ -38,6 +38,10 @@ public:
 
     // The connection state; 1 means online.
     virtual int connectionState() = 0;
+    // Asks for the connection state and keeps it as the last check's result.
+    int checkConnection() { return m_lastConnectionState = connectionState(); }
+    // The result of the last check; 0 (offline) until the first one.
+    int lastConnectionState() const { return m_lastConnectionState; }
     // Whether the computer has a default printer.
     virtual bool hasPrinter() = 0;
     // Prints the formatted document on the default printer, without a
@@ -48,6 +52,9 @@ public:
 
 protected:
     virtual void launchUrl(const QUrl &url) = 0;
+
+private:
+    int m_lastConnectionState = 0;
 };
 
 Platform &platform();

@@ -15,8 +15,6 @@ namespace velor::web
 
 namespace
 {
-int g_onlineState = 0;
-
 // Opens a page when the label it watches is clicked.
 class PageClick : public QObject
 {
@@ -53,12 +51,12 @@ void OpenWebPage(const QString &key)
 
 int OnlineState()
 {
-    return g_onlineState;
+    return platform().lastConnectionState();
 }
 
 void CheckOnline()
 {
-    g_onlineState = platform().connectionState();
+    platform().checkConnection();
 }
 
 void UpdateReminder(QWidget *parent)

@@ -17,7 +17,8 @@ QString PageAddress(const QString &key);
 // Opens the page in the user's browser; failures are the browser's business.
 void OpenWebPage(const QString &key);
 
-// The result of the last connection check; 1 means online. Starts at 0.
+// The result of the last connection check; 1 means online. Starts at 0 (a
+// program that has not checked takes itself to be offline).
 int OnlineState();
 void CheckOnline();
 

@@ -87,13 +87,18 @@ bool killChildWhen(const std::function<void()> &work, const std::function<bool()
     return false;
 }
 
-DatabaseLock::DatabaseLock(const QString &path) : m_name(QStringLiteral("velor-test-lock"))
+DatabaseLock::DatabaseLock(const QString &path, Scope scope) : m_name(QStringLiteral("velor-test-lock"))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(path);
     QSqlQuery query(db);
-    locked = db.open() && query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
-             query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    if (scope == NobodyElse) {
+        locked = db.open() && query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
+                 query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    } else {
+        // A write transaction begun: readers go on, writers wait.
+        locked = db.open() && query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
 }
 
 DatabaseLock::~DatabaseLock()

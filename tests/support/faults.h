@@ -23,11 +23,13 @@ std::optional<QByteArray> runInChild(const std::function<QByteArray()> &work, qi
 bool killChildWhen(const std::function<void()> &work, const std::function<bool()> &when, int timeoutMs = 60000);
 
 // A second database connection that holds an SQLite file locked for its
-// whole life, as another program would: nobody else can read or write it.
+// whole life, as another program would: nobody else can read or write it,
+// or, with OthersMayRead, others can read it but not write it.
 class DatabaseLock
 {
 public:
-    explicit DatabaseLock(const QString &path);
+    enum Scope { NobodyElse, OthersMayRead };
+    explicit DatabaseLock(const QString &path, Scope scope = NobodyElse);
     ~DatabaseLock();
     DatabaseLock(const DatabaseLock &) = delete;
     DatabaseLock &operator=(const DatabaseLock &) = delete;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "document_lines.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <functional>
-
-class QTextDocument;
 
 namespace velor::test
 {
@@ -25,13 +25,5 @@ template <typename T> T *child(QObject *parent, const QString &name)
 // with that window while it is up, then the window is closed (unless inspect
 // closed it). Fails when no modal window appears.
 void withModal(const std::function<void()> &action, const std::function<void(QWidget *)> &inspect);
-
-// The lines of a document, each prefixed with its formatting:
-// "B" or "-" for bold, then ":teal", ":red" or ":default", then "|" and the
-// text. A line whose formatting changes inside it lists each run, joined by
-// " + ". Empty lines are "|".
-QStringList formattedLines(const QTextDocument &document);
-// The plain lines of a document.
-QStringList plainLines(const QTextDocument &document);
 
 } // namespace velor::test
