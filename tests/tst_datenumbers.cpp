@@ -214,53 +214,72 @@ private slots:
         QCOMPARE(lines.value(20), credit);
     }
 
+    // Every Pinnacle's ages follow the person's Life Path k (11 as 2, 22 as
+    // 4): the first from 0 to 36 - k, the next two nine years each, the
+    // fourth from 55 - k on. The third's text for 4 keeps its two trailing
+    // spaces; 22 has one.
     void pinnacles_data()
     {
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("lifePath");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("14 July 1985") << "14"
-                                      << "July"
-                                      << "1985"
-                                      << QStringList{"First Pinnacle from age 0-33 years is 3",
-                                                     "Second Pinnacle from age 36-44 is 1",
-                                                     "Third Pinnacle from age 42-50 is  4",
-                                                     "Fourth Pinnacle from age 52 & beyond is 3"};
-        QTest::newRow("29 December 1999")
-            << "29"
-            << "December"
-            << "1999"
-            << QStringList{"First Pinnacle from age 0-31 years is 5", "Second Pinnacle from age 34-42 is 3",
-                           "Third Pinnacle from age 38-46 is 8", "Fourth Pinnacle from age 51 & beyond is 4"};
-        QTest::newRow("9 February 2000: masters")
-            << "9"
-            << "February"
-            << "2000"
-            << QStringList{"First Pinnacle from age 0-34 years is 11", "Second Pinnacle from age 35-43 is 11",
-                           "Third Pinnacle from age 42-50 is 22", "Fourth Pinnacle from age 51 & beyond is 4"};
-        QTest::newRow("1 September 2000")
-            << " 1 "
-            << "September"
-            << "2000"
-            << QStringList{"First Pinnacle from age 0-35 years is 1", "Second Pinnacle from age 34-42 is 3",
-                           "Third Pinnacle from age 42-50 is  4", "Fourth Pinnacle from age 53 & beyond is 11"};
-        QTest::newRow("20 September: sum 29 gives 11")
-            << "20"
-            << "September"
-            << "1985"
-            << QStringList{"First Pinnacle from age 0-34 years is 11", "Second Pinnacle from age 30-38 is 7",
-                           "Third Pinnacle from age 37-45 is 9", "Fourth Pinnacle from age 50 & beyond is 5"};
+        const auto row = [](const char *name, const char *day, const char *month, const char *year, int lifePath,
+                            const QStringList &expected) {
+            QTest::newRow(name) << day << month << year << lifePath << expected;
+        };
+        row("Life Path 1", "1", "January", "1907", 1,
+            {"First Pinnacle from age 0-35 years is 2", "Second Pinnacle from age 36-44 is 9",
+             "Third Pinnacle from age 45-53 is 11", "Fourth Pinnacle from age 54 & beyond is 9"});
+        row("Life Path 2", "9", "September", "1901", 2,
+            {"First Pinnacle from age 0-34 years is 9", "Second Pinnacle from age 35-43 is 11",
+             "Third Pinnacle from age 44-52 is 2", "Fourth Pinnacle from age 53 & beyond is 11"});
+        row("Life Path 3", "1", "January", "1900", 3,
+            {"First Pinnacle from age 0-33 years is 2", "Second Pinnacle from age 34-42 is 11",
+             "Third Pinnacle from age 43-51 is 4", "Fourth Pinnacle from age 52 & beyond is 11"});
+        row("Life Path 4", "1", "January", "1901", 4,
+            {"First Pinnacle from age 0-32 years is 2", "Second Pinnacle from age 33-41 is 3",
+             "Third Pinnacle from age 42-50 is  5", "Fourth Pinnacle from age 51 & beyond is 3"});
+        row("Life Path 4, Pinnacles 11 and 22", "9", "February", "2000", 4,
+            {"First Pinnacle from age 0-32 years is 11", "Second Pinnacle from age 33-41 is 11",
+             "Third Pinnacle from age 42-50 is  22", "Fourth Pinnacle from age 51 & beyond is 4"});
+        row("Life Path 5", "1", "January", "1902", 5,
+            {"First Pinnacle from age 0-31 years is 2", "Second Pinnacle from age 32-40 is 4",
+             "Third Pinnacle from age 41-49 is 6", "Fourth Pinnacle from age 50 & beyond is 4"});
+        row("Life Path 6", "29", "December", "1999", 6,
+            {"First Pinnacle from age 0-30 years is 5", "Second Pinnacle from age 31-39 is 3",
+             "Third Pinnacle from age 40-48 is 8", "Fourth Pinnacle from age 49 & beyond is 4"});
+        row("Life Path 7", "1", "January", "1904", 7,
+            {"First Pinnacle from age 0-29 years is 2", "Second Pinnacle from age 30-38 is 6",
+             "Third Pinnacle from age 39-47 is 8", "Fourth Pinnacle from age 48 & beyond is 6"});
+        row("Life Path 8", "1", "January", "1905", 8,
+            {"First Pinnacle from age 0-28 years is 2", "Second Pinnacle from age 29-37 is 7",
+             "Third Pinnacle from age 38-46 is 9", "Fourth Pinnacle from age 47 & beyond is 7"});
+        row("Life Path 9", "1", "January", "1906", 9,
+            {"First Pinnacle from age 0-27 years is 2", "Second Pinnacle from age 28-36 is 8",
+             "Third Pinnacle from age 37-45 is 1", "Fourth Pinnacle from age 46 & beyond is 8"});
+        row("Life Path 11 reads the ages of 2", "2", "January", "1907", 11,
+            {"First Pinnacle from age 0-34 years is 3", "Second Pinnacle from age 35-43 is 1",
+             "Third Pinnacle from age 44-52 is 4", "Fourth Pinnacle from age 53 & beyond is 9"});
+        row("Life Path 22 reads the ages of 4, one space", "9", "September", "1993", 22,
+            {"First Pinnacle from age 0-32 years is 9", "Second Pinnacle from age 33-41 is 4",
+             "Third Pinnacle from age 42-50 is 4", "Fourth Pinnacle from age 51 & beyond is 4"});
+        row("THOMAS CRUISE MAPOTHER, 3 July 1962", "3", "July", "1962", 1,
+            {"First Pinnacle from age 0-35 years is 1", "Second Pinnacle from age 36-44 is 3",
+             "Third Pinnacle from age 45-53 is 4", "Fourth Pinnacle from age 54 & beyond is 7"});
     }
     void pinnacles()
     {
         QFETCH(QString, day);
         QFETCH(QString, month);
         QFETCH(QString, year);
+        QFETCH(int, lifePath);
         QFETCH(QStringList, expected);
         ReadingFixture f;
-        f.setPerson("JOHN", "", "SMITH", month, day, year);
+        f.setPerson("THOMAS", "CRUISE", "MAPOTHER", month, day, year);
         f.run(NumberId::Pinnacles);
+        QCOMPARE(int(f.last.lifePath), lifePath);
         QCOMPARE(subHeadings(f.singleDocument), expected);
         // The paragraph of each pinnacle's own value (the third pinnacle's
         // copies of 1 and 3 are checked apart).
@@ -268,6 +287,15 @@ private slots:
             const int value = line.section(' ', -1).toInt();
             QCOMPARE(paragraphAfter(f.singleDocument, line), content::text("Pinnacle", value));
         }
+        // The model holds the same ages: the spans join up from birth on.
+        const PinnacleAges &ages = f.last.pinnacleAges;
+        QVERIFY(ages.known);
+        QCOMPARE(ages.from[0], 0);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(ages.from[i + 1], ages.to[i] + 1);
+            QVERIFY(expected[i].contains(QStringLiteral("age %1-%2 ").arg(ages.from[i]).arg(ages.to[i])));
+        }
+        QVERIFY(expected[3].contains(QStringLiteral("age %1 & beyond").arg(ages.from[3])));
         QCOMPARE(f.label("lblPinnaclePhases"), QStringLiteral("Pinnacle Phase"));
         QCOMPARE(f.single.caption(), QStringLiteral("Pinnacle Phases"));
     }
@@ -281,14 +309,14 @@ private slots:
         QTest::addColumn<QString>("paragraphStart");
         QTest::addColumn<QString>("fourth");
         QTest::newRow("third 1") << "4"
-                                 << "Third Pinnacle from age 45-53 is 1"
+                                 << "Third Pinnacle from age 40-48 is 1"
                                  << "This signifies the period when you will be aiming for independence. "
-                                 << "Fourth Pinnacle from age 53 & beyond is 11";
+                                 << "Fourth Pinnacle from age 49 & beyond is 11";
         QTest::newRow("third 3") << "5"
-                                 << "Third Pinnacle from age 43-51 is 3"
+                                 << "Third Pinnacle from age 39-47 is 3"
                                  << "This signifies the period when you will want to be happy and express yourself "
                                     "freely.Your creative gifts"
-                                 << "Fourth Pinnacle from age 53 & beyond is 11";
+                                 << "Fourth Pinnacle from age 48 & beyond is 11";
     }
     void thirdPinnacleCopies()
     {
@@ -409,10 +437,10 @@ private slots:
                                  "achieve them. You can prepare yourself for the future by knowing your pinnacle "
                                  "numbers. The different cycles are for different periods of your life.",
                                  "|"};
-        pinnacles << section("First Pinnacle from age 0-31 years is 5", pinnacle(5))
-                  << section("Second Pinnacle from age 34-42 is 3", pinnacle(3))
-                  << section("Third Pinnacle from age 38-46 is 8", pinnacle(8))
-                  << section("Fourth Pinnacle from age 51 & beyond is 4", pinnacle(4)) << creditLines();
+        pinnacles << section("First Pinnacle from age 0-30 years is 5", pinnacle(5))
+                  << section("Second Pinnacle from age 31-39 is 3", pinnacle(3))
+                  << section("Third Pinnacle from age 40-48 is 8", pinnacle(8))
+                  << section("Fourth Pinnacle from age 49 & beyond is 4", pinnacle(4)) << creditLines();
         QTest::newRow("pinnacles, single reading") << "cmdPinnaclePhases" << false << pinnacles;
         QTest::newRow("pinnacles, comprehensive") << "cmdPinnaclePhases" << true << pinnacles;
 

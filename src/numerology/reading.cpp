@@ -538,6 +538,19 @@ void pinnacles(Reading &r, Steps steps)
     const Number p3 = reduce(QStringLiteral("Third, the first and the second"), p1, p2);
     const Number p4 = reduce(QStringLiteral("Fourth, month and year"), m, y);
     r.pinnacles = {p1, p2, p3, p4};
+    const PinnacleAges &ages = r.pinnacleAges = PinnacleAgesOf(r.lifePath);
+    if (ages.known)
+        note(steps, [&] {
+            return QStringLiteral("The Life Path %1 sets the ages: %2-%3, %4-%5, %6-%7, %8 on")
+                .arg(r.lifePath)
+                .arg(ages.from[0])
+                .arg(ages.to[0])
+                .arg(ages.from[1])
+                .arg(ages.to[1])
+                .arg(ages.from[2])
+                .arg(ages.to[2])
+                .arg(ages.from[3]);
+        });
 }
 
 void hiddenPassion(Reading &r, Steps steps)
@@ -753,6 +766,19 @@ Number BridgeNumber(Number a, Number b, Steps steps)
     return result;
 }
 
+PinnacleAges PinnacleAgesOf(Number lifePath)
+{
+    PinnacleAges ages;
+    const Number k = lifePath == 11 ? 2 : lifePath == 22 ? 4 : lifePath;
+    if (k < 1 || k > 9)
+        return ages;
+    ages.known = true;
+    ages.row = k;
+    ages.from = {0, 37 - k, 46 - k, 55 - k};
+    ages.to = {36 - k, 45 - k, 54 - k};
+    return ages;
+}
+
 QList<int> Reading::values(NumberId id) const
 {
     switch (id) {
@@ -859,7 +885,7 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
     run(N::Maturity, maturity, {N::LifePath, N::Destiny});
     run(N::Essence, essence);
     run(N::PlanesOfExpression, planes);
-    run(N::Pinnacles, pinnacles);
+    run(N::Pinnacles, pinnacles, {N::LifePath});
     run(N::HiddenPassion, hiddenPassion);
     run(N::KarmicLessons, karmicLessons);
     run(N::Balance, balance);

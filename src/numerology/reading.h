@@ -34,6 +34,17 @@ struct LifePathPeriods {
     int secondEnd = 0;              // second firstEnd+1..secondEnd, third after
 };
 
+// The ages the four Pinnacles rule, and with them the four Challenges of the
+// same places: set by the Life Path k (11 reads as 2, 22 as 4), the first
+// from birth to 36 - k, the next two nine years each, the fourth from 55 - k
+// on, so the four join up from birth on.
+struct PinnacleAges {
+    bool known = false;        // the Life Path has a row of ages
+    Number row = 0;            // that row, 1..9
+    std::array<int, 4> from{}; // first age of each span
+    std::array<int, 3> to{};   // last age of the first three; the fourth runs on
+};
+
 struct Reading {
     PersonProfile person;
     QDate today;
@@ -60,6 +71,7 @@ struct Reading {
     Number essenceAge = 0;
     Planes planes;
     std::array<Number, 4> pinnacles{};
+    PinnacleAges pinnacleAges; // also the Challenges' ages
     Number hiddenPassion = 0;
     std::array<Number, 10> valueCounts{}; // how often each letter value 1..9 occurs
     QList<int> missingLessons;            // the values 1..9 that do not occur
@@ -90,6 +102,8 @@ Number MaturityNumber(Number lifePath, Number destiny, Steps steps = nullptr);
 // Dreams totals and the Birthday: the last of them that is 13, 14, 16 or 19,
 // else 0.
 Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps = nullptr);
+// The Pinnacle ages of a Life Path number.
+PinnacleAges PinnacleAgesOf(Number lifePath);
 // A bridge: the difference of two numbers, its digits summed and reduced.
 Number BridgeNumber(Number a, Number b, Steps steps = nullptr);
 

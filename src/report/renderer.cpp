@@ -318,33 +318,32 @@ void planes(Block &b)
     b.end();
 }
 
-// The age span of each Pinnacle follows its own value k: first 0 to 36 - k,
-// second 37 - k to 45 - k, third 46 - k to 54 - k, fourth from 55 - k on.
-// 11 takes the spans of 2 and 22 those of 4. The third Pinnacle's text for 4
-// carries two trailing spaces, the one for 22 a single space.
-QString pinnacleAges(int pinnacle, Number value)
+// The line of a Pinnacle: its ages, from the person's Life Path, then its
+// value. The third Pinnacle's text for the Life Path 4 carries two trailing
+// spaces, the one for 22 (which reads the ages of 4) a single space.
+QString pinnacleLine(const Reading &r, int pinnacle)
 {
-    int k = value;
-    if (value == 11)
-        k = 2;
-    else if (value == 22)
-        k = 4;
-    if (k < 1 || k > 9)
-        return {};
-    switch (pinnacle) {
-    case 1:
-        return QStringLiteral("First Pinnacle from age 0-%1 years is ").arg(36 - k);
-    case 2:
-        return QStringLiteral("Second Pinnacle from age %1-%2 is ").arg(37 - k).arg(45 - k);
-    case 3: {
-        QString text = QStringLiteral("Third Pinnacle from age %1-%2 is ").arg(46 - k).arg(54 - k);
-        if (value == 4)
-            text += QLatin1Char(' ');
-        return text;
+    const PinnacleAges &ages = r.pinnacleAges;
+    const int i = pinnacle - 1;
+    QString text;
+    if (ages.known) {
+        switch (pinnacle) {
+        case 1:
+            text = QStringLiteral("First Pinnacle from age %1-%2 years is ").arg(ages.from[i]).arg(ages.to[i]);
+            break;
+        case 2:
+            text = QStringLiteral("Second Pinnacle from age %1-%2 is ").arg(ages.from[i]).arg(ages.to[i]);
+            break;
+        case 3:
+            text = QStringLiteral("Third Pinnacle from age %1-%2 is ").arg(ages.from[i]).arg(ages.to[i]);
+            if (r.lifePath == 4)
+                text += QLatin1Char(' ');
+            break;
+        default:
+            text = QStringLiteral("Fourth Pinnacle from age %1 & beyond is ").arg(ages.from[i]);
+        }
     }
-    default:
-        return QStringLiteral("Fourth Pinnacle from age %1 & beyond is ").arg(55 - k);
-    }
+    return text + numberText(r.pinnacles[i]);
 }
 
 QString pinnacleText(int pinnacle, Number value)
@@ -378,7 +377,7 @@ void pinnacles(Block &b)
         const Number value = b.r.pinnacles[i];
         b.t.setBold(true);
         b.t.setColour(ReportColour::DarkRed);
-        b.paragraph(pinnacleAges(i + 1, value) + numberText(value));
+        b.paragraph(pinnacleLine(b.r, i + 1));
         b.t.setBold(false);
         b.paragraph(pinnacleText(i + 1, value));
     }
