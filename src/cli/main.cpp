@@ -1,10 +1,12 @@
-// velor-reading: the comprehensive reading of one person, without a window.
-#include "numerology/entry.h"
+// velor-reading: the comprehensive reading of one person, or of every person
+// in a CSV file, without a window.
+#include "batch.h"
 #include "numerology/errors.h"
 #include "numerology/reading.h"
 #include "platform/file_writing.h"
 #include "platform/qt_core_platform.h"
 #include "platform/version.h"
+#include "reading_input.h"
 #include "report/document_target.h"
 #include "report/renderer.h"
 #include "report/report_pdf.h"
@@ -19,6 +21,7 @@
 #include <QJsonObject>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QThread>
 #include <memory>
 
 using namespace velor;
@@ -36,17 +39,17 @@ int usageError(const QString &reason)
     return kUsage;
 }
 
-// Writes the output whole; returns an empty text on success, otherwise the
-// reason.
-QString writeOutput(const QString &path, const QByteArray &bytes)
+// Writes the output: to standard output for "-" or no path, directly to a
+// named pipe or a device, whole or not at all to a regular file. Returns an
+// empty text on success, otherwise the reason.
+QString writeOutput(OutputFile &out, const QByteArray &bytes)
 {
-    if (path.isEmpty()) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
-            return asSentence(out.errorString());
-        return {};
-    }
-    return WriteWholeFile(path, bytes);
+    QString failure = out.open();
+    if (failure.isEmpty())
+        failure = out.write(bytes);
+    if (failure.isEmpty())
+        failure = out.commit();
+    return failure;
 }
 
 // Qt's own warnings (a missing runtime folder and the like) are noise for
@@ -83,35 +86,81 @@ QJsonObject readingJson(const Reading &reading, const QString &document)
             {QStringLiteral("numbers"), numbers}};
 }
 
+// The reading in one of the file formats (text, html, json, pdf). Throws the
+// reading's first calculation error before anything is made.
+QByteArray readingBytes(const Reading &reading, const QString &formatName, const RenderOptions &render)
+{
+    StyledText styled;
+    PlainText plain;
+    ReportTarget &target = formatName == QLatin1String("html") ? static_cast<ReportTarget &>(styled) : plain;
+    renderComprehensive(reading, target, render);
+    if (formatName == QLatin1String("text"))
+        return plain.text().toUtf8();
+    if (formatName == QLatin1String("html"))
+        return styled.toHtml().toUtf8();
+    if (formatName == QLatin1String("json"))
+        return QJsonDocument(readingJson(reading, plain.text())).toJson();
+    QTextDocument document;
+    // The font a screenless GUI application lays text out in.
+    document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
+    DocumentTarget documentTarget(&document);
+    renderComprehensive(reading, documentTarget, render);
+    return ReportPdf(document, QStringLiteral("Numerology reading"));
+}
+
 // The options of the command; the same set is read twice (see main).
 struct Options {
     QCommandLineOption first{QStringLiteral("first"), QStringLiteral("First name."), QStringLiteral("TEXT")};
     QCommandLineOption middle{QStringLiteral("middle"), QStringLiteral("Middle name."), QStringLiteral("TEXT")};
     QCommandLineOption last{QStringLiteral("last"), QStringLiteral("Last name."), QStringLiteral("TEXT")};
-    QCommandLineOption month{QStringLiteral("month"), QStringLiteral("Month of birth, January to December."),
-                             QStringLiteral("NAME")};
+    QCommandLineOption month{
+        QStringLiteral("month"),
+        QStringLiteral("Month of birth: its name in any case (July, july) or its number, 1 to 12."),
+        QStringLiteral("MONTH")};
     QCommandLineOption day{QStringLiteral("day"), QStringLiteral("Day of birth, 1 to 31."), QStringLiteral("N")};
     QCommandLineOption year{QStringLiteral("year"), QStringLiteral("Year of birth, 1900 to 2050."),
                             QStringLiteral("YYYY")};
     QCommandLineOption today{QStringLiteral("today"), QStringLiteral("Today's date (default: the system clock)."),
                              QStringLiteral("YYYY-MM-DD")};
-    QCommandLineOption format{QStringLiteral("format"), QStringLiteral("text (default), html, json or pdf."),
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("text (default), html, json or pdf; with --batch, jsonl (default) or "
+                                             "one file per person in text, html, json or pdf."),
                               QStringLiteral("FORMAT"), QStringLiteral("text")};
     QCommandLineOption output{QStringLiteral("output"),
-                              QStringLiteral("Write to FILE instead of standard output (needed for pdf)."),
+                              QStringLiteral("Write to FILE instead of standard output (needed for pdf; - is standard "
+                                             "output). A regular file is replaced whole or not at all."),
                               QStringLiteral("FILE")};
     QCommandLineOption working{QStringLiteral("working"),
                                QStringLiteral("Add \"How it was calculated\" to every number (text, html, pdf; the "
                                               "json output always carries the working).")};
+    QCommandLineOption batch{QStringLiteral("batch"),
+                             QStringLiteral("Read every person in the CSV file FILE (- for standard input), with a "
+                                            "header naming the columns first, last, month, day and year, and "
+                                            "optionally middle, today and id, in any order."),
+                             QStringLiteral("FILE")};
+    QCommandLineOption outputDir{QStringLiteral("output-dir"),
+                                 QStringLiteral("With --batch and a format other than jsonl: write one file per "
+                                                "person into DIR, named like 0042-SMITH-JOHN.pdf."),
+                                 QStringLiteral("DIR")};
+    QCommandLineOption force{QStringLiteral("force"),
+                             QStringLiteral("With --output-dir: replace files that are already there.")};
+    QCommandLineOption withDocument{
+        QStringLiteral("with-document"),
+        QStringLiteral("With --batch and jsonl: add the reading as plain text to every line.")};
+    QCommandLineOption jobs{QStringLiteral("jobs"),
+                            QStringLiteral("With --batch: compute N rows at once (default: one per processor)."),
+                            QStringLiteral("N")};
 
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(QStringLiteral(
             "Writes the comprehensive numerology reading of one person, as the reading form's Comprehensive Reading "
-            "button does. Names are taken as if typed into the entry form; the month is an English month name."));
+            "button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry "
+            "form."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({first, middle, last, month, day, year, today, format, output, working});
+        parser.addOptions({first, middle, last, month, day, year, today, format, output, working, batch, outputDir,
+                           force, withDocument, jobs});
     }
 };
 
@@ -150,7 +199,8 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     options.addTo(parser);
-    const auto &[first, middle, last, month, day, year, today, format, output, working] = options;
+    const auto &[first, middle, last, month, day, year, today, format, output, working, batch, outputDir, force,
+                 withDocument, jobs] = options;
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -164,80 +214,96 @@ int main(int argc, char *argv[])
     }
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
-    const QString formatName = parser.value(format);
-    if (!QStringList{"text", "html", "json", "pdf"}.contains(formatName))
-        return usageError(QStringLiteral("unknown format '%1' (text, html, json or pdf)").arg(formatName));
+    const bool isBatch = parser.isSet(batch);
+    const QString formatName = parser.isSet(format) || !isBatch ? parser.value(format) : QStringLiteral("jsonl");
+    const QStringList formats =
+        isBatch ? QStringList{"jsonl", "text", "html", "json", "pdf"} : QStringList{"text", "html", "json", "pdf"};
+    if (!formats.contains(formatName))
+        return usageError(
+            QStringLiteral("unknown format '%1' (%2)").arg(formatName, formats.join(QStringLiteral(", "))));
     const QString outputPath = parser.value(output);
-    if (formatName == QLatin1String("pdf") && outputPath.isEmpty())
+    if (!isBatch) {
+        for (const QCommandLineOption *option : {&outputDir, &force, &withDocument, &jobs}) {
+            if (parser.isSet(*option))
+                return usageError(QStringLiteral("--%1 goes with --batch").arg(option->names().constFirst()));
+        }
+    }
+    if (formatName == QLatin1String("pdf") && !isBatch && outputPath.isEmpty())
         return usageError(QStringLiteral("the pdf format needs --output FILE"));
     QDate todayDate = QDate::currentDate();
     if (parser.isSet(today)) {
-        todayDate = QDate::fromString(parser.value(today), Qt::ISODate);
-        if (!todayDate.isValid())
-            return usageError(QStringLiteral("--today takes a date as YYYY-MM-DD"));
+        const auto date = cli::dateFromText(parser.value(today));
+        if (!date)
+            return usageError(QStringLiteral("--today takes a date as YYYY-MM-DD, not '%1'").arg(parser.value(today)));
+        todayDate = *date;
     }
 
-    // The entry as the form would hold it: typed names, and list texts that
-    // are selected only when they are entries of their list.
-    auto pick = [](const QStringList &list, const QString &text, int &index) {
-        index = list.indexOf(text);
-        return index < 0 ? QString() : text;
-    };
-    entry::Entry entry;
-    entry.firstName = entry::typedText(parser.value(first));
-    entry.lastName = entry::typedText(parser.value(last));
-    entry.dayText = pick(entry::dayTexts(), parser.value(day), entry.dayIndex);
-    entry.monthText = pick(entry::monthTexts(), parser.value(month), entry.monthIndex);
-    int yearIndex = -1;
-    entry.yearText = pick(entry::yearTexts(), parser.value(year), yearIndex);
-    if (const auto refusal = entry::validate(entry)) {
-        QTextStream(stderr) << refusal->message << '\n';
-        return kUsage;
-    }
-
-    const PersonProfile person{entry.firstName, entry::typedText(parser.value(middle)),
-                               entry.lastName,  entry.dayText,
-                               entry.monthText, entry.yearText};
     QtCorePlatform platform; // only for the settings the program shares with the desktop windows
     setCorePlatform(&platform);
-    const Reading reading = calculate(person, todayDate);
     RenderOptions render;
     render.single = false;
     render.makerSite = makerSite();
     render.notice = [](const QString &message) { QTextStream(stderr) << message << '\n'; };
     render.working = parser.isSet(working);
-    StyledText styled;
-    PlainText plain;
-    ReportTarget &target = formatName == QLatin1String("html") ? static_cast<ReportTarget &>(styled) : plain;
+
+    if (isBatch) {
+        for (const QCommandLineOption *option : {&first, &middle, &last, &month, &day, &year}) {
+            if (parser.isSet(*option))
+                return usageError(QStringLiteral("--%1 does not go with --batch (the CSV file names the people)")
+                                      .arg(option->names().constFirst()));
+        }
+        cli::BatchOptions batchOptions;
+        batchOptions.input = parser.value(batch);
+        batchOptions.format = formatName;
+        const bool jsonl = formatName == QLatin1String("jsonl");
+        if (jsonl && parser.isSet(outputDir))
+            return usageError(QStringLiteral("jsonl goes to standard output or --output FILE, not --output-dir"));
+        if (!jsonl && !parser.isSet(outputDir))
+            return usageError(
+                QStringLiteral("--batch writes %1 as one file per person: it needs --output-dir DIR").arg(formatName));
+        if (!jsonl && parser.isSet(output))
+            return usageError(QStringLiteral("--batch writes %1 into --output-dir, not --output").arg(formatName));
+        if (parser.isSet(force) && jsonl)
+            return usageError(QStringLiteral("--force goes with --output-dir"));
+        if (parser.isSet(withDocument) && !jsonl)
+            return usageError(QStringLiteral("--with-document goes with the jsonl format"));
+        batchOptions.output = outputPath;
+        batchOptions.outputDir = parser.value(outputDir);
+        batchOptions.force = parser.isSet(force);
+        batchOptions.withDocument = parser.isSet(withDocument);
+        batchOptions.today = todayDate;
+        batchOptions.jobs = QThread::idealThreadCount();
+        if (parser.isSet(jobs)) {
+            bool ok = false;
+            batchOptions.jobs = parser.value(jobs).toInt(&ok);
+            if (!ok || batchOptions.jobs < 1 || batchOptions.jobs > 256)
+                return usageError(
+                    QStringLiteral("--jobs takes a number from 1 to 256, not '%1'").arg(parser.value(jobs)));
+        }
+        batchOptions.render = render;
+        batchOptions.writeReading = readingBytes;
+        return cli::runBatch(batchOptions);
+    }
+
+    const auto checked = cli::personFrom({parser.value(first), parser.value(middle), parser.value(last),
+                                          parser.value(month), parser.value(day), parser.value(year)});
+    if (const QString *refusal = std::get_if<QString>(&checked)) {
+        QTextStream(stderr) << *refusal << '\n';
+        return kUsage;
+    }
+    const Reading reading = calculate(std::get<PersonProfile>(checked), todayDate);
+    QByteArray bytes;
     try {
-        renderComprehensive(reading, target, render);
+        bytes = readingBytes(reading, formatName, render);
     } catch (const NumerologyError &error) {
         // As the reading form does: the number and description of the error,
         // and no reading.
         QTextStream(stderr) << "velor-reading: error " << error.number() << ": " << error.description() << '\n';
         return kFailed;
     }
-
-    QByteArray bytes;
-    if (formatName == QLatin1String("text")) {
-        bytes = plain.text().toUtf8();
-    } else if (formatName == QLatin1String("html")) {
-        bytes = styled.toHtml().toUtf8();
-    } else if (formatName == QLatin1String("json")) {
-        bytes = QJsonDocument(readingJson(reading, plain.text())).toJson();
-    } else {
-        QTextDocument document;
-        // The font a screenless GUI application lays text out in.
-        document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
-        DocumentTarget documentTarget(&document);
-        renderComprehensive(reading, documentTarget, render);
-        bytes = ReportPdf(document, QStringLiteral("Numerology reading"));
-    }
-    const QString failure = writeOutput(outputPath, bytes);
-    if (!failure.isEmpty()) {
-        QTextStream(stderr) << "velor-reading: cannot write '"
-                            << (outputPath.isEmpty() ? QStringLiteral("standard output") : outputPath)
-                            << "': " << failure << '\n';
+    OutputFile out(outputPath);
+    if (const QString failure = writeOutput(out, bytes); !failure.isEmpty()) {
+        QTextStream(stderr) << "velor-reading: cannot write '" << out.name() << "': " << failure << '\n';
         return kFailed;
     }
     return kOk;

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <map>
 
 namespace velor::content
 {
@@ -19,13 +21,17 @@ struct Entry {
 };
 using Table = QHash<QString, Entry>;
 
-// Each table is read and decoded once, on first use, and kept.
+// Each table is read and decoded once, on first use, and kept; readings
+// made at once on several threads share them (a map keeps every table in
+// its place as others are added).
 const Table &table(const QString &name)
 {
-    static QHash<QString, Table> cache;
-    auto it = cache.constFind(name);
-    if (it != cache.constEnd())
-        return *it;
+    static QMutex mutex;
+    static std::map<QString, Table> cache;
+    const QMutexLocker lock(&mutex);
+    auto it = cache.find(name);
+    if (it != cache.end())
+        return it->second;
     QFile file(QStringLiteral(":/texts/%1.json").arg(name));
     Table decoded;
     if (file.open(QIODevice::ReadOnly)) {
@@ -42,7 +48,7 @@ const Table &table(const QString &name)
             decoded.insert(value.key(), entry);
         }
     }
-    return *cache.insert(name, decoded);
+    return cache.emplace(name, std::move(decoded)).first->second;
 }
 
 } // namespace

@@ -1,12 +1,42 @@
 #include "file_writing.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace velor
 {
+
+namespace
+{
+
+// Why a write to file failed: Qt's reason, or the system's (code) where a
+// write that stopped part way left Qt without one.
+QString writeFailure(const QFileDevice &file, int code)
+{
+    QString reason = file.errorString();
+    if (code != 0 && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
+        reason = QString::fromLocal8Bit(std::strerror(code));
+    return asSentence(reason);
+}
+
+QString systemFailure(int code)
+{
+    return asSentence(QString::fromLocal8Bit(std::strerror(code)));
+}
+
+bool isStandardOutput(const QString &path)
+{
+    return path.isEmpty() || path == QLatin1String("-");
+}
+
+} // namespace
 
 QString asSentence(const QString &reason)
 {
@@ -32,17 +62,170 @@ QString WriteWholeFile(const QString &path, const QByteArray &bytes)
     // would otherwise put an empty file in place of the old one.
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        // A write that stopped part way leaves Qt without a reason of its
-        // own; the system's is still at hand.
-        const int code = errno;
-        QString reason = file.errorString();
-        if (code != 0 && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
-            reason = QString::fromLocal8Bit(std::strerror(code));
+        const QString reason = writeFailure(file, errno);
         file.cancelWriting();
-        return asSentence(reason);
+        return reason;
     }
     if (!file.commit())
         return asSentence(file.errorString());
+    return {};
+}
+
+QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace, bool *exists)
+{
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        if (!replace) {
+            if (exists)
+                *exists = true;
+            return QStringLiteral("It already exists.");
+        }
+        if (!info.isFile() || info.isSymLink())
+            return QStringLiteral("It is not a regular file.");
+    }
+    // A temporary name of our own beside the target, created with the
+    // permissions a new file gets.
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray prefix = folder + "/." + QFile::encodeName(info.fileName()).left(200) + '.';
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return systemFailure(errno);
+    }
+    if (fd < 0)
+        return systemFailure(EEXIST);
+    auto failed = [&](int code) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return systemFailure(code);
+    };
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failed(n < 0 ? errno : EIO);
+        written += n;
+    }
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return systemFailure(code);
+    }
+    int status = 0;
+    if (replace) {
+        status = ::rename(temporary.constData(), target.constData());
+    } else {
+        // Takes the name only if it is still free, whatever appeared there
+        // since the check above.
+        status = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+        if (status != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system that cannot refuse in a rename can in a link.
+            status = ::link(temporary.constData(), target.constData());
+            if (status == 0)
+                ::unlink(temporary.constData());
+        }
+    }
+    if (status != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        if (code == EEXIST) {
+            if (exists)
+                *exists = true;
+            return QStringLiteral("It already exists.");
+        }
+        return systemFailure(code);
+    }
+    return {};
+}
+
+OutputFile::OutputFile(const QString &path) : m_path(path) {}
+
+OutputFile::~OutputFile() = default;
+
+QString OutputFile::name() const
+{
+    return isStandardOutput(m_path) ? QStringLiteral("standard output") : m_path;
+}
+
+QString OutputFile::fail(const QString &reason)
+{
+    m_failure = reason;
+    m_pending.clear();
+    if (auto *save = qobject_cast<QSaveFile *>(m_device.get()))
+        save->cancelWriting();
+    return reason;
+}
+
+QString OutputFile::open()
+{
+    // Unbuffered: every write reaches the system, which reports its errors
+    // there and then (the output keeps its own buffer).
+    const auto mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (isStandardOutput(m_path)) {
+        auto file = std::make_unique<QFile>();
+        if (!file->open(STDOUT_FILENO, mode, QFileDevice::DontCloseHandle))
+            return fail(asSentence(file->errorString()));
+        m_device = std::move(file);
+        return {};
+    }
+    const QFileInfo info(m_path);
+    if (info.isDir())
+        return fail(QStringLiteral("It is a folder."));
+    if (info.exists() && !info.isFile()) {
+        // A named pipe or a device takes the bytes as they come; replacing
+        // it by a file would break whatever it connects to.
+        auto file = std::make_unique<QFile>(m_path);
+        if (!file->open(mode))
+            return fail(asSentence(file->errorString()));
+        m_device = std::move(file);
+        return {};
+    }
+    auto file = std::make_unique<QSaveFile>(m_path);
+    if (!file->open(mode))
+        return fail(asSentence(file->errorString()));
+    m_device = std::move(file);
+    return {};
+}
+
+QString OutputFile::write(QByteArrayView bytes)
+{
+    if (!m_failure.isEmpty())
+        return m_failure;
+    m_pending.append(bytes);
+    if (m_pending.size() >= (1 << 16))
+        return flush();
+    return {};
+}
+
+QString OutputFile::flush()
+{
+    if (!m_failure.isEmpty())
+        return m_failure;
+    if (!m_device)
+        return fail(QStringLiteral("It is not open."));
+    if (m_pending.isEmpty())
+        return {};
+    errno = 0;
+    if (m_device->write(m_pending) != m_pending.size())
+        return fail(writeFailure(*m_device, errno));
+    m_pending.clear();
+    return {};
+}
+
+QString OutputFile::commit()
+{
+    if (const QString failure = flush(); !failure.isEmpty())
+        return failure;
+    if (auto *save = qobject_cast<QSaveFile *>(m_device.get())) {
+        errno = 0;
+        if (!save->commit())
+            return fail(writeFailure(*save, errno));
+    }
     return {};
 }
 

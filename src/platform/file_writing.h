@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <memory>
+
+class QFileDevice;
 
 // Writing a file so that nothing is lost: the new content goes to a
 // temporary file beside the target, which replaces the target only once every
@@ -15,8 +19,48 @@ namespace velor
 // a named pipe) is refused and left alone.
 QString WriteWholeFile(const QString &path, const QByteArray &bytes);
 
+// Writes bytes as a new file at path, whole or not at all. An existing file
+// is left alone unless replace is true, and then only a regular file is
+// replaced. Returns an empty text on success, otherwise the reason; exists
+// is set when the path was taken.
+QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace, bool *exists = nullptr);
+
 // A system error text as a sentence: its first letter capitalised and a
 // full stop at the end ("file too large" gives "File too large.").
 QString asSentence(const QString &reason);
+
+// The output of a command, written as it is made: to standard output for
+// "-" (or an empty path), directly to anything that is not a regular file (a
+// named pipe, a terminal, /dev/null), and to a regular file whole or not at
+// all: the bytes go to a temporary file beside it that replaces it only on
+// commit().
+class OutputFile
+{
+public:
+    explicit OutputFile(const QString &path);
+    ~OutputFile(); // without commit(), a regular file is left as it was
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+
+    // Each returns an empty text on success, otherwise the reason as a
+    // sentence; after a failure the output takes nothing more.
+    QString open();
+    QString write(QByteArrayView bytes);
+    // Sends what is held back so far on its way (not to a regular file's
+    // place, which only commit() fills).
+    QString flush();
+    QString commit();
+
+    // "standard output", or the path.
+    QString name() const;
+
+private:
+    QString fail(const QString &reason);
+
+    QString m_path;
+    std::unique_ptr<QFileDevice> m_device;
+    QByteArray m_pending;
+    QString m_failure;
+};
 
 } // namespace velor

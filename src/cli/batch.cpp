@@ -1,0 +1,567 @@
+#include "batch.h"
+
+#include "csv.h"
+#include "numerology/errors.h"
+#include "numerology/trim.h"
+#include "platform/file_writing.h"
+#include "reading_input.h"
+#include "reading_json.h"
+#include "report/string_targets.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace velor::cli
+{
+
+namespace
+{
+
+constexpr int kAllRead = 0;
+constexpr int kSomeRefused = 1;
+constexpr int kUnreadable = 2;
+
+void say(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+QString lineMessage(qint64 line, const QString &message)
+{
+    return QStringLiteral("velor-reading: line %1: %2\n").arg(line).arg(message);
+}
+
+QString systemReason(int code)
+{
+    return asSentence(QString::fromLocal8Bit(std::strerror(code)));
+}
+
+// Where the header puts each column the batch reads.
+struct Columns {
+    enum { First, Middle, Last, Month, Day, Year, Today, Id, Count };
+    std::array<qsizetype, Count> at{};
+    qsizetype fields = 0;
+};
+const char *const kColumnNames[Columns::Count] = {"first", "middle", "last", "month", "day", "year", "today", "id"};
+
+// Reads the header; returns why it cannot be used, or an empty text.
+QString readHeader(const CsvRecord &header, Columns &columns)
+{
+    columns.at.fill(-1);
+    columns.fields = header.size();
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        const QString name = QString::fromUtf8(header.field(i)).trimmed().toLower();
+        for (int c = 0; c < Columns::Count; ++c) {
+            if (name != QLatin1String(kColumnNames[c]))
+                continue;
+            if (columns.at[c] >= 0)
+                return QStringLiteral("the header names the column '%1' twice").arg(name);
+            columns.at[c] = i;
+        }
+    }
+    QStringList missing;
+    for (const int c : {Columns::First, Columns::Last, Columns::Month, Columns::Day, Columns::Year}) {
+        if (columns.at[c] < 0)
+            missing.append(QLatin1Char('\'') + QLatin1String(kColumnNames[c]) + QLatin1Char('\''));
+    }
+    if (!missing.isEmpty())
+        return QStringLiteral("the header has no column %1 (the columns are first, middle, last, month, day, year, "
+                              "today and id, in any order; middle, today and id may be left out)")
+            .arg(missing.join(QStringLiteral(", ")));
+    return {};
+}
+
+// A field as text; false when its bytes are not UTF-8.
+bool decode(QByteArrayView bytes, QString &text)
+{
+    bool ascii = true;
+    for (const char b : bytes) {
+        if (static_cast<unsigned char>(b) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        text = QString::fromLatin1(bytes);
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// A name as part of a file name: spaces at its ends dropped, characters
+// that are unsafe in a file name (or awkward in a shell) replaced by "_".
+QString fileNamePart(const QString &name)
+{
+    QString part = TrimSpaces(name).left(80);
+    if (!part.isEmpty() && part.back().isHighSurrogate())
+        part.chop(1);
+    for (QChar &c : part) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.isSpace() || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    return part;
+}
+
+QString extensionOf(const QString &format)
+{
+    return format == QLatin1String("text") ? QStringLiteral("txt") : format;
+}
+
+// Rows handed to a worker together, with what they gave.
+struct Chunk {
+    std::vector<CsvRecord> records;
+    int count = 0;
+    QByteArray output; // jsonl lines
+    QString messages;  // for standard error, in the rows' order
+    qint64 read = 0;
+    qint64 refused = 0;
+    QString fatal; // an output that failed: the batch stops
+    bool done = false;
+
+    void reset()
+    {
+        count = 0;
+        output.resize(0);
+        messages.clear();
+        read = refused = 0;
+        fatal.clear();
+        done = false;
+    }
+};
+
+// The work on the rows; process() may run on several threads at once.
+class Rows
+{
+public:
+    Rows(const BatchOptions &options, const Columns &columns)
+        : m_options(options), m_columns(columns), m_jsonl(options.format == QLatin1String("jsonl")),
+          m_withWorking(m_jsonl || options.format == QLatin1String("json") || options.render.working),
+          m_folder(options.outputDir), m_extension(extensionOf(options.format))
+    {
+    }
+
+    void process(Chunk &chunk)
+    {
+        for (int i = 0; i < chunk.count && !stopped(); ++i)
+            processRow(chunk.records[size_t(i)], chunk);
+    }
+
+    void stop() { m_stop.store(true, std::memory_order_relaxed); }
+    bool stopped() const { return m_stop.load(std::memory_order_relaxed); }
+
+private:
+    void processRow(const CsvRecord &record, Chunk &chunk)
+    {
+        auto refuse = [&](const QString &message) {
+            chunk.messages += lineMessage(record.line, message);
+            ++chunk.refused;
+        };
+        if (!record.error.isEmpty())
+            return refuse(record.error);
+        if (record.size() != m_columns.fields)
+            return refuse(QStringLiteral("the row has %1 fields where the header has %2")
+                              .arg(record.size())
+                              .arg(m_columns.fields));
+        std::array<QString, Columns::Count> texts;
+        for (int c = 0; c < Columns::Count; ++c) {
+            const qsizetype at = m_columns.at[c];
+            if (at >= 0 && !decode(record.field(at), texts[c]))
+                return refuse(QStringLiteral("field %1 is not UTF-8 text").arg(at + 1));
+        }
+        const auto checked = personFrom({texts[Columns::First], texts[Columns::Middle], texts[Columns::Last],
+                                         texts[Columns::Month], texts[Columns::Day], texts[Columns::Year]});
+        if (const QString *refusal = std::get_if<QString>(&checked))
+            return refuse(*refusal);
+        const PersonProfile &person = std::get<PersonProfile>(checked);
+        QDate today = m_options.today;
+        if (const QString &text = texts[Columns::Today]; !text.isEmpty()) {
+            const auto date = dateFromText(text);
+            if (!date)
+                return refuse(QStringLiteral("the today column takes a date as YYYY-MM-DD, not '%1'").arg(text));
+            today = *date;
+        }
+
+        const Reading reading = calculate(person, today, m_withWorking);
+        if (const auto error = reading.firstError())
+            return refuse(QStringLiteral("error %1: %2").arg(error->number()).arg(error->description()));
+        RenderOptions render = m_options.render;
+        render.notice = [&](const QString &message) { chunk.messages += lineMessage(record.line, message); };
+
+        if (m_jsonl) {
+            const QString &id = texts[Columns::Id];
+            std::optional<QString> document;
+            if (m_options.withDocument) {
+                PlainText plain;
+                renderComprehensive(reading, plain, render);
+                document = plain.text();
+            }
+            appendReadingLine(chunk.output, record.line, id.isEmpty() ? nullptr : &id, reading,
+                              document ? &*document : nullptr);
+            ++chunk.read;
+            return;
+        }
+
+        QByteArray bytes;
+        try {
+            bytes = m_options.writeReading(reading, m_options.format, render);
+        } catch (const NumerologyError &error) {
+            return refuse(QStringLiteral("error %1: %2").arg(error.number()).arg(error.description()));
+        }
+        const QString name = QString::number(record.line).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') +
+                             fileNamePart(person.lastName) + QLatin1Char('-') + fileNamePart(person.firstName) +
+                             QLatin1Char('.') + m_extension;
+        const QString path = m_folder.filePath(name);
+        bool exists = false;
+        const QString failure = WriteNewFile(path, bytes, m_options.force, &exists);
+        if (failure.isEmpty()) {
+            ++chunk.read;
+        } else if (exists) {
+            refuse(QStringLiteral("'%1' already exists (--force replaces it)").arg(path));
+        } else {
+            // Most likely a full disk: every later row would fail the same
+            // way.
+            ++chunk.refused;
+            chunk.fatal = lineMessage(record.line, QStringLiteral("cannot write '%1': %2").arg(path, failure));
+            stop();
+        }
+    }
+
+    const BatchOptions &m_options;
+    const Columns m_columns;
+    const bool m_jsonl;
+    const bool m_withWorking;
+    const QDir m_folder;
+    const QString m_extension;
+    std::atomic<bool> m_stop{false};
+};
+
+// Threads that process chunks; the chunks come back done in any order, and
+// the batch takes them in input order. Without threads, a chunk is processed
+// as it is handed in.
+class Workers
+{
+public:
+    Workers(int threads, Rows &rows) : m_rows(rows)
+    {
+        for (int i = 0; threads > 1 && i < threads; ++i)
+            m_threads.emplace_back([this] { work(); });
+    }
+    ~Workers()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closing = true;
+        }
+        m_workReady.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+    void submit(Chunk *chunk)
+    {
+        if (m_threads.empty()) {
+            m_rows.process(*chunk);
+            chunk->done = true;
+            return;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.push_back(chunk);
+        }
+        m_workReady.notify_one();
+    }
+    bool isDone(const Chunk *chunk)
+    {
+        const std::lock_guard lock(m_mutex);
+        return chunk->done;
+    }
+    void waitFor(const Chunk *chunk)
+    {
+        std::unique_lock lock(m_mutex);
+        m_chunkDone.wait(lock, [chunk] { return chunk->done; });
+    }
+
+private:
+    void work()
+    {
+        for (;;) {
+            Chunk *chunk = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_workReady.wait(lock, [this] { return m_closing || !m_queue.empty(); });
+                if (m_queue.empty())
+                    return;
+                chunk = m_queue.front();
+                m_queue.pop_front();
+            }
+            m_rows.process(*chunk);
+            {
+                const std::lock_guard lock(m_mutex);
+                chunk->done = true;
+            }
+            m_chunkDone.notify_all();
+        }
+    }
+
+    Rows &m_rows;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_workReady;
+    std::condition_variable m_chunkDone;
+    std::deque<Chunk *> m_queue;
+    bool m_closing = false;
+};
+
+// A line on a terminal that says how far the batch is: rows done, the rate,
+// and, for a file, the time left. Nothing when standard error is no
+// terminal.
+class Progress
+{
+public:
+    explicit Progress(int inputFd) : m_shown(::isatty(STDERR_FILENO) == 1)
+    {
+        struct stat status {
+        };
+        if (::fstat(inputFd, &status) == 0 && S_ISREG(status.st_mode))
+            m_total = status.st_size;
+        m_clock.start();
+    }
+    ~Progress() { clear(); }
+
+    void update(qint64 rows, qint64 bytesRead)
+    {
+        const qint64 now = m_clock.elapsed();
+        if (!m_shown || now < 500 || now - m_last < 200)
+            return;
+        m_last = now;
+        QString text = QStringLiteral("%1 rows, %2 rows/s").arg(rows).arg(qRound64(rows * 1000.0 / now));
+        if (m_total > 0 && bytesRead > 0 && bytesRead < m_total) {
+            const qint64 left = now * (m_total - bytesRead) / bytesRead / 1000;
+            text += left >= 3600
+                        ? QStringLiteral(", %1:%2:%3 left")
+                              .arg(left / 3600)
+                              .arg(left / 60 % 60, 2, 10, QLatin1Char('0'))
+                              .arg(left % 60, 2, 10, QLatin1Char('0'))
+                        : QStringLiteral(", %1:%2 left").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'));
+        }
+        say(QLatin1Char('\r') + text + QStringLiteral("\x1b[K"));
+        m_visible = true;
+    }
+    // Takes the line away before other messages (and at the end).
+    void clear()
+    {
+        if (m_visible)
+            say(QStringLiteral("\r\x1b[K"));
+        m_visible = false;
+    }
+
+private:
+    const bool m_shown;
+    qint64 m_total = -1;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    bool m_visible = false;
+};
+
+// Creates the output folder when it is missing; returns why it cannot be
+// used, or an empty text.
+QString prepareFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {};
+    if (info.exists())
+        return QStringLiteral("It is not a folder.");
+    errno = 0;
+    if (QDir().mkpath(path))
+        return {};
+    return errno ? systemReason(errno) : QStringLiteral("The folder cannot be created.");
+}
+
+} // namespace
+
+int runBatch(const BatchOptions &options)
+{
+    const bool fromStandardInput = options.input == QLatin1String("-");
+    const QString inputName = fromStandardInput ? QStringLiteral("standard input") : options.input;
+    int fd = STDIN_FILENO;
+    if (!fromStandardInput) {
+        fd = ::open(QFile::encodeName(options.input).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            say(QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, systemReason(errno)));
+            return kUnreadable;
+        }
+    }
+    const std::unique_ptr<int, void (*)(int *)> closeInput(fromStandardInput ? nullptr : &fd,
+                                                           [](int *f) { ::close(*f); });
+
+    CsvReader reader(fd);
+    CsvRecord header;
+    if (!reader.next(header)) {
+        if (!reader.error().isEmpty())
+            say(QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, asSentence(reader.error())));
+        else
+            say(QStringLiteral("velor-reading: '%1' has no header row (it names the columns first, middle, last, "
+                               "month, day, year, today and id)\n")
+                    .arg(inputName));
+        return kUnreadable;
+    }
+    Columns columns;
+    const QString headerProblem = header.error.isEmpty() ? readHeader(header, columns) : header.error;
+    if (!headerProblem.isEmpty()) {
+        say(lineMessage(header.line, headerProblem));
+        return kUnreadable;
+    }
+
+    const bool jsonl = options.format == QLatin1String("jsonl");
+    std::optional<OutputFile> output;
+    if (jsonl) {
+        output.emplace(options.output);
+        if (const QString failure = output->open(); !failure.isEmpty()) {
+            say(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+            return kSomeRefused;
+        }
+    } else if (const QString failure = prepareFolder(options.outputDir); !failure.isEmpty()) {
+        say(QStringLiteral("velor-reading: cannot write to '%1': %2\n").arg(options.outputDir, failure));
+        return kSomeRefused;
+    }
+
+    Rows rows(options, columns);
+    // A PDF is laid out with the fonts of the GUI application, on its thread.
+    const int threads = options.format == QLatin1String("pdf") ? 1 : qMax(1, options.jobs);
+    const int chunkRows = jsonl ? 64 : 4;
+    const size_t maxInFlight = size_t(threads) * 4;
+    Progress progress(fd);
+    qint64 read = 0;
+    qint64 refused = 0;
+    bool stopped = false;
+    std::vector<std::unique_ptr<Chunk>> chunks;
+    std::vector<Chunk *> spare;
+    std::deque<Chunk *> inFlight;
+    {
+        Workers workers(threads, rows);
+        auto stop = [&](const QString &message) {
+            progress.clear();
+            say(message);
+            stopped = true;
+            rows.stop();
+        };
+        // Takes the oldest chunk in flight once it is done: its messages,
+        // its counts, its output.
+        auto takeOldest = [&] {
+            Chunk *chunk = inFlight.front();
+            inFlight.pop_front();
+            workers.waitFor(chunk);
+            spare.push_back(chunk);
+            if (stopped)
+                return;
+            if (!chunk->messages.isEmpty()) {
+                progress.clear();
+                say(chunk->messages);
+            }
+            read += chunk->read;
+            refused += chunk->refused;
+            if (output && !chunk->output.isEmpty()) {
+                if (const QString failure = output->write(chunk->output); !failure.isEmpty())
+                    return stop(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+            }
+            if (!chunk->fatal.isEmpty())
+                return stop(chunk->fatal);
+            progress.update(read + refused, reader.bytesRead());
+        };
+
+        bool more = true;
+        while (more && !stopped) {
+            Chunk *chunk = nullptr;
+            if (spare.empty()) {
+                chunks.push_back(std::make_unique<Chunk>());
+                chunk = chunks.back().get();
+            } else {
+                chunk = spare.back();
+                spare.pop_back();
+            }
+            chunk->reset();
+            while (chunk->count < chunkRows && !stopped) {
+                if (reader.wouldWait()) {
+                    if (chunk->count > 0)
+                        break;
+                    // Everything so far goes out before the wait for more
+                    // input: a reader on the other side may be waiting for
+                    // it.
+                    while (!inFlight.empty())
+                        takeOldest();
+                    if (output && !stopped) {
+                        if (const QString failure = output->flush(); !failure.isEmpty())
+                            stop(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+                    }
+                    if (stopped)
+                        break;
+                }
+                if (size_t(chunk->count) == chunk->records.size())
+                    chunk->records.emplace_back();
+                if (!reader.next(chunk->records[size_t(chunk->count)])) {
+                    more = false;
+                    break;
+                }
+                ++chunk->count;
+            }
+            if (chunk->count == 0 || stopped) {
+                spare.push_back(chunk);
+                continue;
+            }
+            workers.submit(chunk);
+            inFlight.push_back(chunk);
+            while (!inFlight.empty() && (inFlight.size() >= maxInFlight || workers.isDone(inFlight.front())))
+                takeOldest();
+        }
+        while (!inFlight.empty())
+            takeOldest();
+    }
+
+    bool unreadable = false;
+    if (!stopped && !reader.error().isEmpty()) {
+        progress.clear();
+        say(QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, asSentence(reader.error())));
+        unreadable = true;
+    }
+    // A regular file takes the lines only when the whole input was read.
+    if (output && !stopped && !unreadable) {
+        if (const QString failure = output->commit(); !failure.isEmpty()) {
+            progress.clear();
+            say(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+            stopped = true;
+        }
+    }
+    progress.clear();
+    const qint64 total = read + refused;
+    say(QStringLiteral("%1 %2: %3 read, %4 refused\n")
+            .arg(total)
+            .arg(total == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+            .arg(read)
+            .arg(refused));
+    if (unreadable)
+        return kUnreadable;
+    return stopped || refused > 0 ? kSomeRefused : kAllRead;
+}
+
+} // namespace velor::cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "numerology/profile.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <variant>
+
+// What a reading is asked for with, on the command line or in a row of a
+// batch, checked by the entry form's rules.
+namespace velor::cli
+{
+
+// The birth data as given: names, the month as a name or a number, the day
+// and the year.
+struct PersonTexts {
+    QString first;
+    QString middle;
+    QString last;
+    QString month;
+    QString day;
+    QString year;
+};
+
+// The month as the entry form's list holds it ("July"), from its name in any
+// case or its number 1 to 12 ("7" or "07"); empty for anything else.
+QString monthFromText(const QString &text);
+
+// The person as the entry form would hold it (names typed in upper case),
+// or the message the form refuses the entry with.
+std::variant<PersonProfile, QString> personFrom(const PersonTexts &texts);
+
+// A date written exactly as YYYY-MM-DD.
+std::optional<QDate> dateFromText(const QString &text);
+
+} // namespace velor::cli
