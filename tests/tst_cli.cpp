@@ -1,10 +1,16 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // velor-reading, run as a user runs it: a separate process with no display.
 class TestCli : public QObject
@@ -145,9 +151,12 @@ private slots:
         QTest::newRow("day not in the list")
             << QStringList{"--first", "A", "--last", "B", "--month", "May", "--day", "07", "--year", "1990"}
             << "Please Specify Your Birth Date";
-        QTest::newRow("lower-case month")
-            << QStringList{"--first", "A", "--last", "B", "--month", "may", "--day", "7", "--year", "1990"}
+        QTest::newRow("month that is no month")
+            << QStringList{"--first", "A", "--last", "B", "--month", "Mai", "--day", "7", "--year", "1990"}
             << "Please Specify Your Birth Month";
+        QTest::newRow("month 13") << QStringList{"--first", "A",     "--last", "B",      "--month",
+                                                 "13",      "--day", "7",      "--year", "1990"}
+                                  << "Please Specify Your Birth Month";
         QTest::newRow("year outside the list")
             << QStringList{"--first", "A", "--last", "B", "--month", "May", "--day", "7", "--year", "2999"}
             << "Please Specify Your Birth Year";
@@ -176,6 +185,10 @@ private slots:
         QTest::newRow("unknown format") << john({"--format", "doc"}) << 2;
         QTest::newRow("pdf without output") << john({"--format", "pdf"}) << 2;
         QTest::newRow("bad today") << john({"--today", "7/12/2026"}) << 2;
+        QTest::newRow("today with more after it") << john({"--today", "2026-01-01x"}) << 2;
+        QTest::newRow("today with slashes") << john({"--today", "2026/01/01"}) << 2;
+        QTest::newRow("today that is no day") << john({"--today", "2026-02-30"}) << 2;
+        QTest::newRow("batch option without a batch") << john({"--output-dir", "/tmp"}) << 2;
         QTest::newRow("stray argument") << john({"extra"}) << 2;
         QTest::newRow("unwritable output") << john({"--output", "/nonexistent-folder/reading.txt"}) << 1;
         // 3,700 letters of value 9 take the name's total past 16 bits.
@@ -195,6 +208,114 @@ private slots:
         QVERIFY(r.out.isEmpty());
         QVERIFY(!r.err.isEmpty());
         QVERIFY(r.err.startsWith("velor-reading: "));
+    }
+
+    // The month by its name in any case, or by its number.
+    void monthsByNameOrNumber_data()
+    {
+        QTest::addColumn<QString>("month");
+        QTest::newRow("lower case") << "july";
+        QTest::newRow("upper case") << "JULY";
+        QTest::newRow("number") << "7";
+        QTest::newRow("number with a zero") << "07";
+    }
+    void monthsByNameOrNumber()
+    {
+        QFETCH(QString, month);
+        const Run r = run({"--first", "john", "--last", "smith", "--month", month, "--day", "14", "--year", "1985",
+                           "--today", "2026-12-07"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, run(john()).out);
+    }
+
+    // --output - is standard output; a named pipe is written through and
+    // stays a named pipe.
+    void outputToStandardOutputAndAPipe()
+    {
+        const QByteArray expected = run(john()).out;
+        const Run dash = run(john({"--output", "-"}));
+        QCOMPARE(dash.status, 0);
+        QCOMPARE(dash.out, expected);
+
+        QTemporaryDir dir;
+        const QByteArray fifo = QFile::encodeName(dir.filePath("reading.fifo"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading"),
+                      john({"--output", QString::fromLocal8Bit(fifo)}));
+        const int reader = ::open(fifo.constData(), O_RDONLY); // waits for the writer
+        QVERIFY(reader >= 0);
+        QByteArray received;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(reader, buffer, sizeof buffer)) > 0)
+            received.append(buffer, n);
+        ::close(reader);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(received, expected);
+        struct stat status {
+        };
+        QCOMPARE(::stat(fifo.constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
+
+    // A failed write says why, in every format.
+    void failedWritesSayWhy_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("text") << "text";
+        QTest::newRow("html") << "html";
+        QTest::newRow("json") << "json";
+    }
+    void failedWritesSayWhy()
+    {
+        QFETCH(QString, format);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading"),
+                      john({"--format", format}));
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("velor-reading: cannot write 'standard output': No space left on device.\n"));
+    }
+
+    // A write that fails at the end (a full disk) exits 1 and leaves the
+    // older file as it was, with nothing beside it.
+    void failedWritesLeaveTheOldFile_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("text") << "text";
+        QTest::newRow("json") << "json";
+        QTest::newRow("pdf") << "pdf";
+    }
+    void failedWritesLeaveTheOldFile()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("reading." + format);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        QProcess process;
+        process.setChildProcessModifier([] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading"),
+                      john({"--format", format, "--output", path}));
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("velor-reading: cannot write '%1': File too large.\n").arg(path));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading." + format});
     }
 
     void helpAndVersion()
