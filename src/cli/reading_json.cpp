@@ -2,127 +2,184 @@
 
 #include "report/renderer.h"
 
+#include <array>
+#include <cstring>
+
 namespace velor::cli
 {
-
-void appendJsonString(QByteArray &out, QStringView text)
-{
-    static const char hex[] = "0123456789abcdef";
-    out.append('"');
-    const qsizetype count = text.size();
-    const QChar *chars = text.data();
-    qsizetype i = 0;
-    while (i < count) {
-        // Runs of plain ASCII go over as they are.
-        qsizetype j = i;
-        while (j < count) {
-            const char16_t u = chars[j].unicode();
-            if (u >= 0x80 || u < 0x20 || u == '"' || u == '\\')
-                break;
-            ++j;
-        }
-        if (j > i) {
-            const qsizetype start = out.size();
-            out.resize(start + (j - i));
-            char *to = out.data() + start;
-            for (qsizetype k = i; k < j; ++k)
-                *to++ = char(chars[k].unicode());
-            i = j;
-            if (i == count)
-                break;
-        }
-        const char16_t u = chars[i].unicode();
-        if (u == '"' || u == '\\') {
-            out.append('\\').append(char(u));
-            ++i;
-        } else if (u < 0x20) {
-            switch (u) {
-            case '\n':
-                out.append("\\n");
-                break;
-            case '\r':
-                out.append("\\r");
-                break;
-            case '\t':
-                out.append("\\t");
-                break;
-            default:
-                out.append("\\u00").append(hex[u >> 4]).append(hex[u & 15]);
-            }
-            ++i;
-        } else {
-            // Everything else as UTF-8, up to the next plain character.
-            qsizetype k = i + 1;
-            while (k < count && chars[k].unicode() >= 0x80)
-                ++k;
-            out.append(text.sliced(i, k - i).toUtf8());
-            i = k;
-        }
-    }
-    out.append('"');
-}
 
 namespace
 {
 
-void appendLatin1(QByteArray &out, const char *key)
+// The most bytes text can take as a JSON string: six for a character
+// written as \uXXXX, and the quotes.
+qsizetype jsonBound(QStringView text)
 {
-    out.append('"').append(key).append('"');
+    return text.size() * 6 + 2;
+}
+
+// Writes text as a JSON string at to; returns the end.
+char *writeJsonString(char *to, QStringView text)
+{
+    static const char hex[] = "0123456789abcdef";
+    *to++ = '"';
+    const char16_t *c = text.utf16();
+    const char16_t *const end = c + text.size();
+    while (c < end) {
+        const char16_t u = *c++;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != '"' && u != '\\') {
+                *to++ = char(u);
+                continue;
+            }
+            *to++ = '\\';
+            switch (u) {
+            case '"':
+            case '\\':
+                *to++ = char(u);
+                break;
+            case '\n':
+                *to++ = 'n';
+                break;
+            case '\r':
+                *to++ = 'r';
+                break;
+            case '\t':
+                *to++ = 't';
+                break;
+            default:
+                *to++ = 'u';
+                *to++ = '0';
+                *to++ = '0';
+                *to++ = hex[u >> 4];
+                *to++ = hex[u & 15];
+            }
+        } else if (u < 0x800) {
+            *to++ = char(0xC0 | (u >> 6));
+            *to++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && c < end && QChar::isLowSurrogate(*c)) {
+            const char32_t code = QChar::surrogateToUcs4(u, *c++);
+            *to++ = char(0xF0 | (code >> 18));
+            *to++ = char(0x80 | ((code >> 12) & 0x3F));
+            *to++ = char(0x80 | ((code >> 6) & 0x3F));
+            *to++ = char(0x80 | (code & 0x3F));
+        } else {
+            // A lone surrogate has no UTF-8 form: U+FFFD stands for it.
+            const char16_t v = QChar::isSurrogate(u) ? char16_t(0xFFFD) : u;
+            *to++ = char(0xE0 | (v >> 12));
+            *to++ = char(0x80 | ((v >> 6) & 0x3F));
+            *to++ = char(0x80 | (v & 0x3F));
+        }
+    }
+    *to++ = '"';
+    return to;
+}
+
+char *writeRaw(char *to, const char *text)
+{
+    const size_t size = std::strlen(text);
+    std::memcpy(to, text, size);
+    return to + size;
+}
+
+char *writeNumber(char *to, qint64 value)
+{
+    char digits[24];
+    int at = sizeof digits;
+    const bool negative = value < 0;
+    quint64 rest = negative ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        digits[--at] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negative)
+        digits[--at] = '-';
+    std::memcpy(to, digits + at, sizeof digits - size_t(at));
+    return to + (sizeof digits - size_t(at));
 }
 
 } // namespace
 
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + jsonBound(text));
+    char *const end = writeJsonString(out.data() + start, text);
+    out.resize(end - out.constData());
+}
+
 void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Reading &reading, const QString *document)
 {
-    out.append("{\"line\":").append(QByteArray::number(line));
-    if (id) {
-        out.append(",\"id\":");
-        appendJsonString(out, *id);
-    }
-    out.append(",\"labels\":{");
-    bool first = true;
+    // Everything is measured first, so that the line is written in one
+    // piece into bytes already there.
+    std::array<QString, kLabelCount> labels;
+    qsizetype bound = 64 + (id ? jsonBound(*id) : 0) + (document ? jsonBound(*document) + 16 : 0);
     for (const LabelInfo &label : labelTable()) {
-        if (!first)
-            out.append(',');
-        first = false;
-        appendLatin1(out, label.objectName);
-        out.append(':');
-        appendJsonString(out, labelText(reading, label.id));
+        QString &text = labels[size_t(indexOf(label.id))];
+        text = labelText(reading, label.id);
+        bound += qsizetype(std::strlen(label.objectName)) + jsonBound(text) + 4;
     }
-    out.append("},\"numbers\":[");
+    std::array<QList<int>, kNumberCount> values;
+    for (int i = 0; i < kNumberCount; ++i) {
+        const auto number = NumberId(i);
+        const NumberInfo &info = numberInfo(number);
+        values[size_t(i)] = reading.values(number);
+        bound += 64 + qsizetype(std::strlen(info.key) + std::strlen(info.name)) + values[size_t(i)].size() * 12;
+        for (const QString &step : reading.workingOf(number))
+            bound += jsonBound(step) + 1;
+    }
+
+    const qsizetype start = out.size();
+    out.resize(start + bound);
+    char *to = out.data() + start;
+    to = writeRaw(to, "{\"line\":");
+    to = writeNumber(to, line);
+    if (id) {
+        to = writeRaw(to, ",\"id\":");
+        to = writeJsonString(to, *id);
+    }
+    to = writeRaw(to, ",\"labels\":{");
+    for (const LabelInfo &label : labelTable()) {
+        if (label.id != labelTable().front().id)
+            *to++ = ',';
+        *to++ = '"';
+        to = writeRaw(to, label.objectName);
+        to = writeRaw(to, "\":");
+        to = writeJsonString(to, labels[size_t(indexOf(label.id))]);
+    }
+    to = writeRaw(to, "},\"numbers\":[");
     for (int i = 0; i < kNumberCount; ++i) {
         const auto number = NumberId(i);
         const NumberInfo &info = numberInfo(number);
         if (i > 0)
-            out.append(',');
-        out.append("{\"id\":");
-        appendLatin1(out, info.key);
-        out.append(",\"name\":");
-        appendLatin1(out, info.name);
-        out.append(",\"values\":[");
-        bool firstValue = true;
-        for (const int value : reading.values(number)) {
-            if (!firstValue)
-                out.append(',');
-            firstValue = false;
-            out.append(QByteArray::number(value));
+            *to++ = ',';
+        to = writeRaw(to, "{\"id\":\"");
+        to = writeRaw(to, info.key);
+        to = writeRaw(to, "\",\"name\":\"");
+        to = writeRaw(to, info.name);
+        to = writeRaw(to, "\",\"values\":[");
+        const QList<int> &numbers = values[size_t(i)];
+        for (qsizetype v = 0; v < numbers.size(); ++v) {
+            if (v > 0)
+                *to++ = ',';
+            to = writeNumber(to, numbers[v]);
         }
-        out.append("],\"working\":[");
-        bool firstStep = true;
-        for (const QString &step : reading.workingOf(number)) {
-            if (!firstStep)
-                out.append(',');
-            firstStep = false;
-            appendJsonString(out, step);
+        to = writeRaw(to, "],\"working\":[");
+        const QStringList &working = reading.workingOf(number);
+        for (qsizetype s = 0; s < working.size(); ++s) {
+            if (s > 0)
+                *to++ = ',';
+            to = writeJsonString(to, working[s]);
         }
-        out.append("]}");
+        to = writeRaw(to, "]}");
     }
-    out.append(']');
+    *to++ = ']';
     if (document) {
-        out.append(",\"document\":");
-        appendJsonString(out, *document);
+        to = writeRaw(to, ",\"document\":");
+        to = writeJsonString(to, *document);
     }
-    out.append("}\n");
+    to = writeRaw(to, "}\n");
+    out.resize(to - out.constData());
 }
 
 } // namespace velor::cli

@@ -57,6 +57,61 @@ Number toNumber(const QString &text)
     return checked16(negative ? -value : value);
 }
 
+void appendNumber(QString &text, qint64 value)
+{
+    char digits[24];
+    int at = sizeof digits;
+    const bool negative = value < 0;
+    quint64 rest = negative ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        digits[--at] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negative)
+        digits[--at] = '-';
+    text.append(QLatin1StringView(digits + at, qsizetype(sizeof digits) - at));
+}
+
+QString stepText(QStringView pattern, std::initializer_list<StepArgument> arguments)
+{
+    qsizetype size = pattern.size();
+    for (const StepArgument &argument : arguments)
+        size += argument.kind == StepArgument::Text     ? argument.text.size()
+                : argument.kind == StepArgument::Latin1 ? argument.latin1.size()
+                                                        : 8;
+    QString text;
+    text.reserve(size);
+    const qsizetype count = pattern.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i + 1 < count; ++i) {
+        if (pattern[i] != QLatin1Char('%'))
+            continue;
+        const int n = pattern[i + 1].unicode() - '1';
+        if (n < 0 || n >= int(arguments.size()))
+            continue;
+        text.append(pattern.sliced(start, i - start));
+        const StepArgument &argument = arguments.begin()[n];
+        switch (argument.kind) {
+        case StepArgument::Integer:
+            appendNumber(text, argument.integer);
+            break;
+        case StepArgument::Text:
+            text.append(argument.text);
+            break;
+        case StepArgument::Latin1:
+            text.append(argument.latin1);
+            break;
+        case StepArgument::Character:
+            text.append(argument.character);
+            break;
+        }
+        start = i + 2;
+        ++i;
+    }
+    text.append(pattern.sliced(start));
+    return text;
+}
+
 bool isTableLetter(QChar c)
 {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
@@ -72,6 +127,16 @@ Number LetterValue(QChar c)
 
 QString CountingText(const QString &text)
 {
+    // Plain ASCII counts as it is.
+    bool plain = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return text;
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
@@ -119,21 +184,35 @@ Number NameValue(const QString &text, Steps steps)
 {
     const QString counted = CountingText(text);
     Number total = 0;
-    QStringList terms;
+    // "JOHN: J 1 + O 6 + H 8 + N 5 = 20"
+    QString terms;
+    int termCount = 0;
+    if (steps)
+        terms.reserve(counted.size() * 7);
     for (const QChar c : counted) {
         const Number value = LetterValue(c);
         total = add16(total, value);
-        if (steps && value > 0)
-            terms.append(QString(c) + QLatin1Char(' ') + numberText(value));
+        if (steps && value > 0) {
+            if (termCount++ > 0)
+                terms.append(u" + ");
+            terms.append(c).append(QLatin1Char(' '));
+            appendNumber(terms, value);
+        }
     }
     if (steps) {
-        QString line = TrimSpaces(text) + QStringLiteral(": ");
-        if (terms.isEmpty())
-            line += QStringLiteral("no letter to count, 0");
-        else if (terms.size() == 1)
-            line += terms.front();
-        else
-            line += terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + numberText(total);
+        const QString trimmed = TrimSpaces(text);
+        QString line;
+        line.reserve(trimmed.size() + terms.size() + 16);
+        line.append(trimmed).append(u": ");
+        if (termCount == 0) {
+            line.append(u"no letter to count, 0");
+        } else {
+            line.append(terms);
+            if (termCount > 1) {
+                line.append(u" = ");
+                appendNumber(line, total);
+            }
+        }
         steps->append(line);
     }
     return total;
@@ -142,36 +221,42 @@ Number NameValue(const QString &text, Steps steps)
 Number DigitSum(const QString &digits, Steps steps)
 {
     Number total = 0;
-    QStringList terms;
     for (const QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             throw NumerologyError::typeMismatch();
         total = add16(total, c.unicode() - '0');
-        if (steps)
-            terms.append(QString(c));
     }
-    if (steps && terms.size() > 1)
-        steps->append(
-            QStringLiteral("%1: digits %2 = %3").arg(digits, terms.join(QStringLiteral(" + ")), numberText(total)));
+    if (steps && digits.size() > 1) {
+        // "1985: digits 1 + 9 + 8 + 5 = 23"
+        QString line;
+        line.reserve(digits.size() * 5 + 16);
+        line.append(digits).append(u": digits ");
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            if (i > 0)
+                line.append(u" + ");
+            line.append(digits[i]);
+        }
+        line.append(u" = ");
+        appendNumber(line, total);
+        steps->append(line);
+    }
     return total;
 }
 
 Number FirstPlusLast(Number value, Steps steps)
 {
-    const QString text = numberText(value);
-    if (text.size() == 1)
+    if (value >= 0 && value <= 9)
         return value;
     // A negative value never reaches here from the calculations; its sign is
     // read as a non-digit.
     if (value < 0)
         throw NumerologyError::typeMismatch();
+    const QString text = numberText(value);
     const Number result = add16(text.front().unicode() - '0', text.back().unicode() - '0');
     if (steps) {
-        if (text.size() == 2)
-            steps->append(QStringLiteral("%1: %2 + %3 = %4").arg(text, text.front(), text.back(), numberText(result)));
-        else
-            steps->append(QStringLiteral("%1: first and last digits %2 + %3 = %4")
-                              .arg(text, text.front(), text.back(), numberText(result)));
+        steps->append(text.size() == 2 ? stepText(u"%1: %2 + %3 = %4", text, text.front(), text.back(), result)
+                                       : stepText(u"%1: first and last digits %2 + %3 = %4", text, text.front(),
+                                                  text.back(), result));
     }
     return result;
 }
@@ -181,7 +266,7 @@ namespace
 void masterKept(Number value, Steps steps)
 {
     if (steps)
-        steps->append(QStringLiteral("%1 is a master number and is kept").arg(value));
+        steps->append(stepText(u"%1 is a master number and is kept", value));
 }
 } // namespace
 

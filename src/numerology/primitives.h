@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <initializer_list>
+#include <type_traits>
 
 // The shared numerology rules: letter values, digit sums, the reductions and
 // the month table. Every number is a 16-bit signed integer; arithmetic that
@@ -63,5 +65,38 @@ inline QString numberText(qint64 value)
 }
 
 bool isTableLetter(QChar c);
+
+// The working is written as it is computed, a few hundred short lines a
+// reading; these build each line in one pass, without a text for every
+// number in it.
+
+// One argument of a line: a whole number, a text or a character.
+struct StepArgument {
+    enum Kind { Integer, Text, Latin1, Character };
+    Kind kind;
+    qint64 integer = 0;
+    QStringView text;
+    QLatin1StringView latin1;
+    QChar character;
+
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    StepArgument(T value) : kind(Integer), integer(value)
+    {
+    }
+    StepArgument(const QString &value) : kind(Text), text(value) {}
+    StepArgument(QStringView value) : kind(Text), text(value) {}
+    StepArgument(QLatin1StringView value) : kind(Latin1), latin1(value) {}
+    StepArgument(QChar value) : kind(Character), character(value) {}
+};
+
+// The pattern with %1 to %9 replaced by the arguments, as QString::arg()
+// gives them one after another.
+QString stepText(QStringView pattern, std::initializer_list<StepArgument> arguments);
+template <typename... Arguments> QString stepText(QStringView pattern, const Arguments &...arguments)
+{
+    return stepText(pattern, {StepArgument(arguments)...});
+}
+// Appends the decimal text of value.
+void appendNumber(QString &text, qint64 value);
 
 } // namespace velor

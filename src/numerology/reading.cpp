@@ -20,12 +20,16 @@ void noteLines(Steps steps, const QStringList &lines)
         steps->append(lines);
 }
 
-QString joinNumbers(const QList<Number> &values, const QString &separator = QStringLiteral(" + "))
+QString joinNumbers(const QList<Number> &values)
 {
-    QStringList parts;
-    for (const Number value : values)
-        parts.append(numberText(value));
-    return parts.join(separator);
+    QString text;
+    text.reserve(qsizetype(values.size()) * 5);
+    for (const Number value : values) {
+        if (!text.isEmpty())
+            text.append(u" + ");
+        appendNumber(text, value);
+    }
+    return text;
 }
 
 // The personal cycles show only 1 to 9: a final 11 counts 2, a final 22 counts 4.
@@ -33,8 +37,7 @@ Number withoutMasters(Number r, Steps steps)
 {
     if (r == 11 || r == 22) {
         const Number single = r == 11 ? 2 : 4;
-        note(steps,
-             [&] { return QStringLiteral("The personal cycles run from 1 to 9: %1 counts as %2").arg(r).arg(single); });
+        note(steps, [&] { return stepText(u"The personal cycles run from 1 to 9: %1 counts as %2", r, single); });
         return single;
     }
     return r;
@@ -52,10 +55,28 @@ void noteMarks(const QString &typed, Steps steps)
         return;
     if (CountingText(typed) != typed)
         note(steps, [&] {
-            return QStringLiteral("Letters with marks count as their base letters: %1 is counted as %2")
-                .arg(TrimSpaces(typed), TrimSpaces(CountingText(typed)));
+            return stepText(u"Letters with marks count as their base letters: %1 is counted as %2", TrimSpaces(typed),
+                            TrimSpaces(CountingText(typed)));
         });
 }
+
+// Letters with their values, "J 1 + O 6 + H 8", made only when the working
+// is recorded.
+struct Terms {
+    explicit Terms(Steps steps) : recorded(steps != nullptr) {}
+    void add(QChar letter, Number value)
+    {
+        if (!recorded)
+            return;
+        if (count++ > 0)
+            text.append(u" + ");
+        text.append(letter).append(QLatin1Char(' '));
+        appendNumber(text, value);
+    }
+    bool recorded;
+    int count = 0;
+    QString text;
+};
 
 // ----- the numbers, each from the person and today alone -----
 
@@ -64,20 +85,19 @@ void lifePath(Reading &r, Steps steps)
     const PersonProfile &person = r.person;
     // Life Path reduces on its own terms: no master number survives an
     // intermediate step, and the final digit sum is not tested for 11 or 22.
-    note(steps, [&] { return QStringLiteral("Day %1, month %2, year %3").arg(person.day, person.month, person.year); });
+    note(steps, [&] { return stepText(u"Day %1, month %2, year %3", person.day, person.month, person.year); });
     const Number d = DigitSum(person.day, steps);
     const Number dayValue = FirstPlusLast(d, steps);
     const Number monthValue = MonthNameValue(person.month);
-    note(steps, [&] { return QStringLiteral("%1 counts %2").arg(person.month).arg(monthValue); });
+    note(steps, [&] { return stepText(u"%1 counts %2", person.month, monthValue); });
     const Number yearValue = FirstPlusLast(DigitSum(person.year, steps), steps);
     const Number total = add16(add16(dayValue, monthValue), yearValue);
     note(steps, [&] {
-        return QStringLiteral("Day, month and year: %1 = %2")
-            .arg(joinNumbers({dayValue, monthValue, yearValue}), numberText(total));
+        return stepText(u"Day, month and year: %1 = %2", joinNumbers({dayValue, monthValue, yearValue}), total);
     });
     Number number;
     if (total == 11 || total == 22) {
-        note(steps, [&] { return QStringLiteral("%1 is a master number and is kept").arg(total); });
+        note(steps, [&] { return stepText(u"%1 is a master number and is kept", total); });
         number = total;
     } else {
         number = FirstPlusLast(DigitSum(numberText(total), steps), steps);
@@ -90,17 +110,20 @@ void destiny(Reading &r, Steps steps)
 {
     const PersonProfile &person = r.person;
     note(steps, [&] { return QStringLiteral("Every letter of the names, vowels and consonants alike:"); });
-    QList<Number> parts;
-    for (const QString &name : {person.firstName, person.middleName, person.lastName}) {
-        if (!steps || TrimSpaces(name).isEmpty())
+    QString parts;
+    int partCount = 0;
+    for (const QString *name : {&person.firstName, &person.middleName, &person.lastName}) {
+        if (!steps || TrimSpaces(*name).isEmpty())
             continue;
-        noteMarks(name, steps);
-        parts.append(NameValue(TrimSpaces(name), steps));
+        noteMarks(*name, steps);
+        if (partCount++ > 0)
+            parts.append(u" + ");
+        appendNumber(parts, NameValue(TrimSpaces(*name), steps));
     }
     const Number total = add16(add16(NameValue(TrimSpaces(person.firstName)), NameValue(TrimSpaces(person.middleName))),
                                NameValue(TrimSpaces(person.lastName)));
-    if (steps && parts.size() > 1)
-        note(steps, [&] { return QStringLiteral("Total: %1 = %2").arg(joinNumbers(parts), numberText(total)); });
+    if (steps && partCount > 1)
+        note(steps, [&] { return stepText(u"Total: %1 = %2", parts, total); });
     const Number number = ReduceNumber(total, steps);
     r.destinyTotal = total;
     r.destiny = number;
@@ -130,32 +153,31 @@ void soulUrge(Reading &r, Steps steps)
     if (steps)
         noteMarks(r.person.JoinedName(), steps);
     Number total = 0;
-    QStringList terms;
+    Terms terms(steps);
     for (const QChar c : name) {
         const Number value = vowelValue(c);
         total = add16(total, value);
-        if (steps && value > 0)
-            terms.append(QString(c) + QLatin1Char(' ') + numberText(value));
+        if (value > 0)
+            terms.add(c, value);
     }
     // Y stands in for the vowels only in a name that has none of them.
     if (total == 0) {
         for (const QChar c : name) {
             if (c == QLatin1Char('Y')) {
                 total = add16(total, 7);
-                if (steps)
-                    terms.append(QStringLiteral("Y 7"));
+                terms.add(c, 7);
             }
         }
         note(steps, [&] {
-            return terms.isEmpty() ? QStringLiteral("The name has no vowel and no Y: 0")
-                                   : QStringLiteral("No A, E, I, O or U in the name, so Y counts as the vowel: ") +
-                                         terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + numberText(total);
+            return terms.count == 0 ? QStringLiteral("The name has no vowel and no Y: 0")
+                                    : stepText(u"No A, E, I, O or U in the name, so Y counts as the vowel: %1 = %2",
+                                               terms.text, total);
         });
     } else {
         note(steps, [&] {
-            return QStringLiteral("The vowels A, E, I, O, U (Y is not a vowel here): ") +
-                   terms.join(QStringLiteral(" + ")) +
-                   (terms.size() > 1 ? QStringLiteral(" = ") + numberText(total) : QString());
+            return terms.count > 1
+                       ? stepText(u"The vowels A, E, I, O, U (Y is not a vowel here): %1 = %2", terms.text, total)
+                       : stepText(u"The vowels A, E, I, O, U (Y is not a vowel here): %1", terms.text);
         });
     }
     const Number number = ReduceNumber(total, steps);
@@ -170,20 +192,19 @@ void innerDreams(Reading &r, Steps steps)
         noteMarks(r.person.JoinedName(), steps);
     // Every consonant by its letter value; Y is always a consonant here.
     Number total = 0;
-    QStringList terms;
+    Terms terms(steps);
     for (const QChar c : name) {
         if (!isVowel(c)) {
             const Number value = LetterValue(c);
             total = add16(total, value);
-            if (steps && value > 0)
-                terms.append(QString(c) + QLatin1Char(' ') + numberText(value));
+            if (value > 0)
+                terms.add(c, value);
         }
     }
     note(steps, [&] {
-        return terms.isEmpty()
-                   ? QStringLiteral("The name has no consonant: 0")
-                   : QStringLiteral("The consonants (Y counts as one): ") + terms.join(QStringLiteral(" + ")) +
-                         (terms.size() > 1 ? QStringLiteral(" = ") + numberText(total) : QString());
+        return terms.count == 0  ? QStringLiteral("The name has no consonant: 0")
+               : terms.count > 1 ? stepText(u"The consonants (Y counts as one): %1 = %2", terms.text, total)
+                                 : stepText(u"The consonants (Y counts as one): %1", terms.text);
     });
     const Number number = ReduceNumber(total, steps);
     r.innerDreamsTotal = total;
@@ -196,7 +217,7 @@ void birthday(Reading &r, Steps steps)
     // interpretation.
     r.birthdayText = TrimSpaces(r.person.day);
     r.birthday = toNumber(r.birthdayText);
-    note(steps, [&] { return QStringLiteral("The day of birth as it is, not reduced: %1").arg(r.birthday); });
+    note(steps, [&] { return stepText(u"The day of birth as it is, not reduced: %1", r.birthday); });
 }
 
 void challenges(Reading &r, Steps steps)
@@ -206,24 +227,33 @@ void challenges(Reading &r, Steps steps)
     const Number d = FirstPlusLast(DigitSum(person.day, steps), steps);
     const Number m = MonthNameValue(person.month);
     const Number y = FirstPlusLast(FirstPlusLast(DigitSum(person.year, steps), steps), steps);
-    note(steps,
-         [&] { return QStringLiteral("Day %1, month %2 (%3), year %4").arg(d).arg(m).arg(person.month).arg(y); });
+    note(steps, [&] { return stepText(u"Day %1, month %2 (%3), year %4", d, m, person.month, y); });
     const Number first = abs16(sub16(m, d));
     const Number second = abs16(sub16(y, d));
     const Number third = abs16(sub16(first, second));
     const Number fourth = abs16(sub16(y, m));
     r.challenges = {first, second, third, fourth};
-    note(steps, [&] { return QStringLiteral("First: month %1 and day %2 differ by %3").arg(m).arg(d).arg(first); });
-    note(steps, [&] { return QStringLiteral("Second: year %1 and day %2 differ by %3").arg(y).arg(d).arg(second); });
-    note(steps, [&] {
-        return QStringLiteral("Third: the first %1 and the second %2 differ by %3").arg(first).arg(second).arg(third);
-    });
-    note(steps, [&] { return QStringLiteral("Fourth: year %1 and month %2 differ by %3").arg(y).arg(m).arg(fourth); });
+    note(steps, [&] { return stepText(u"First: month %1 and day %2 differ by %3", m, d, first); });
+    note(steps, [&] { return stepText(u"Second: year %1 and day %2 differ by %3", y, d, second); });
+    note(steps, [&] { return stepText(u"Third: the first %1 and the second %2 differ by %3", first, second, third); });
+    note(steps, [&] { return stepText(u"Fourth: year %1 and month %2 differ by %3", y, m, fourth); });
 }
 
 void todayUsed(const QDate &today, Steps steps)
 {
-    note(steps, [&] { return QStringLiteral("Today is taken as %1").arg(today.toString(Qt::ISODate)); });
+    note(steps, [&] {
+        // The date as YYYY-MM-DD, written out here: it goes into five
+        // numbers of every reading.
+        if (today.year() < 1000 || today.year() > 9999)
+            return stepText(u"Today is taken as %1", today.toString(Qt::ISODate));
+        QString line = QStringLiteral("Today is taken as ");
+        appendNumber(line, today.year());
+        for (const int part : {today.month(), today.day()}) {
+            line.append(part < 10 ? u"-0" : u"-");
+            appendNumber(line, part);
+        }
+        return line;
+    });
 }
 
 void personalYear(Reading &r, Steps steps)
@@ -233,27 +263,23 @@ void personalYear(Reading &r, Steps steps)
     // The birth day and month as they stand, each reduced on its own terms.
     const Number dayValue = FirstPlusLast(DigitSum(person.day, steps), steps);
     const Number monthValue = MonthNameValue(person.month);
-    note(steps, [&] { return QStringLiteral("%1 counts %2").arg(person.month).arg(monthValue); });
+    note(steps, [&] { return stepText(u"%1 counts %2", person.month, monthValue); });
     const Number sum = add16(dayValue, monthValue);
-    note(steps,
-         [&] { return QStringLiteral("Birth day and month: %1 + %2 = %3").arg(dayValue).arg(monthValue).arg(sum); });
+    note(steps, [&] { return stepText(u"Birth day and month: %1 + %2 = %3", dayValue, monthValue, sum); });
     const Number base = FirstPlusLast(sum, steps);
     const Number yearValue = ReduceDigits(numberText(r.today.year()), steps);
     const Number total = add16(yearValue, base);
-    note(steps, [&] {
-        return QStringLiteral("This year %1 + birth day and month %2 = %3").arg(yearValue).arg(base).arg(total);
-    });
+    note(steps, [&] { return stepText(u"This year %1 + birth day and month %2 = %3", yearValue, base, total); });
     r.personalYear = withoutMasters(ReduceDigits(numberText(total), steps), steps);
 }
 
-Number cyclePart(const QString &what, const QString &digits, Steps steps)
+Number cyclePart(QStringView what, const QString &digits, Steps steps)
 {
     QStringList local;
     const Number value = ReduceDigits(digits, steps ? &local : nullptr);
     note(steps, [&] {
-        return what + QStringLiteral(" %1 counts %2").arg(digits).arg(value) +
-               (local.isEmpty() ? QString()
-                                : QStringLiteral(" (") + local.join(QStringLiteral("; ")) + QLatin1Char(')'));
+        return local.isEmpty() ? stepText(u"%1 %2 counts %3", what, digits, value)
+                               : stepText(u"%1 %2 counts %3 (%4)", what, digits, value, local.join(u"; "));
     });
     return value;
 }
@@ -266,18 +292,18 @@ Number personalCycle(const Reading &r, bool withDay, Steps steps)
     const PersonProfile &person = r.person;
     todayUsed(r.today, steps);
     QList<Number> parts;
-    parts.append(cyclePart(QStringLiteral("Birth day"), TrimSpaces(person.day), steps));
+    parts.append(cyclePart(u"Birth day", TrimSpaces(person.day), steps));
     const Number month = MonthNumber(TrimSpaces(person.month));
-    note(steps, [&] { return QStringLiteral("Birth month %1 counts %2").arg(TrimSpaces(person.month)).arg(month); });
+    note(steps, [&] { return stepText(u"Birth month %1 counts %2", TrimSpaces(person.month), month); });
     parts.append(month);
     if (withDay)
-        parts.append(cyclePart(QStringLiteral("Today's day"), numberText(r.today.day()), steps));
-    parts.append(cyclePart(QStringLiteral("This month"), numberText(r.today.month()), steps));
-    parts.append(cyclePart(QStringLiteral("This year"), numberText(r.today.year()), steps));
+        parts.append(cyclePart(u"Today's day", numberText(r.today.day()), steps));
+    parts.append(cyclePart(u"This month", numberText(r.today.month()), steps));
+    parts.append(cyclePart(u"This year", numberText(r.today.year()), steps));
     Number sum = 0;
     for (const Number part : parts)
         sum = add16(sum, part);
-    note(steps, [&] { return QStringLiteral("%1 = %2").arg(joinNumbers(parts)).arg(sum); });
+    note(steps, [&] { return stepText(u"%1 = %2", joinNumbers(parts), sum); });
     return withoutMasters(ReduceDigits(numberText(sum), steps), steps);
 }
 
@@ -314,26 +340,20 @@ void lifePathPeriods(Reading &r, Steps steps)
     // survive in each.
     p.values[0] = MonthNumber(TrimSpaces(person.month));
     note(steps, [&] {
-        return QStringLiteral("First period, ruled by the month: %1 counts %2")
-            .arg(TrimSpaces(person.month))
-            .arg(p.values[0]);
+        return stepText(u"First period, ruled by the month: %1 counts %2", TrimSpaces(person.month), p.values[0]);
     });
-    p.values[1] = cyclePart(QStringLiteral("Second period, ruled by the day:"), TrimSpaces(person.day), steps);
-    p.values[2] = cyclePart(QStringLiteral("Third period, ruled by the year:"), year, steps);
+    p.values[1] = cyclePart(u"Second period, ruled by the day:", TrimSpaces(person.day), steps);
+    p.values[2] = cyclePart(u"Third period, ruled by the year:", year, steps);
     const Number sum = add16(add16(p.values[0], p.values[1]), p.values[2]);
     note(steps, [&] {
-        return QStringLiteral("The three together: %1 = %2")
-            .arg(joinNumbers({p.values[0], p.values[1], p.values[2]}))
-            .arg(sum);
+        return stepText(u"The three together: %1 = %2", joinNumbers({p.values[0], p.values[1], p.values[2]}), sum);
     });
     // Not the Life Path number: a sum of 11 gives 2 here.
     p.tone = ReduceDigits(numberText(sum), steps);
     todayUsed(r.today, steps);
     // Only the years count: the age goes up on 1 January.
     p.age = sub16(r.today.year(), toNumber(year));
-    note(steps, [&] {
-        return QStringLiteral("Age in calendar years: %1 - %2 = %3").arg(r.today.year()).arg(year).arg(p.age);
-    });
+    note(steps, [&] { return stepText(u"Age in calendar years: %1 - %2 = %3", r.today.year(), year, p.age); });
     periodBounds(p);
     p.current = 3;
     if (p.age < 0)
@@ -344,16 +364,12 @@ void lifePathPeriods(Reading &r, Steps steps)
         p.current = 2;
     if (p.known)
         note(steps, [&] {
-            return QStringLiteral("The tone %1 sets the ages: 0 - %2, %3 - %4, %5 on")
-                .arg(p.tone)
-                .arg(p.firstEnd)
-                .arg(p.firstEnd + 1)
-                .arg(p.secondEnd)
-                .arg(p.secondEnd + 1);
+            return stepText(u"The tone %1 sets the ages: 0 - %2, %3 - %4, %5 on", p.tone, p.firstEnd, p.firstEnd + 1,
+                            p.secondEnd, p.secondEnd + 1);
         });
     note(steps, [&] {
         return p.current == 0 ? QStringLiteral("Current period: none yet (0)")
-                              : QStringLiteral("Current period: %1").arg(p.current);
+                              : stepText(u"Current period: %1", p.current);
     });
 }
 
@@ -390,13 +406,9 @@ Number transitValue(const QString &namePart, Number age, Steps steps)
         const Number value = LetterValue(c);
         if (year < value) {
             note(steps, [&] {
-                return namePart + QStringLiteral(": its letters span %1 years; at age %2 (year %3 of the cycle) "
-                                                 "the letter is %4, value %5")
-                                      .arg(cycle)
-                                      .arg(age)
-                                      .arg(age % cycle)
-                                      .arg(c)
-                                      .arg(value);
+                return stepText(u"%1: its letters span %2 years; at age %3 (year %4 of the cycle) the letter is %5, "
+                                u"value %6",
+                                namePart, cycle, age, age % cycle, c, value);
             });
             return value;
         }
@@ -412,17 +424,14 @@ void essence(Reading &r, Steps steps)
     // Only the calendar years count, not the birthday within the year.
     const Number age = sub16(r.today.year(), toNumber(person.year));
     note(steps, [&] {
-        return QStringLiteral("Age in calendar years: %1 - %2 = %3")
-            .arg(r.today.year())
-            .arg(TrimSpaces(person.year))
-            .arg(age);
+        return stepText(u"Age in calendar years: %1 - %2 = %3", r.today.year(), TrimSpaces(person.year), age);
     });
     const Number first = transitValue(TrimSpaces(person.firstName), age, steps);
     const Number middle = transitValue(TrimSpaces(person.middleName), age, steps);
     const Number last = transitValue(TrimSpaces(person.lastName), age, steps);
     const Number total = add16(add16(first, middle), last);
     note(steps, [&] {
-        return QStringLiteral("The letters in transit: %1 = %2").arg(joinNumbers({first, middle, last})).arg(total);
+        return stepText(u"The letters in transit: %1 = %2", joinNumbers({first, middle, last}), total);
     });
     r.essenceAge = age;
     r.essence = ReduceDigits(numberText(total), steps);
@@ -472,7 +481,7 @@ void planes(Reading &r, Steps steps)
                 letters[p] += c;
         }
     }
-    note(steps, [&] { return QStringLiteral("%1 characters in the name").arg(pl.length); });
+    note(steps, [&] { return stepText(u"%1 characters in the name", pl.length); });
     for (int p = 0; p < Planes::Count; ++p) {
         pl.percent[p] = pl.length == 0 ? Number(0) : Number(mul16(pl.counts[p], 100) / pl.length);
         const int percent = pl.percent[p];
@@ -482,20 +491,22 @@ void planes(Reading &r, Steps steps)
         note(steps, [&] {
             // "Mental (A G H J L N P): H A A P H, 5 x 100 / 20 = 25%, Weak ..."
             QString planeLetters;
-            for (const char *l = planeInfo[p].letters; *l; ++l)
-                planeLetters += (planeLetters.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char(*l);
+            for (const char *l = planeInfo[p].letters; *l; ++l) {
+                if (!planeLetters.isEmpty())
+                    planeLetters.append(QLatin1Char(' '));
+                planeLetters.append(QLatin1Char(*l));
+            }
             QString found;
-            for (const QChar c : letters[p])
-                found += (found.isEmpty() ? QString() : QStringLiteral(" ")) + c;
-            return QLatin1String(planeInfo[p].name) + QStringLiteral(" (") + planeLetters + QStringLiteral("): ") +
-                   (found.isEmpty() ? QStringLiteral("none") : found) +
-                   QStringLiteral(", %1 x 100 / %2 = %3%, %4 (Average from %5%, Strong from %6%)")
-                       .arg(pl.counts[p])
-                       .arg(pl.length)
-                       .arg(percent)
-                       .arg(QLatin1String(band))
-                       .arg(planeInfo[p].averageFrom)
-                       .arg(planeInfo[p].strongFrom);
+            found.reserve(letters[p].size() * 2);
+            for (const QChar c : letters[p]) {
+                if (!found.isEmpty())
+                    found.append(QLatin1Char(' '));
+                found.append(c);
+            }
+            return stepText(u"%1 (%2): %3, %4 x 100 / %5 = %6%, %7 (Average from %8%, Strong from %9%)",
+                            QLatin1StringView(planeInfo[p].name), planeLetters,
+                            found.isEmpty() ? QStringLiteral("none") : found, pl.counts[p], pl.length, percent,
+                            QLatin1StringView(band), planeInfo[p].averageFrom, planeInfo[p].strongFrom);
         });
     }
     // The dominant plane is the one strictly above all three others; a shared
@@ -511,7 +522,7 @@ void planes(Reading &r, Steps steps)
     }
     note(steps, [&] {
         return pl.dominant < 0 ? QStringLiteral("No plane stands above the three others")
-                               : QStringLiteral("Strongest plane: %1").arg(QLatin1String(planeInfo[pl.dominant].name));
+                               : stepText(u"Strongest plane: %1", QLatin1StringView(planeInfo[pl.dominant].name));
     });
 }
 
@@ -521,22 +532,22 @@ void pinnacles(Reading &r, Steps steps)
     const Number d = toNumber(TrimSpaces(person.day));
     const Number m = MonthNumber(TrimSpaces(person.month));
     const Number y = toNumber(TrimSpaces(person.year));
-    note(steps, [&] { return QStringLiteral("Day %1, month %2, year %3").arg(d).arg(m).arg(y); });
-    auto reduce = [&](const QString &what, Number a, Number b) {
+    note(steps, [&] { return stepText(u"Day %1, month %2, year %3", d, m, y); });
+    auto reduce = [&](QStringView what, Number a, Number b) {
         const Number sum = add16(a, b);
         QStringList local;
         const Number value = ReduceNumber(sum, steps ? &local : nullptr);
         note(steps, [&] {
-            return what + QStringLiteral(": %1 + %2 = %3").arg(a).arg(b).arg(sum) +
-                   (local.isEmpty() ? QString() : QStringLiteral("; ") + local.join(QStringLiteral("; "))) +
-                   QStringLiteral(", so %1").arg(value);
+            return local.isEmpty()
+                       ? stepText(u"%1: %2 + %3 = %4, so %5", what, a, b, sum, value)
+                       : stepText(u"%1: %2 + %3 = %4; %5, so %6", what, a, b, sum, local.join(u"; "), value);
         });
         return value;
     };
-    const Number p1 = reduce(QStringLiteral("First, month and day"), m, d);
-    const Number p2 = reduce(QStringLiteral("Second, day and year"), d, y);
-    const Number p3 = reduce(QStringLiteral("Third, the first and the second"), p1, p2);
-    const Number p4 = reduce(QStringLiteral("Fourth, month and year"), m, y);
+    const Number p1 = reduce(u"First, month and day", m, d);
+    const Number p2 = reduce(u"Second, day and year", d, y);
+    const Number p3 = reduce(u"Third, the first and the second", p1, p2);
+    const Number p4 = reduce(u"Fourth, month and year", m, y);
     r.pinnacles = {p1, p2, p3, p4};
     const PinnacleAges &ages = r.pinnacleAges = PinnacleAgesOf(r.lifePath);
     if (ages.known)
@@ -571,14 +582,19 @@ void hiddenPassion(Reading &r, Steps steps)
     Number best = 0;
     Number number = 0;
     QChar winner;
-    QStringList seen;
+    // "How often each letter occurs": each letter once, in the order of the
+    // name.
+    QString seen;
+    std::array<bool, 26> listed{};
     for (const QChar c : name) {
         if (!isTableLetter(c))
             continue;
-        if (steps) {
-            const QString entry = QStringLiteral("%1 %2").arg(c).arg(counts[c.unicode() - 'A']);
-            if (!seen.contains(entry))
-                seen.append(entry);
+        if (steps && !listed[c.unicode() - 'A']) {
+            listed[c.unicode() - 'A'] = true;
+            if (!seen.isEmpty())
+                seen.append(u", ");
+            seen.append(c).append(QLatin1Char(' '));
+            appendNumber(seen, counts[c.unicode() - 'A']);
         }
         if (counts[c.unicode() - 'A'] > best) {
             best = counts[c.unicode() - 'A'];
@@ -590,12 +606,10 @@ void hiddenPassion(Reading &r, Steps steps)
     if (best == 0) {
         note(steps, [&] { return QStringLiteral("The name has no letter to count: 0"); });
     } else {
-        note(steps, [&] { return QStringLiteral("How often each letter occurs: ") + seen.join(QStringLiteral(", ")); });
+        note(steps, [&] { return stepText(u"How often each letter occurs: %1", seen); });
         note(steps, [&] {
-            return QStringLiteral("The most frequent letter (the first of equals in the name): %1, %2 times, value %3")
-                .arg(winner)
-                .arg(best)
-                .arg(number);
+            return stepText(u"The most frequent letter (the first of equals in the name): %1, %2 times, value %3",
+                            winner, best, number);
         });
     }
 }
@@ -609,21 +623,29 @@ void karmicLessons(Reading &r, Steps steps)
         if (isTableLetter(c))
             ++r.valueCounts[LetterValue(c)];
     }
-    QStringList counts;
+    QString counts;
     for (int value = 1; value <= 9; ++value) {
-        if (steps)
-            counts.append(QStringLiteral("%1: %2").arg(value).arg(r.valueCounts[value]));
+        if (steps) {
+            if (value > 1)
+                counts.append(u", ");
+            appendNumber(counts, value);
+            counts.append(u": ");
+            appendNumber(counts, r.valueCounts[value]);
+        }
         if (r.valueCounts[value] == 0)
             r.missingLessons.append(value);
     }
-    note(steps,
-         [&] { return QStringLiteral("Letters of each value in the name: ") + counts.join(QStringLiteral(", ")); });
-    QStringList missing;
-    for (const int value : r.missingLessons)
-        missing.append(numberText(value));
+    note(steps, [&] { return stepText(u"Letters of each value in the name: %1", counts); });
     note(steps, [&] {
-        return missing.isEmpty() ? QStringLiteral("Every value from 1 to 9 occurs: no Karmic Lesson")
-                                 : QStringLiteral("Missing, so Karmic Lessons: ") + missing.join(QStringLiteral(", "));
+        if (r.missingLessons.isEmpty())
+            return QStringLiteral("Every value from 1 to 9 occurs: no Karmic Lesson");
+        QString missing = QStringLiteral("Missing, so Karmic Lessons: ");
+        for (qsizetype i = 0; i < r.missingLessons.size(); ++i) {
+            if (i > 0)
+                missing.append(u", ");
+            appendNumber(missing, r.missingLessons[i]);
+        }
+        return missing;
     });
 }
 
@@ -632,35 +654,28 @@ void balance(Reading &r, Steps steps)
     const PersonProfile &person = r.person;
     // The first character of each name as typed (not trimmed): a name that is
     // empty or starts with a space has no initial and counts 0.
-    QList<Number> values;
-    QStringList terms;
-    for (const QString &name : {person.firstName, person.middleName, person.lastName}) {
-        if (name.isEmpty()) {
-            values.append(0);
+    std::array<Number, 3> values{};
+    Terms terms(steps);
+    int i = 0;
+    for (const QString *name : {&person.firstName, &person.middleName, &person.lastName}) {
+        const int at = i++;
+        if (name->isEmpty())
             continue;
-        }
-        const QString initial = CountingText(QString(name.front()));
-        const Number value = LetterValue(initial.front());
-        values.append(value);
-        if (steps)
-            terms.append(QString(name.front()) + QLatin1Char(' ') + numberText(value));
+        const QString initial = CountingText(QString(name->front()));
+        values[at] = LetterValue(initial.front());
+        terms.add(name->front(), values[at]);
     }
     const Number total = add16(add16(values[0], values[1]), values[2]);
-    note(steps, [&] {
-        return QStringLiteral("The initials: ") + terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") +
-               numberText(total);
-    });
+    note(steps, [&] { return stepText(u"The initials: %1 = %2", terms.text, total); });
     // The digit sum is reduced, so totals of 11 and 22 give 2 and 4.
     if (total == 11 || total == 22)
-        note(steps, [&] { return QStringLiteral("Balance keeps no master number: %1 is reduced").arg(total); });
+        note(steps, [&] { return stepText(u"Balance keeps no master number: %1 is reduced", total); });
     QStringList local;
     r.balance = ReduceDigits(numberText(total), steps ? &local : nullptr);
     if (total != 11 && total != 22)
         noteLines(steps, local);
     else
-        note(steps, [&] {
-            return QStringLiteral("%1: %2 + %3 = %4").arg(total).arg(total / 10).arg(total % 10).arg(r.balance);
-        });
+        note(steps, [&] { return stepText(u"%1: %2 + %3 = %4", total, total / 10, total % 10, r.balance); });
 }
 
 void karmicDebt(Reading &r, Steps steps)
@@ -678,27 +693,25 @@ void subconsciousSelf(Reading &r, Steps steps)
             ++number;
     }
     note(steps, [&] {
-        return QStringLiteral("Nine values less the %1 missing (the Karmic Lessons): %2")
-            .arg(r.missingLessons.size())
-            .arg(number);
+        return stepText(u"Nine values less the %1 missing (the Karmic Lessons): %2", r.missingLessons.size(), number);
     });
     r.subconsciousSelf = number;
 }
 
 void bridge(Number a, const QString &aName, Number b, const QString &bName, Number &result, Steps steps)
 {
-    note(steps, [&] { return QStringLiteral("%1 %2 and %3 %4").arg(aName).arg(a).arg(bName).arg(b); });
+    note(steps, [&] { return stepText(u"%1 %2 and %3 %4", aName, a, bName, b); });
     result = BridgeNumber(a, b, steps);
 }
 
 void rationalThought(Reading &r, Steps steps)
 {
     const PersonProfile &person = r.person;
-    const Number dayValue = cyclePart(QStringLiteral("Day of birth"), TrimSpaces(person.day), steps);
+    const Number dayValue = cyclePart(u"Day of birth", TrimSpaces(person.day), steps);
     noteMarks(person.firstName, steps);
     const Number nameValue = NameValue(TrimSpaces(person.firstName), steps);
     const Number sum = add16(dayValue, nameValue);
-    note(steps, [&] { return QStringLiteral("Day %1 + first name %2 = %3").arg(dayValue).arg(nameValue).arg(sum); });
+    note(steps, [&] { return stepText(u"Day %1 + first name %2 = %3", dayValue, nameValue, sum); });
     r.rationalThought = ReduceNumber(sum, steps);
 }
 
@@ -710,10 +723,7 @@ Number MaturityNumber(Number lifePath, Number destiny, Steps steps)
     const QString joined = numberText(lifePath) + numberText(destiny);
     if (steps)
         note(steps, [&] {
-            return QStringLiteral("Life Path %1 and Destiny %2, their digits together: %3")
-                .arg(lifePath)
-                .arg(destiny)
-                .arg(joined);
+            return stepText(u"Life Path %1 and Destiny %2, their digits together: %3", lifePath, destiny, joined);
         });
     return ReduceDigitsOnce(joined, steps);
 }
@@ -724,19 +734,22 @@ Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps)
     static const char *const names[] = {"Life Path, digit sum of the day", "Destiny total", "Soul Urge total",
                                         "Inner Dreams total", "Birthday"};
     auto isDebt = [](Number value) { return value == 13 || value == 14 || value == 16 || value == 19; };
-    QStringList shown;
+    QString shown;
     Number debt = 0;
     for (int i = 0; i < 5; ++i) {
-        if (steps)
-            shown.append(QStringLiteral("%1 %2%3")
-                             .arg(QLatin1String(names[i]))
-                             .arg(sources[i])
-                             .arg(isDebt(sources[i]) ? QStringLiteral(" (debt)") : QString()));
+        if (steps) {
+            shown.append(i == 0 ? u"The sources: " : u", ")
+                .append(QLatin1StringView(names[i]))
+                .append(QLatin1Char(' '));
+            appendNumber(shown, sources[i]);
+            if (isDebt(sources[i]))
+                shown.append(u" (debt)");
+        }
         if (isDebt(sources[i]))
             debt = sources[i];
     }
     if (steps) {
-        note(steps, [&] { return QStringLiteral("The sources: ") + shown.join(QStringLiteral(", ")); });
+        steps->append(shown);
         note(steps, [&] {
             return debt == 0 ? QStringLiteral("None shows 13, 14, 16 or 19: no Karmic Debt (0)")
                              : QStringLiteral("The last source showing 13, 14, 16 or 19 gives the debt");
@@ -752,13 +765,11 @@ Number BridgeNumber(Number a, Number b, Steps steps)
     QStringList local;
     const Number result = ReduceDigits(numberText(difference), steps ? &local : nullptr);
     if (steps) {
-        note(steps, [&] { return QStringLiteral("They differ by %1").arg(difference); });
+        note(steps, [&] { return stepText(u"They differ by %1", difference); });
         if (difference == 11 || difference == 22)
             note(steps, [&] {
-                return QStringLiteral("A bridge keeps no master number: %1 + %2 = %3")
-                    .arg(difference / 10)
-                    .arg(difference % 10)
-                    .arg(result);
+                return stepText(u"A bridge keeps no master number: %1 + %2 = %3", difference / 10, difference % 10,
+                                result);
             });
         else
             noteLines(steps, local);
@@ -855,19 +866,27 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
             }
         }
         QStringList *steps = withWorking ? &r.working[indexOf(id)] : nullptr;
+        if (steps)
+            steps->reserve(16);
         try {
             compute(r, steps);
             // The last line states the result, as the report does.
             note(steps, [&] {
-                QStringList values;
-                for (const int value : r.values(id))
-                    values.append(numberText(value));
-                return QLatin1String(numberInfo(id).name) + QStringLiteral(": ") +
-                       (values.isEmpty() ? QStringLiteral("none") : values.join(QStringLiteral(", ")));
+                QString line = QLatin1StringView(numberInfo(id).name);
+                line.append(u": ");
+                const QList<int> values = r.values(id);
+                if (values.isEmpty())
+                    line.append(u"none");
+                for (qsizetype i = 0; i < values.size(); ++i) {
+                    if (i > 0)
+                        line.append(u", ");
+                    appendNumber(line, values[i]);
+                }
+                return line;
             });
         } catch (const NumerologyError &error) {
             r.errors[indexOf(id)] = error;
-            note(steps, [&] { return QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description()); });
+            note(steps, [&] { return stepText(u"Error %1: %2", error.number(), error.description()); });
         }
     };
 
