@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <sys/resource.h>
 
 using namespace velor;
