@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Velor needs to build, run and test.
+# Installs the Debian 12 packages Velor needs to build, run, test and
+# package.
 # As root it uses apt-get directly; otherwise sudo; without sudo it prints the
 # exact command and stops.
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-webengine-dev
           libqt6sql6-sqlite fonts-dejavu-core xvfb xauth python3 binutils
-          clang-format)
+          clang-format desktop-file-utils appstream lintian dpkg-dev file man-db)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -40,3 +40,7 @@ if [ "$status" -ne 124 ]; then
   exit 1
 fi
 echo "velor started headless"
+
+# The installed program and the Debian package (see scripts/check_install.sh).
+cd ..
+scripts/check_install.sh
