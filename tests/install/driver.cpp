@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
@@ -83,7 +84,11 @@ private:
     {
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             say(QStringLiteral("file dialog: %1").arg(m_update));
+            // Typed into the file name box, as a user would: selectFile()
+            // leaves the box alone while it has the focus.
             dialog->selectFile(m_update);
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(m_update);
             static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, checked as a click on Open
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             say(QStringLiteral("message: %1").arg(box->text().replace(QLatin1Char('\n'), QLatin1String(" | "))));
