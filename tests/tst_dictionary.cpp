@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -29,16 +31,23 @@ namespace
 
 // A fixture file is described by a list: empty means no file at all,
 // "text:..." a plain file with that content, anything else SQL statements.
-QStringList table(const QStringList &rows)
+// A table of the three original fields:
+QStringList table(const QStringList &rows, const QString &fields = QStringLiteral("Names, Key, link"))
 {
-    QStringList sql{QStringLiteral("CREATE TABLE numerology (Names TEXT, Key TEXT, link TEXT)")};
+    QStringList sql{QStringLiteral("CREATE TABLE numerology (%1 TEXT)").arg(QString(fields).replace(",", " TEXT,"))};
     for (const QString &row : rows) {
-        QStringList fields = row.split(QLatin1Char('|'));
-        for (QString &field : fields)
-            field = QLatin1Char('\'') + field.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-        sql.append(QStringLiteral("INSERT INTO numerology (Names, Key, link) VALUES (%1)").arg(fields.join(',')));
+        QStringList values = row.split(QLatin1Char('|'));
+        for (QString &value : values)
+            value = QLatin1Char('\'') + value.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        sql.append(QStringLiteral("INSERT INTO numerology (%1) VALUES (%2)").arg(fields, values.join(',')));
     }
     return sql;
+}
+
+// A table with definitions and related terms.
+QStringList fullTable(const QStringList &rows)
+{
+    return table(rows, QStringLiteral("Names, Key, link, definition, related"));
 }
 
 QStringList text(const QString &content)
@@ -76,22 +85,30 @@ QStringList rawRecords(const QString &path)
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
-            QSqlQuery query(QStringLiteral("SELECT Names, Key, link FROM numerology ORDER BY rowid"), db);
-            while (query.next())
-                rows.append(
-                    QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}.join(
-                        '|'));
+            // Every field the table has, in order.
+            QSqlQuery query(QStringLiteral("SELECT * FROM numerology ORDER BY rowid"), db);
+            while (query.next()) {
+                QStringList fields;
+                for (int i = 0; i < query.record().count(); ++i)
+                    fields.append(query.value(i).toString());
+                rows.append(fields.join('|'));
+            }
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
     return rows;
 }
 
+// Records as "Names|Key|link", with "|definition|related" when either is set.
 QStringList rows(const QList<DictionaryRecord> &records)
 {
     QStringList out;
-    for (const DictionaryRecord &r : records)
-        out.append(QStringList{r.Names, r.Key, r.link}.join('|'));
+    for (const DictionaryRecord &r : records) {
+        QStringList fields{r.Names, r.Key, r.link};
+        if (!r.definition.isEmpty() || !r.related.isEmpty())
+            fields << r.definition << r.related;
+        out.append(fields.join('|'));
+    }
     return out;
 }
 
@@ -187,6 +204,11 @@ void tst_Dictionary::reading_data()
                               QStringLiteral("numerology|Tarot|https://a.example/3"),
                               QStringLiteral("other|zeta|https://a.example/4")};
     QTest::newRow("table order and duplicates kept") << table(ordered) << ordered;
+    QTest::newRow("definitions and related terms")
+        << fullTable({QStringLiteral("numerology|Monad|https://a.example/1|The One as a source.|Dyad; Decad"),
+                      QStringLiteral("numerology|Dyad|https://a.example/2||")})
+        << QStringList{QStringLiteral("numerology|Monad|https://a.example/1|The One as a source.|Dyad; Decad"),
+                       QStringLiteral("numerology|Dyad|https://a.example/2")};
     QTest::newRow("empty table") << table({}) << QStringList{};
     QTest::newRow("missing file") << QStringList{} << QStringList{};
     QTest::newRow("not a database") << text(QStringLiteral("Tarot\thttps://a.example/1\n")) << QStringList{};
@@ -271,6 +293,9 @@ void tst_Dictionary::find_data()
                                   << "";
     QTest::newRow("not a database") << text(QStringLiteral("Tarot")) << "Tarot"
                                     << "";
+    QTest::newRow("table with definitions")
+        << fullTable({QStringLiteral("numerology|Tarot|https://a.example/t|Cards.|Arcana")}) << "Tarot"
+        << "https://a.example/t";
     QTest::newRow("case-blind column still exact")
         << QStringList{QStringLiteral("CREATE TABLE numerology (Names TEXT, Key TEXT COLLATE NOCASE, link TEXT)"),
                        QStringLiteral(
@@ -349,6 +374,26 @@ void tst_Dictionary::update_data()
         << QStringList{WrongFile} << true
         << MainTerms + QStringList{QStringLiteral("numerology|Gematria|https://u.example/g"),
                                    QStringLiteral("numerology|Isopsephy|https://u.example/i")};
+    QTest::newRow("definitions come along; a present term gains one, keeping its link")
+        << main
+        << fullTable({QStringLiteral("numerology|Gematria|https://u.example/g|Letters read as numbers.|Isopsephy"),
+                      QStringLiteral("numerology|Tarot|https://u.example/other|A deck of 78 cards.|")})
+        << QStringList{Success} << true
+        << QStringList{QStringLiteral("numerology|Tarot|https://m.example/tarot|A deck of 78 cards.|"),
+                       QStringLiteral("numerology|Angel Numbers|https://m.example/angel||"),
+                       QStringLiteral("numerology|Gematria|https://u.example/g|Letters read as numbers.|Isopsephy")};
+    QTest::newRow("three-field update into a dictionary with definitions; present definitions kept")
+        << fullTable({QStringLiteral("numerology|Tarot|https://m.example/tarot|A deck of 78 cards.|Arcana")})
+        << table({QStringLiteral("numerology|Gematria|https://u.example/g"),
+                  QStringLiteral("numerology|Tarot|https://u.example/other")})
+        << QStringList{Success} << true
+        << QStringList{QStringLiteral("numerology|Tarot|https://m.example/tarot|A deck of 78 cards.|Arcana"),
+                       QStringLiteral("numerology|Gematria|https://u.example/g||")};
+    QTest::newRow("a present definition is never replaced")
+        << fullTable({QStringLiteral("numerology|Tarot|https://m.example/tarot|A deck of 78 cards.|Arcana")})
+        << fullTable({QStringLiteral("numerology|Tarot|https://u.example/tarot|Something else.|Other")})
+        << QStringList{Success} << true
+        << QStringList{QStringLiteral("numerology|Tarot|https://m.example/tarot|A deck of 78 cards.|Arcana")};
     QTest::newRow("category compared with case")
         << main << table({QStringLiteral("Numerology|Gematria|https://u.example/g")}) << QStringList{WrongFile} << true
         << QStringList{};
@@ -652,12 +697,14 @@ void tst_Dictionary::updateWithAFileInUse()
     QCOMPARE(rawRecords(mainPath), MainTerms);
 }
 
+// The dictionary that ships: built from terms.tsv, every term defined with
+// care and linked to a web page.
 void tst_Dictionary::shippedDictionary()
 {
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numerology.dll"));
     QVERIFY2(QFile::exists(path), qPrintable(path));
     const DictionaryTable table = DictionaryStore(path).open();
-    QVERIFY2(table.count() >= 150, qPrintable(QString::number(table.count())));
+    QVERIFY2(table.count() >= 400, qPrintable(QString::number(table.count())));
 
     // The database holds the term list, line for line.
     QFile terms(QStringLiteral(VELOR_TEST_DATA "/../../src/content/dictionary/terms.tsv"));
@@ -669,11 +716,41 @@ void tst_Dictionary::shippedDictionary()
     }
     QCOMPARE(rows(table.records()), expected);
 
+    QSet<QString> keys;
     for (const DictionaryRecord &record : table.records()) {
+        QVERIFY2(!record.Key.trimmed().isEmpty(), qPrintable(record.link));
+        QVERIFY2(!keys.contains(record.Key.toCaseFolded()), qPrintable("twice: " + record.Key));
+        keys.insert(record.Key.toCaseFolded());
+    }
+    // A run of eight words two definitions share, found by the first one.
+    QHash<QString, QString> runs;
+    QHash<QString, QString> definitions;
+    const QRegularExpression word(QStringLiteral("[a-z0-9']+"));
+    for (const DictionaryRecord &record : table.records()) {
+        const QString &term = record.Key;
         const QUrl url(record.link, QUrl::StrictMode);
         QVERIFY2(url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty(),
-                 qPrintable(record.Key + " " + record.link));
-        QVERIFY(!record.Key.trimmed().isEmpty());
+                 qPrintable(term + " " + record.link));
+
+        const qsizetype count = record.definition.split(' ', Qt::SkipEmptyParts).size();
+        QVERIFY2(count >= 40 && count <= 150, qPrintable(term + ": " + QString::number(count) + " words"));
+        QVERIFY2(!definitions.contains(record.definition), qPrintable(term + " and " + definitions[record.definition]));
+        definitions.insert(record.definition, term);
+        QStringList words;
+        for (const QRegularExpressionMatch &m : word.globalMatch(record.definition.toLower()))
+            words.append(m.captured());
+        for (qsizetype i = 0; i + 8 <= words.size(); ++i) {
+            const QString run = words.mid(i, 8).join(' ');
+            const QString owner = runs.value(run, term);
+            QVERIFY2(owner == term, qPrintable(owner + " and " + term + " share \"" + run + "\""));
+            runs.insert(run, term);
+        }
+
+        for (const QString &other : record.relatedTerms()) {
+            QVERIFY2(other != term, qPrintable(term + " names itself"));
+            QVERIFY2(keys.contains(other.toCaseFolded()) && DictionaryStore(path).find(other),
+                     qPrintable(term + ": no term " + other));
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #include <QProcess>
 #include <QTest>
 
-// The command-line programs never load the widget libraries: their direct
-// dependencies, as the dynamic loader reads them, name no Qt Widgets.
+// The command-line programs never load the widget libraries (and only
+// velor-reading, for its PDF, the GUI library): their direct dependencies,
+// as the dynamic loader reads them, name no Qt Widgets.
 class TestLinkage : public QObject
 {
     Q_OBJECT
@@ -10,12 +11,15 @@ private slots:
     void noWidgets_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::newRow("velor-reading") << QStringLiteral(VELOR_READING_PATH);
-        QTest::newRow("velor_makedict") << QStringLiteral(VELOR_MAKEDICT_PATH);
+        QTest::addColumn<bool>("gui");
+        QTest::newRow("velor-reading") << QStringLiteral(VELOR_READING_PATH) << true;
+        QTest::newRow("velor-dictionary") << QStringLiteral(VELOR_DICTIONARY_PATH) << false;
+        QTest::newRow("velor_makedict") << QStringLiteral(VELOR_MAKEDICT_PATH) << false;
     }
     void noWidgets()
     {
         QFETCH(QString, program);
+        QFETCH(bool, gui);
         QProcess readelf;
         readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
         QVERIFY2(readelf.waitForFinished(30000), "readelf did not run");
@@ -23,6 +27,8 @@ private slots:
         const QByteArray dynamic = readelf.readAllStandardOutput();
         QVERIFY2(dynamic.contains("(NEEDED)") && dynamic.contains("libQt6Core"), dynamic.constData());
         QVERIFY2(!dynamic.contains("libQt6Widgets"), dynamic.constData());
+        if (!gui)
+            QVERIFY2(!dynamic.contains("libQt6Gui"), dynamic.constData());
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -19,7 +20,6 @@ namespace velor
 namespace
 {
 
-const QString SelectAll = QStringLiteral(R"(SELECT "Names", "Key", "link" FROM "numerology" ORDER BY rowid)");
 // Long enough for another program's short write to finish, short enough that
 // a file held for good does not freeze the window.
 const QString BusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=400");
@@ -100,6 +100,56 @@ DictionaryStatus statusOf(const QSqlError &error)
     return status;
 }
 
+// Which of the two later fields the table `numerology` has. Field names are
+// fixed here, never taken from input.
+struct Fields {
+    bool definition = false;
+    bool related = false;
+
+    bool both() const { return definition && related; }
+    // The five fields of a record, in order; a field the table lacks reads
+    // as NULL.
+    QString selectList() const
+    {
+        return QStringLiteral(R"("Names", "Key", "link", )") +
+               (definition ? QStringLiteral(R"("definition")") : QStringLiteral("NULL")) + QStringLiteral(", ") +
+               (related ? QStringLiteral(R"("related")") : QStringLiteral("NULL"));
+    }
+};
+
+// The fields of the table, or the error that kept them from being read.
+std::optional<Fields> fieldsOf(const QSqlDatabase &db, QSqlError &error)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(R"(PRAGMA table_info("numerology"))"))) {
+        error = query.lastError();
+        return std::nullopt;
+    }
+    Fields fields;
+    while (query.next()) {
+        const QString name = query.value(1).toString();
+        fields.definition = fields.definition || name.compare(QLatin1String("definition"), Qt::CaseInsensitive) == 0;
+        fields.related = fields.related || name.compare(QLatin1String("related"), Qt::CaseInsensitive) == 0;
+    }
+    if (query.lastError().isValid()) {
+        error = query.lastError();
+        return std::nullopt;
+    }
+    return fields;
+}
+
+QString selectAll(const Fields &fields)
+{
+    return QStringLiteral(R"(SELECT %1 FROM "numerology" ORDER BY rowid)").arg(fields.selectList());
+}
+
+DictionaryRecord recordAt(const QSqlQuery &query)
+{
+    return {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+            query.value(4).toString()};
+}
+
 QString cannotWrite(const QString &path, const QString &reason)
 {
     QString text = QStringLiteral("The dictionary file %1 could not be updated.").arg(QDir::toNativeSeparators(path));
@@ -110,20 +160,50 @@ QString cannotWrite(const QString &path, const QString &reason)
 
 bool createTable(QSqlQuery &query)
 {
-    return query.exec(QStringLiteral(R"(CREATE TABLE "numerology" ("Names" TEXT, "Key" TEXT, "link" TEXT))"));
+    return query.exec(QStringLiteral(R"(CREATE TABLE "numerology" ("Names" TEXT, "Key" TEXT, "link" TEXT,)"
+                                     R"( "definition" TEXT, "related" TEXT))"));
 }
 
-bool insertRecord(QSqlQuery &insert, const QString &names, const QString &key, const QString &link)
+// Gives a table of the three original fields the two later ones.
+bool addLaterFields(QSqlQuery &query, const Fields &fields)
 {
-    insert.bindValue(0, names);
-    insert.bindValue(1, key);
-    insert.bindValue(2, link);
+    if (!fields.definition && !query.exec(QStringLiteral(R"(ALTER TABLE "numerology" ADD COLUMN "definition" TEXT)")))
+        return false;
+    if (!fields.related && !query.exec(QStringLiteral(R"(ALTER TABLE "numerology" ADD COLUMN "related" TEXT)")))
+        return false;
+    return true;
+}
+
+const QString InsertAll = QStringLiteral(R"(INSERT INTO "numerology" ("Names", "Key", "link", "definition", "related"))"
+                                         R"( VALUES (?, ?, ?, ?, ?))");
+const QString InsertBase = QStringLiteral(R"(INSERT INTO "numerology" ("Names", "Key", "link") VALUES (?, ?, ?))");
+const QString Define = QStringLiteral(R"(UPDATE "numerology" SET "definition" = ?, "related" = ?)"
+                                      R"( WHERE "Key" = ? COLLATE BINARY AND COALESCE("definition", '') = '')");
+
+// Inserts with whichever statement the query was prepared with.
+bool insertRecord(QSqlQuery &insert, const DictionaryRecord &record, bool withDefinitions)
+{
+    insert.bindValue(0, record.Names);
+    insert.bindValue(1, record.Key);
+    insert.bindValue(2, record.link);
+    if (withDefinitions) {
+        insert.bindValue(3, record.definition);
+        insert.bindValue(4, record.related);
+    }
     return insert.exec();
 }
 
-const QString InsertText = QStringLiteral(R"(INSERT INTO "numerology" ("Names", "Key", "link") VALUES (?, ?, ?))");
-
 } // namespace
+
+QStringList DictionaryRecord::relatedTerms() const
+{
+    QStringList terms;
+    for (const QString &term : related.split(QLatin1Char(';'))) {
+        if (!term.trimmed().isEmpty())
+            terms.append(term.trimmed());
+    }
+    return terms;
+}
 
 bool DictionaryStore::exists() const
 {
@@ -138,12 +218,16 @@ DictionaryTable DictionaryStore::open() const
     Connection connection(m_path, Connection::Read);
     if (!connection.isOpen())
         return DictionaryTable(statusOf(connection.error()));
+    QSqlError error;
+    const std::optional<Fields> fields = fieldsOf(connection.database(), error);
+    if (!fields)
+        return DictionaryTable(statusOf(error));
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
-    if (!query.exec(SelectAll))
+    if (!query.exec(selectAll(*fields)))
         return DictionaryTable(statusOf(query.lastError()));
     while (query.next())
-        records.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+        records.append(recordAt(query));
     // A read that broke off part way yields nothing rather than half a table.
     if (query.lastError().isValid())
         return DictionaryTable(statusOf(query.lastError()));
@@ -172,12 +256,19 @@ std::optional<DictionaryRecord> DictionaryStore::find(const QString &key, Dictio
         outcome = statusOf(connection.error());
         return std::nullopt;
     }
+    QSqlError error;
+    const std::optional<Fields> fields = fieldsOf(connection.database(), error);
+    if (!fields) {
+        outcome = statusOf(error);
+        return std::nullopt;
+    }
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
     // BINARY keeps the comparison exact even where a column was declared
     // with a case-blind collation.
-    if (!query.prepare(QStringLiteral(R"(SELECT "Names", "Key", "link" FROM "numerology")"
-                                      R"( WHERE "Key" = ? COLLATE BINARY ORDER BY rowid LIMIT 1)"))) {
+    if (!query.prepare(QStringLiteral(R"(SELECT %1 FROM "numerology")"
+                                      R"( WHERE "Key" = ? COLLATE BINARY ORDER BY rowid LIMIT 1)")
+                           .arg(fields->selectList()))) {
         outcome = statusOf(query.lastError());
         return std::nullopt;
     }
@@ -186,7 +277,7 @@ std::optional<DictionaryRecord> DictionaryStore::find(const QString &key, Dictio
         outcome = statusOf(query.lastError());
         return std::nullopt;
     }
-    return DictionaryRecord{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
+    return recordAt(query);
 }
 
 QString DictionaryStore::create(const QString &path, const QList<DictionaryRecord> &records)
@@ -204,11 +295,10 @@ QString DictionaryStore::create(const QString &path, const QList<DictionaryRecor
             failure = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
         if (failure.isEmpty()) {
             QSqlQuery insert(db);
-            if (!insert.prepare(InsertText))
+            if (!insert.prepare(InsertAll))
                 failure = insert.lastError().text();
             for (qsizetype i = 0; failure.isEmpty() && i < records.size(); ++i) {
-                const DictionaryRecord &r = records.at(i);
-                if (!insertRecord(insert, r.Names, r.Key, r.link))
+                if (!insertRecord(insert, records.at(i), true))
                     failure = insert.lastError().text();
             }
             if (failure.isEmpty() && !db.commit())
@@ -257,7 +347,13 @@ DictionaryReader::DictionaryReader(const QString &path) : d(std::make_unique<Pri
     }
     d->count = d->query.value(0).toLongLong();
     d->query.finish();
-    if (!d->query.exec(SelectAll))
+    QSqlError error;
+    const std::optional<Fields> fields = fieldsOf(d->connection->database(), error);
+    if (!fields) {
+        d->status = statusOf(error);
+        return;
+    }
+    if (!d->query.exec(selectAll(*fields)))
         d->status = statusOf(d->query.lastError());
 }
 
@@ -283,7 +379,7 @@ bool DictionaryReader::next(DictionaryRecord &record)
         d->query.finish();
         return false;
     }
-    record = {d->query.value(0).toString(), d->query.value(1).toString(), d->query.value(2).toString()};
+    record = recordAt(d->query);
     return true;
 }
 
@@ -292,18 +388,54 @@ bool DictionaryReader::next(DictionaryRecord &record)
 struct DictionaryWriter::Private {
     ~Private()
     {
-        insert.reset(); // the query goes before its connection
+        insert.reset(); // the queries go before their connection
+        define.reset();
         if (inTransaction)
             connection->database().rollback();
     }
     void fail(const QSqlError &why) { error = cannotWrite(path, statusOf(why).reason); }
+    // Prepares the insert for the fields the table has.
+    bool prepareInsert()
+    {
+        insert.emplace(connection->database());
+        if (insert->prepare(fields.both() ? InsertAll : InsertBase))
+            return true;
+        fail(insert->lastError());
+        return false;
+    }
+    // Readies the table for definitions: the later fields, and the
+    // statements that write them.
+    bool prepareDefinitions()
+    {
+        if (define)
+            return true;
+        if (!fields.both()) {
+            insert.reset();
+            QSqlQuery alter(connection->database());
+            if (!addLaterFields(alter, fields)) {
+                fail(alter.lastError());
+                return false;
+            }
+            fields.definition = fields.related = true;
+            if (!prepareInsert())
+                return false;
+        }
+        define.emplace(connection->database());
+        if (define->prepare(Define))
+            return true;
+        fail(define->lastError());
+        return false;
+    }
 
     QString path;
     std::optional<Connection> connection;
     std::optional<QSqlQuery> insert;
+    std::optional<QSqlQuery> define;
+    Fields fields;
     QSet<QString> present;
     QString error;
     int added = 0;
+    int defined = 0;
     bool inTransaction = false;
 };
 
@@ -338,9 +470,14 @@ DictionaryWriter::DictionaryWriter(const QString &path) : d(std::make_unique<Pri
             return;
         }
     }
-    d->insert.emplace(db);
-    if (!d->insert->prepare(InsertText))
-        d->fail(d->insert->lastError());
+    QSqlError error;
+    const std::optional<Fields> fields = fieldsOf(db, error);
+    if (!fields) {
+        d->fail(error);
+        return;
+    }
+    d->fields = *fields;
+    d->prepareInsert();
 }
 
 DictionaryWriter::~DictionaryWriter() = default;
@@ -360,15 +497,43 @@ int DictionaryWriter::added() const
     return d->added;
 }
 
+int DictionaryWriter::defined() const
+{
+    return d->defined;
+}
+
 bool DictionaryWriter::addIfMissing(const QString &key, const QString &link)
 {
-    if (!d->error.isEmpty() || d->present.contains(key))
+    return addIfMissing(DictionaryRecord{QString(), key, link, QString(), QString()});
+}
+
+bool DictionaryWriter::addIfMissing(const DictionaryRecord &record)
+{
+    if (!d->error.isEmpty())
         return false;
-    if (!insertRecord(*d->insert, QString::fromUtf16(DictionaryCategory), key, link)) {
+    const bool bringsDefinition = !record.definition.isEmpty() || !record.related.isEmpty();
+    if (bringsDefinition && !d->prepareDefinitions())
+        return false;
+    if (d->present.contains(record.Key)) {
+        if (record.definition.isEmpty())
+            return false;
+        d->define->bindValue(0, record.definition);
+        d->define->bindValue(1, record.related);
+        d->define->bindValue(2, record.Key);
+        if (!d->define->exec()) {
+            d->fail(d->define->lastError());
+            return false;
+        }
+        d->defined += std::max(0, d->define->numRowsAffected());
+        return false;
+    }
+    DictionaryRecord added = record;
+    added.Names = QString::fromUtf16(DictionaryCategory);
+    if (!insertRecord(*d->insert, added, d->fields.both())) {
         d->fail(d->insert->lastError());
         return false;
     }
-    d->present.insert(key);
+    d->present.insert(record.Key);
     ++d->added;
     return true;
 }
@@ -378,6 +543,7 @@ bool DictionaryWriter::commit()
     if (!d->error.isEmpty())
         return false;
     d->insert.reset();
+    d->define.reset();
     QSqlDatabase db = d->connection->database();
     if (!db.commit()) {
         d->fail(db.lastError());

@@ -9,11 +9,18 @@
 namespace velor
 {
 
-// One record of the dictionary table `numerology`: its three text fields.
+// One record of the dictionary table `numerology`. The first three fields
+// are in every dictionary; a dictionary written before definitions existed
+// lacks the last two, and reads them as empty.
 struct DictionaryRecord {
-    QString Names; // the category marker, "numerology" in every record
-    QString Key;   // the term, mixed case, shown in the key list
-    QString link;  // the web page of the term
+    QString Names;        // the category marker, "numerology" in every record
+    QString Key;          // the term, mixed case, shown in the key list
+    QString link;         // the web page of the term
+    QString definition{}; // what the term means, one paragraph; may be empty
+    QString related{};    // other terms, separated by "; "; may be empty
+
+    // The related terms, in order, each trimmed; empty ones left out.
+    QStringList relatedTerms() const;
 
     bool operator==(const DictionaryRecord &) const = default;
 };
@@ -82,7 +89,8 @@ private:
 };
 
 // A dictionary database file (SQLite, table `numerology` with the text
-// fields `Names`, `Key` and `link`). Every call opens its own connection and
+// fields `Names`, `Key` and `link`, and in a dictionary with definitions
+// `definition` and `related`). Every call opens its own connection and
 // releases it before returning; nothing stays open between calls. Reading
 // never creates a file. It opens the file read-only, unless a writer that
 // was killed left its rollback journal behind: then the file is opened for
@@ -144,7 +152,9 @@ private:
 // written to the file unless commit() succeeds, and a writer that is
 // destroyed (or whose process ends) before then leaves the file as it was.
 // The file is never created here. The Keys present are held in memory so
-// that each term is looked up at once.
+// that each term is looked up at once. A dictionary of the three original
+// fields gains the fields `definition` and `related` with the first term
+// that brings either.
 class DictionaryWriter
 {
 public:
@@ -162,7 +172,13 @@ public:
     // Adds a record with Names "numerology" unless its Key is present;
     // returns whether it was added.
     bool addIfMissing(const QString &key, const QString &link);
+    // The same for a record with its definition and related terms. A term
+    // already present keeps its link; when it has no definition yet it takes
+    // this record's definition and related terms.
+    bool addIfMissing(const DictionaryRecord &record);
     int added() const;
+    // Terms already present that were given a definition.
+    int defined() const;
     // Makes the additions lasting; false (with error()) when that failed, and
     // then nothing was added.
     bool commit();

@@ -15,74 +15,6 @@
 namespace velor
 {
 
-namespace
-{
-// How many records pass between two reports of progress.
-constexpr qint64 ProgressStep = 500;
-
-QString cannotRead(const QString &path, const QString &reason)
-{
-    return QStringLiteral("The update file %1 could not be read.").arg(QDir::toNativeSeparators(path)) +
-           QLatin1Char('\r') + reason;
-}
-} // namespace
-
-DictionaryUpdateResult UpdateDictionary(const DictionaryStore &target, const QString &updatePath,
-                                        const UpdateProgress &progress)
-{
-    DictionaryUpdateResult result;
-    DictionaryReader update(updatePath);
-    if (update.status().kind == DictionaryStatus::NotADictionary || (update.status().ok() && update.count() == 0))
-        return result;
-    if (!update.status().ok()) {
-        result.outcome = DictionaryUpdateResult::UpdateUnreadable;
-        result.error = cannotRead(updatePath, update.status().reason);
-        return result;
-    }
-
-    const qint64 total = update.count();
-    if (progress)
-        progress(0, total);
-    const QString category = QString::fromUtf16(DictionaryCategory);
-    // Opened with the first term, so that a file whose first record is of
-    // another category leaves the main dictionary untouched.
-    std::optional<DictionaryWriter> writer;
-    result.outcome = DictionaryUpdateResult::Updated;
-    DictionaryRecord record;
-    qint64 done = 0;
-    while (update.next(record)) {
-        if (record.Names != category) {
-            result.outcome = DictionaryUpdateResult::WrongFile;
-            break;
-        }
-        if (!writer)
-            writer.emplace(target.path());
-        writer->addIfMissing(record.Key, record.link);
-        if (!writer->error().isEmpty())
-            break;
-        if (++done % ProgressStep == 0 && progress)
-            progress(done, total);
-    }
-    if (writer && !writer->error().isEmpty()) {
-        result = {DictionaryUpdateResult::WriteFailed, 0, writer->error()};
-        return result;
-    }
-    if (!update.status().ok()) {
-        result = {DictionaryUpdateResult::UpdateUnreadable, 0, cannotRead(updatePath, update.status().reason)};
-        return result;
-    }
-    if (writer) {
-        if (!writer->commit()) {
-            result = {DictionaryUpdateResult::WriteFailed, 0, writer->error()};
-            return result;
-        }
-        result.added = writer->added();
-    }
-    if (progress)
-        progress(total, total);
-    return result;
-}
-
 void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const std::function<void()> &focusSearchBox)
 {
     const auto focus = [&] {
@@ -135,18 +67,13 @@ void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const s
 
     switch (result.outcome) {
     case DictionaryUpdateResult::NothingToUpdate:
-        platform().information(parent, QStringLiteral("There is nothing to Update"));
-        break;
     case DictionaryUpdateResult::WrongFile:
-        platform().information(parent, QStringLiteral("This is the wrong file! Lookup online help"));
+    case DictionaryUpdateResult::Updated:
+        platform().information(parent, UpdateMessage(result));
         break;
     case DictionaryUpdateResult::UpdateUnreadable:
     case DictionaryUpdateResult::WriteFailed:
-        platform().error(parent, result.error);
-        break;
-    case DictionaryUpdateResult::Updated:
-        platform().information(parent, QStringLiteral("Numerology Dictionary Successfully Updated") +
-                                           QLatin1Char('\r') + QStringLiteral("Please restart dictionary "));
+        platform().error(parent, UpdateMessage(result));
         break;
     }
     focus();

@@ -1,6 +1,7 @@
-// Builds a dictionary database from a list of terms, one a line:
-// the term, a tab, the term's web address. Every record gets the category
-// "numerology".
+// Builds a dictionary database from a list of terms, one a line, its fields
+// separated by tabs: the term, the term's web address and, optionally, its
+// definition and its related terms (separated by "; "). Every record gets
+// the category "numerology".
 //
 //     velor_makedict terms.tsv numerology.dll
 
@@ -36,12 +37,16 @@ int main(int argc, char *argv[])
         if (line.trimmed().isEmpty())
             continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() != 2 || fields.at(0).trimmed().isEmpty() || fields.at(1).trimmed().isEmpty()) {
-            std::fprintf(stderr, "%s:%d: expected a term, a tab and a web address\n", qPrintable(args.at(1)),
-                         lineNumber);
+        if (fields.size() < 2 || fields.size() > 4 || fields.at(0).trimmed().isEmpty() ||
+            fields.at(1).trimmed().isEmpty()) {
+            std::fprintf(stderr,
+                         "%s:%d: expected a term, a tab and a web address, then optionally a tab and a "
+                         "definition, and a tab and related terms\n",
+                         qPrintable(args.at(1)), lineNumber);
             return 1;
         }
-        records.append({QString::fromUtf16(velor::DictionaryCategory), fields.at(0).trimmed(), fields.at(1).trimmed()});
+        records.append({QString::fromUtf16(velor::DictionaryCategory), fields.at(0).trimmed(), fields.at(1).trimmed(),
+                        fields.value(2).trimmed(), fields.value(3).trimmed()});
     }
     const QString failure = velor::DictionaryStore::create(args.at(2), records);
     if (!failure.isEmpty()) {

@@ -1,0 +1,333 @@
+// velor-dictionary: the numerology dictionary from a terminal. The same store,
+// searches and update as the dictionary window, with no window at all.
+#include "dictionary/dictionary_merge.h"
+#include "dictionary/dictionary_store.h"
+#include "dictionary/key_matching.h"
+#include "numerology/trim.h"
+#include "platform/version.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <cstdio>
+
+using namespace velor;
+
+namespace
+{
+
+// Exit statuses: found or done; nothing found (or nothing to update, or an
+// update file that is the wrong one or cannot be read); trouble: a
+// dictionary that cannot be read or written, or a command line that makes
+// no sense.
+constexpr int kOk = 0;
+constexpr int kNothing = 1;
+constexpr int kTrouble = 2;
+
+const char kName[] = "velor-dictionary";
+
+// Output goes to standard output in one piece, so that a failed write (a
+// closed pipe, a full disk) is noticed.
+class Output
+{
+public:
+    explicit Output(bool json) : m_json(json) {}
+
+    // One item: a line of text, or an element of the JSON array.
+    void addLine(const QString &line)
+    {
+        m_lines.append(line);
+        m_array.append(line);
+    }
+    void setObject(const QJsonObject &object) { m_object = object; }
+    void setText(const QString &text) { m_text = text; }
+
+    bool write() const
+    {
+        QByteArray bytes;
+        if (m_json)
+            bytes = m_object.isEmpty() ? QJsonDocument(m_array).toJson() : QJsonDocument(m_object).toJson();
+        else if (!m_text.isEmpty())
+            bytes = m_text.toUtf8();
+        else
+            for (const QString &line : m_lines)
+                bytes += line.toUtf8() + '\n';
+        if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != size_t(bytes.size()))
+            return false;
+        return std::fflush(stdout) == 0 && !std::ferror(stdout);
+    }
+
+private:
+    bool m_json;
+    QStringList m_lines;
+    QJsonArray m_array;
+    QJsonObject m_object;
+    QString m_text;
+};
+
+int complain(const QString &text, int status)
+{
+    QTextStream(stderr) << kName << ": " << text << '\n';
+    return status;
+}
+
+int usageError(const QString &reason)
+{
+    QTextStream(stderr) << kName << ": " << reason << "\nTry '" << kName << " --help'.\n";
+    return kTrouble;
+}
+
+// The window's messages join their lines with a carriage return.
+QString asLines(const QString &message)
+{
+    QString text = message;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The dictionary the window reads: "numerology.dll" beside the program.
+QString defaultDictionary()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numerology.dll"));
+}
+
+// Every record, or the reason there are none for a file that cannot be read.
+bool readTable(const DictionaryStore &store, DictionaryTable &table, QString &error)
+{
+    if (!store.exists()) {
+        error = QStringLiteral("The file does not exist.");
+        return false;
+    }
+    table = store.open();
+    error = table.status().reason;
+    return table.status().ok();
+}
+
+int finish(const Output &output, int status)
+{
+    if (!output.write())
+        return complain(QStringLiteral("cannot write to standard output"), kTrouble);
+    return status;
+}
+
+int list(const DictionaryStore &store, bool json)
+{
+    DictionaryTable table;
+    QString error;
+    if (!readTable(store, table, error))
+        return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), error), kTrouble);
+    Output output(json);
+    for (const DictionaryRecord &record : table.records())
+        output.addLine(record.Key);
+    return finish(output, kOk);
+}
+
+int search(const DictionaryStore &store, const QString &text, bool wildcard, bool json)
+{
+    // As the window takes the search box: lower-cased, trimmed of spaces.
+    const QString term = TrimSpaces(text.toLower());
+    if (term.isEmpty())
+        return usageError(QStringLiteral("search needs a term to find"));
+    DictionaryTable table;
+    QString error;
+    if (!readTable(store, table, error))
+        return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), error), kTrouble);
+    Output output(json);
+    int found = 0;
+    for (const DictionaryRecord &record : table.records()) {
+        if (wildcard ? dictsearch::matchesAnywhere(record.Key, term) : dictsearch::matchesStart(record.Key, term)) {
+            output.addLine(record.Key);
+            ++found;
+        }
+    }
+    const int status = finish(output, kOk);
+    if (status == kOk && found == 0)
+        return complain(QStringLiteral("no term found for '%1'").arg(TrimSpaces(text)), kNothing);
+    return status;
+}
+
+int show(const DictionaryStore &store, const QString &text, bool json)
+{
+    DictionaryTable table;
+    QString error;
+    if (!readTable(store, table, error))
+        return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), error), kTrouble);
+    // As the window's Display: the first record whose Key is the trimmed
+    // text exactly, letter case included.
+    const QString key = TrimSpaces(text);
+    DictionaryStatus status;
+    const std::optional<DictionaryRecord> record = store.find(key, &status);
+    if (!status.ok())
+        return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), status.reason), kTrouble);
+    if (!record)
+        return complain(QStringLiteral("no term '%1' in the dictionary").arg(key), kNothing);
+    Output output(json);
+    if (json) {
+        output.setObject({{QStringLiteral("term"), record->Key},
+                          {QStringLiteral("definition"), record->definition},
+                          {QStringLiteral("related"), QJsonArray::fromStringList(record->relatedTerms())},
+                          {QStringLiteral("link"), record->link}});
+    } else {
+        QString page = record->Key + QStringLiteral("\n\n");
+        page += record->definition.isEmpty() ? QStringLiteral("No definition is stored for this term.")
+                                             : record->definition;
+        page += QLatin1Char('\n');
+        if (!record->relatedTerms().isEmpty())
+            page += QStringLiteral("\nRelated terms: ") + record->relatedTerms().join(QStringLiteral("; ")) +
+                    QLatin1Char('\n');
+        if (!record->link.isEmpty())
+            page += QStringLiteral("\nRead more on the web: ") + record->link + QLatin1Char('\n');
+        output.setText(page);
+    }
+    return finish(output, kOk);
+}
+
+int update(const DictionaryStore &store, const QString &file, bool json)
+{
+    const DictionaryUpdateResult result = UpdateDictionary(store, file);
+    const QString message = asLines(UpdateMessage(result));
+    int status = kOk;
+    QString outcome;
+    switch (result.outcome) {
+    case DictionaryUpdateResult::Updated:
+        outcome = QStringLiteral("updated");
+        break;
+    case DictionaryUpdateResult::NothingToUpdate:
+        outcome = QStringLiteral("nothing to update");
+        status = kNothing;
+        break;
+    case DictionaryUpdateResult::WrongFile:
+        outcome = QStringLiteral("wrong file");
+        status = kNothing;
+        break;
+    case DictionaryUpdateResult::UpdateUnreadable:
+        outcome = QStringLiteral("cannot read the update");
+        status = kNothing;
+        break;
+    case DictionaryUpdateResult::WriteFailed:
+        outcome = QStringLiteral("cannot write");
+        status = kTrouble;
+        break;
+    }
+    if (json) {
+        Output output(true);
+        output.setObject({{QStringLiteral("outcome"), outcome},
+                          {QStringLiteral("added"), result.added},
+                          {QStringLiteral("defined"), result.defined},
+                          {QStringLiteral("message"), message}});
+        const int written = finish(output, status);
+        if (status != kOk)
+            QTextStream(stderr) << kName << ": " << message << '\n';
+        return written;
+    }
+    if (status != kOk)
+        return complain(message, status);
+    Output output(false);
+    output.setText(
+        message + QLatin1Char('\n') +
+        QStringLiteral("Terms added: %1. Terms given a definition: %2.\n").arg(result.added).arg(result.defined));
+    return finish(output, kOk);
+}
+
+// Qt's own warnings are noise for the user of a command.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("VELOR_DEBUG"))
+        qInstallMessageHandler(quietMessages);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(kName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Looks up, searches and updates the numerology dictionary that the Velor dictionary window shows.\n"
+        "\n"
+        "Commands:\n"
+        "  list                     every term, one a line, in the dictionary's order\n"
+        "  search [--wildcard] TEXT the terms that begin with TEXT, or with --wildcard\n"
+        "                           contain it, ignoring letter case\n"
+        "  show TERM                the term's definition, related terms and web page;\n"
+        "                           TERM is matched exactly, letter case included\n"
+        "  update FILE              adds the terms of the dictionary file FILE that the\n"
+        "                           dictionary lacks\n"
+        "\n"
+        "Exit status: 0 done; 1 nothing found, nothing to update, or an update file that\n"
+        "is the wrong one or cannot be read; 2 the dictionary cannot be read or\n"
+        "written, or the command line is wrong."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption database(
+        QStringLiteral("database"),
+        QStringLiteral("The dictionary file to use (default: %1).").arg(QDir::toNativeSeparators(defaultDictionary())),
+        QStringLiteral("FILE"));
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("text (default) or json."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("text"));
+    const QCommandLineOption wildcard(QStringLiteral("wildcard"),
+                                      QStringLiteral("search: find TEXT anywhere in a term, not only at its start."));
+    parser.addOptions({database, format, wildcard});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, search, show or update."),
+                                 QStringLiteral("COMMAND [ARGUMENT]"));
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        return kOk;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << kName << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return kOk;
+    }
+    const QString formatName = parser.value(format);
+    if (formatName != QLatin1String("text") && formatName != QLatin1String("json"))
+        return usageError(QStringLiteral("unknown format '%1' (text or json)").arg(formatName));
+    const bool json = formatName == QLatin1String("json");
+    if (parser.isSet(database) && parser.value(database).isEmpty())
+        return usageError(QStringLiteral("--database needs a file"));
+    const DictionaryStore store(parser.isSet(database) ? parser.value(database) : defaultDictionary());
+
+    const QStringList args = parser.positionalArguments();
+    if (args.isEmpty())
+        return usageError(QStringLiteral("no command given (list, search, show or update)"));
+    const QString command = args.constFirst();
+    const auto needs = [&](int count, const QString &what) {
+        if (args.size() - 1 < count)
+            return usageError(QStringLiteral("%1 needs %2").arg(command, what));
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(args.at(count + 1)));
+    };
+    if (parser.isSet(wildcard) && command != QLatin1String("search"))
+        return usageError(QStringLiteral("--wildcard belongs to search"));
+    if (command == QLatin1String("list")) {
+        if (args.size() != 1)
+            return needs(0, QString());
+        return list(store, json);
+    }
+    if (command == QLatin1String("search")) {
+        if (args.size() != 2)
+            return needs(1, QStringLiteral("the TEXT to find"));
+        return search(store, args.at(1), parser.isSet(wildcard), json);
+    }
+    if (command == QLatin1String("show")) {
+        if (args.size() != 2)
+            return needs(1, QStringLiteral("the TERM to show"));
+        return show(store, args.at(1), json);
+    }
+    if (command == QLatin1String("update")) {
+        if (args.size() != 2)
+            return needs(1, QStringLiteral("the FILE to update from"));
+        return update(store, args.at(1), json);
+    }
+    return usageError(QStringLiteral("unknown command '%1' (list, search, show or update)").arg(command));
+}
