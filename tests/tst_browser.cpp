@@ -219,7 +219,8 @@ private slots:
         QTest::newRow("ftp") << "ftp://example.com/" << false;
         QTest::newRow("other about page") << "about:config" << false;
         QTest::newRow("blank page with more") << "about:blank#x" << false;
-        QTest::newRow("program scheme") << "velor-test:run" << false;
+        QTest::newRow("another program's scheme") << "velor-test:run" << false;
+        QTest::newRow("the program's own pages") << "velor:dictionary?term=Life%20Path" << true;
     }
     void allowedAddresses()
     {

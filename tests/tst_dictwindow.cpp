@@ -1,11 +1,13 @@
 #include "dictionary/dictionary_pane.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_window.h"
+#include "dictionary/term_page.h"
 #include "shell/dictionary_launch.h"
 #include "support/fake_platform.h"
 #include "support/faults.h"
 #include "support/helpers.h"
 #include "support/local_web_server.h"
+#include "web/page_scheme.h"
 #include "web/web_pages.h"
 #include "web/web_search_window.h"
 
@@ -33,7 +35,8 @@ namespace
 
 // The dictionary of the tests, in table order: mixed case, a term that
 // begins another, a duplicate, an asterisk, an empty Key, a link that is no
-// web page, and two terms that are web addresses themselves.
+// web page, two terms that are web addresses themselves and a term with
+// marks that HTML would take for its own.
 const QStringList Keys{"Life Path",
                        "Life",
                        "Destiny",
@@ -45,9 +48,14 @@ const QStringList Keys{"Life Path",
                        "",
                        "Local File",
                        "www.velor.example/tarot",
-                       "https://velor.example/angel"};
+                       "https://velor.example/angel",
+                       "Cross & <Angle>"};
 const QStringList Paths{"/lifepath",   "/life",      "/destiny", "/karmic-first", "/karmic-second", "/master", "/star",
-                        "/pythagoras", "/blank-key", "",         "/tarot",        "/angel"};
+                        "/pythagoras", "/blank-key", "",         "/tarot",        "/angel",         "/cross"};
+// Every record but "Life" has a definition: "Meaning N of KEY.", N its row.
+const QString CrossDefinition = QStringLiteral("Shown <b>as typed</b> & never read as &amp; markup.");
+const QMap<QString, QString> Related{{"Life Path", "Destiny; Cross & <Angle>"},
+                                     {"Cross & <Angle>", "Life Path; No Such Term"}};
 
 const QString NotFound = QStringLiteral("Keyword not found - Please search in google\r"
                                         "Or write to us so that we can add the term in our dictionary");
@@ -68,8 +76,14 @@ struct Setting {
         settings->setValue("WebSearch/Engine", server.url("/engine"));
         settings->sync();
         QList<DictionaryRecord> records;
-        for (int i = 0; i < Keys.size(); ++i)
-            records.append({"numerology", Keys[i], Paths[i].isEmpty() ? "file:///etc/hostname" : server.url(Paths[i])});
+        for (int i = 0; i < Keys.size(); ++i) {
+            const QString definition = Keys[i] == "Life" ? QString()
+                                       : Keys[i] == "Cross & <Angle>"
+                                           ? CrossDefinition
+                                           : QStringLiteral("Meaning %1 of %2.").arg(i).arg(Keys[i]);
+            records.append({"numerology", Keys[i], Paths[i].isEmpty() ? "file:///etc/hostname" : server.url(Paths[i]),
+                            definition, Related.value(Keys[i])});
+        }
         const QString error = DictionaryStore::create(dictionary, records);
         if (!error.isEmpty())
             qFatal("fixture: %s", qPrintable(error));
@@ -131,6 +145,32 @@ QUrl paneUrl(DictionaryWindow &window)
     return window.pane()->view()->url();
 }
 
+// The value of a script run in the pane's page (empty when it gives none).
+// An answer that comes too late lands in the shared state, not on a stack
+// long gone.
+QString inPage(DictionaryWindow &window, const QString &script)
+{
+    struct Answer {
+        QString value;
+        bool done = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    window.pane()->view()->page()->runJavaScript(script, [answer](const QVariant &value) {
+        answer->value = value.toString();
+        answer->done = true;
+    });
+    if (!QTest::qWaitFor([&] { return answer->done; }, 2000))
+        return QStringLiteral("<no answer from the page>");
+    return answer->value;
+}
+
+// The heading of the page in the pane, once that page has loaded.
+QString heading(DictionaryWindow &window)
+{
+    return inPage(window, "document.readyState == 'complete' && document.querySelector('h1')"
+                          " ? document.querySelector('h1').textContent : ''");
+}
+
 } // namespace
 
 class TestDictWindow : public QObject
@@ -148,7 +188,6 @@ private slots:
         QCOMPARE(keyList(window)->headerItem()->text(0), QStringLiteral("Keywords"));
         auto *pane = child<DictionaryPane>(&window, "frmMainDict");
         QVERIFY(child<QWebEngineView>(pane, "WB")->isVisible());
-        QVERIFY(!child<QLabel>(pane, "lblCaption")->isVisible());
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
         QCOMPARE(window.pendingPage(), QString());
         QVERIFY(s.p->messages.isEmpty());
@@ -287,19 +326,22 @@ private slots:
         QTest::addColumn<int>("select");       // the entry selected, or -1
         QTest::addColumn<QString>("text");     // typed after the search, or nothing
         QTest::addColumn<QString>("boxAfter"); // the search box afterwards
-        QTest::addColumn<QString>("shown");    // where the pane goes: a server path or an address
+        QTest::addColumn<QString>("shown");    // "term:" and the term whose page shows, or an address
         QTest::newRow("selected entry, first of a duplicate") << "karmic" << 1 << ""
                                                               << "Karmic Debt"
-                                                              << "/karmic-first";
+                                                              << "term:Karmic Debt";
         QTest::newRow("typed term, nothing selected") << "" << -1 << "Destiny "
                                                       << "Destiny "
-                                                      << "/destiny";
+                                                      << "term:Destiny";
+        QTest::newRow("a term without a definition") << "" << -1 << "Life"
+                                                     << "Life"
+                                                     << "term:Life";
         QTest::newRow("case differs: the typed text is the address") << "" << -1 << "pythagoras"
                                                                      << "pythagoras"
                                                                      << "http://pythagoras";
         QTest::newRow("case differs: picked from the list") << "PYTHAG" << 0 << "pythagoras"
                                                             << "Pythagoras"
-                                                            << "/pythagoras";
+                                                            << "term:Pythagoras";
         QTest::newRow("unknown term goes to the text") << "" << -1 << "numbers"
                                                        << "numbers"
                                                        << "http://numbers";
@@ -331,13 +373,22 @@ private slots:
         QCOMPARE(searchBox(window)->text(), boxAfter);
         const QStringList messages = shown.isEmpty() ? QStringList{"i:" + NotFound} : QStringList{};
         QCOMPARE(informationTexts(*s.p), messages);
-        const QString expected = shown.startsWith('/') ? s.server.url(shown) : shown;
+        const QString term = shown.startsWith("term:") ? shown.mid(5) : QString();
+        const QString expected = term.isEmpty() ? shown : termpage::termUrl(term).toString();
         QCOMPARE(sentTo(sent), expected.isEmpty() ? QStringList{} : QStringList{expected});
-        if (shown.startsWith('/'))
-            QTRY_COMPARE(paneUrl(window), QUrl(expected));
+        if (!term.isEmpty()) {
+            // The term's own page, from the first record of the term.
+            QTRY_COMPARE(heading(window), term);
+            QCOMPARE(paneUrl(window), termpage::termUrl(term));
+            const int row = Keys.indexOf(term);
+            QCOMPARE(inPage(window, "document.querySelector('p.definition')"
+                                    " ? document.querySelector('p.definition').textContent : 'none'"),
+                     term == "Life" ? QStringLiteral("none") : QStringLiteral("Meaning %1 of %2.").arg(row).arg(term));
+            QCOMPARE(inPage(window, "document.querySelector('p.web a').href"), s.server.url(Paths[row]));
+        }
     }
 
-    // Clicking an entry copies it into the box; a double-click shows its page.
+    // A click on an entry copies it into the box and shows its page.
     void listClicks()
     {
         Setting s;
@@ -347,13 +398,17 @@ private slots:
         searchBox(window)->setText("life");
         child<QPushButton>(&window, "cmdSearch")->click();
         QCOMPARE(listed(window), (QStringList{"Life Path", "Life"}));
+        QTreeWidgetItem *lifePath = keyList(window)->topLevelItem(0);
+        QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
+                          keyList(window)->visualItemRect(lifePath).center());
+        QCOMPARE(searchBox(window)->text(), QStringLiteral("Life Path"));
+        QTRY_COMPARE(heading(window), QStringLiteral("Life Path"));
         QTreeWidgetItem *life = keyList(window)->topLevelItem(1);
         QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
                           keyList(window)->visualItemRect(life).center());
         QCOMPARE(searchBox(window)->text(), QStringLiteral("Life"));
-        QTest::mouseDClick(keyList(window)->viewport(), Qt::LeftButton, {},
-                           keyList(window)->visualItemRect(life).center());
-        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/life")));
+        QTRY_COMPARE(heading(window), QStringLiteral("Life"));
+        QCOMPARE(paneUrl(window), termpage::termUrl("Life"));
 
         // The empty entry empties the box, which brings every term back.
         searchBox(window)->setText("zzz");
@@ -361,43 +416,154 @@ private slots:
         searchBox(window)->clear();
         QTreeWidgetItem *blank = keyList(window)->topLevelItem(Keys.indexOf(""));
         searchBox(window)->setText("x");
+        s.p->messages.clear();
         QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
                           keyList(window)->visualItemRect(blank).center());
         QCOMPARE(searchBox(window)->text(), QString());
         QCOMPARE(listed(window), Keys);
+        QVERIFY(s.p->messages.isEmpty());
+    }
+
+    // A term's page escapes its texts, and its related terms open their own
+    // pages in the pane, which keeps its history.
+    void termPage()
+    {
+        Setting s;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        window.show();
+        searchBox(window)->setText("Cross & <Angle>");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Cross & <Angle>"));
+        QCOMPARE(inPage(window, "document.title"), QStringLiteral("Cross & <Angle>"));
+        QCOMPARE(inPage(window, "document.querySelector('p.definition').textContent"), CrossDefinition);
+        QCOMPARE(inPage(window, "String(document.querySelectorAll('b, angle').length)"), QStringLiteral("0"));
+        QCOMPARE(inPage(window, "Array.from(document.querySelectorAll('ul.related a'), a => a.textContent).join('|')"),
+                 QStringLiteral("Life Path|No Such Term"));
+        QCOMPARE(inPage(window, "document.querySelector('p.web a').textContent"),
+                 QStringLiteral("Read more on the web"));
+
+        inPage(window, "document.querySelector('ul.related a').click()");
+        QTRY_COMPARE(heading(window), QStringLiteral("Life Path"));
+        QCOMPARE(paneUrl(window), termpage::termUrl("Life Path"));
+        // And on from there, to the page with the marks once more.
+        inPage(window, "document.querySelectorAll('ul.related a')[1].click()");
+        QTRY_COMPARE(heading(window), QStringLiteral("Cross & <Angle>"));
+        inPage(window, "document.querySelectorAll('ul.related a')[1].click()");
+        QTRY_COMPARE(heading(window), QStringLiteral("No Such Term"));
+        QCOMPARE(inPage(window, "document.querySelector('p.note').textContent"),
+                 QStringLiteral("This term is not in the dictionary."));
+
+        // The toolbar walks the pane's history of term pages.
+        auto trigger = [&](const QString &key) { child<QAction>(child<QToolBar>(&window, "TB"), key)->trigger(); };
+        trigger("Back");
+        QTRY_COMPARE(paneUrl(window), termpage::termUrl("Cross & <Angle>"));
+        QTRY_COMPARE(heading(window), QStringLiteral("Cross & <Angle>"));
+        trigger("Back");
+        QTRY_COMPARE(heading(window), QStringLiteral("Life Path"));
+        trigger("Forward");
+        QTRY_COMPARE(heading(window), QStringLiteral("Cross & <Angle>"));
+        inPage(window, "document.querySelector('h1').textContent = 'changed'");
+        trigger("Refresh");
+        QTRY_COMPARE(heading(window), QStringLiteral("Cross & <Angle>"));
+
+        // Online, the web link loads its page in the pane.
+        inPage(window, "document.querySelector('p.web a').click()");
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/cross")));
+    }
+
+    // A web page cannot reach the program's own pages.
+    void webPagesCannotOpenTermPages()
+    {
+        Setting s;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        window.show();
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+        QTRY_COMPARE(inPage(window, "document.readyState"), QStringLiteral("complete"));
+        inPage(window, QStringLiteral("location.href = '%1'").arg(termpage::termUrl("Life Path").toString()));
+        QTest::qWait(300);
+        QCOMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
     }
 
     // A term whose link is no web page never reaches the pane.
+    // An address that is no web page never reaches the pane: neither a
+    // term's link nor typed text.
     void linkThatIsNoWebPage()
     {
         Setting s;
         DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
         QSignalSpy refused(window.pane(), &DictionaryPane::navigationRefused);
-        QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
         searchBox(window)->setText("Local File");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Local File"));
+        QCOMPARE(inPage(window, "String(document.querySelectorAll('p.web, a[href^=file]').length)"),
+                 QStringLiteral("0"));
+
+        QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
+        searchBox(window)->setText("file:///etc/hostname");
         child<QPushButton>(&window, "cmdDisplay")->click();
         QCOMPARE(refused.count(), 1);
         QCOMPARE(refused.first().first().toUrl(), QUrl("file:///etc/hostname"));
         QCOMPARE(sent.count(), 0);
     }
 
+    // Offline the dictionary still shows what every term means: its own
+    // pages need no network; only the web pages wait for one.
     void offline()
     {
         Setting s(0);
         DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
-        QVERIFY(child<QLabel>(window.pane(), "lblCaption")->isVisible());
-        QCOMPARE(child<QLabel>(window.pane(), "lblCaption")->text(),
-                 QStringLiteral("You must be connected to the internet in order to use this software."));
-        QVERIFY(!window.pane()->view()->isVisible());
-        QVERIFY(window.pane()->view()->url().isEmpty());
+        QVERIFY(window.pane()->view()->isVisible());
+        QTRY_COMPARE(heading(window), QStringLiteral("Numerology Dictionary"));
+        QCOMPARE(paneUrl(window), termpage::startUrl());
+        QVERIFY(inPage(window, "document.body.textContent").contains("You are offline."));
+
+        QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
         searchBox(window)->setText("karmic");
         child<QPushButton>(&window, "cmdSearch")->click();
         QCOMPARE(listed(window), (QStringList{"Karmic Debt", "Karmic Debt"}));
         QTest::keyClick(searchBox(window), Qt::Key_Return);
         QCOMPARE(listed(window), (QStringList{"Karmic Debt", "Karmic Debt"}));
+        QCOMPARE(sent.count(), 0); // a search text is no address without a network
+
+        searchBox(window)->setText("Cross & <Angle>");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Cross & <Angle>"));
+        QCOMPARE(inPage(window, "document.querySelector('p.definition').textContent"), CrossDefinition);
+        QCOMPARE(inPage(window, "String(document.querySelectorAll('p.web a').length)"), QStringLiteral("0"));
+        QCOMPARE(inPage(window, "document.querySelector('p.web').textContent"),
+                 QStringLiteral("Read more on the web: not available while offline."));
+        inPage(window, "document.querySelector('ul.related a').click()");
+        QTRY_COMPARE(heading(window), QStringLiteral("Life Path"));
+
+        // Text that is no term shows as such, not as an unreachable address.
+        searchBox(window)->setText("Numbers");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Numbers"));
+        QCOMPARE(inPage(window, "document.querySelector('p.note').textContent"),
+                 QStringLiteral("This term is not in the dictionary."));
+
+        child<QAction>(child<QToolBar>(&window, "TB"), "Home")->trigger();
+        QTRY_COMPARE(heading(window), QStringLiteral("Numerology Dictionary"));
         QVERIFY(s.p->messages.isEmpty());
+        QVERIFY(s.p->openedUrls.isEmpty());
+    }
+
+    // Without a maker's site the pane starts, and goes home, to the
+    // dictionary's own start page.
+    void noMakerSite()
+    {
+        Setting s;
+        s.p->settings()->setValue("MakerSite", "");
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        window.show();
+        QTRY_COMPARE(heading(window), QStringLiteral("Numerology Dictionary"));
+        QVERIFY(!inPage(window, "document.body.textContent").contains("offline"));
+        window.pane()->navigate(s.server.url("/one"));
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/one")));
+        child<QAction>(child<QToolBar>(&window, "TB"), "Home")->trigger();
+        QTRY_COMPARE(paneUrl(window), termpage::startUrl());
     }
 
     // The web mode puts the web-search window in front: the button and
@@ -634,6 +800,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    web::registerPageScheme();
     QApplication app(argc, argv);
     TestDictWindow test;
     return QTest::qExec(&test, argc, argv);

@@ -4,17 +4,20 @@
 #include "numerology/trim.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "term_page.h"
+#include "term_page_handler.h"
 #include "web/browser_controls.h"
 #include "web/browser_page.h"
+#include "web/page_scheme.h"
 #include "web/web_pages.h"
 #include "web/web_search_window.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
@@ -28,11 +31,14 @@ DictionaryPane::DictionaryPane(DictionaryWindow *window, QWidget *parent) : QWid
 
     m_view = new QWebEngineView(this);
     m_view->setObjectName(QStringLiteral("WB"));
-    m_page = new web::BrowserPage(m_view);
+    // The pane's own profile serves the pages of this window's dictionary.
+    // It belongs to the page, and so outlives it.
+    auto *profile = new QWebEngineProfile(m_view);
+    profile->installUrlSchemeHandler(web::PageScheme, new TermPageHandler(window->dictionary(), profile));
+    m_page = new web::BrowserPage(profile, m_view);
+    profile->setParent(m_page);
     m_view->setPage(m_page);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-
-    m_offlineNotice = web::offlineNotice(this);
 
     m_searchFormPage = new QPlainTextEdit(this);
     m_searchFormPage->setObjectName(QStringLiteral("Text1"));
@@ -42,7 +48,6 @@ DictionaryPane::DictionaryPane(DictionaryWindow *window, QWidget *parent) : QWid
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view, 1);
-    layout->addWidget(m_offlineNotice, 1);
 
     connect(m_page, &web::BrowserPage::navigationRefused, this, &DictionaryPane::navigationRefused);
 }
@@ -59,16 +64,12 @@ void DictionaryPane::showEvent(QShowEvent *event)
 void DictionaryPane::loadFirstPage()
 {
     web::CheckOnline();
-    if (web::OnlineState() != 1) {
-        m_view->hide();
-        m_offlineNotice->show();
-        return;
-    }
-    m_view->show();
-    m_offlineNotice->hide();
     const QString pending = m_window->pendingPage();
-    if (pending.isEmpty()) {
-        navigate(makerSite());
+    m_window->setPendingPage(QString());
+    // Offline the pane shows the dictionary's own start page: definitions
+    // need no network.
+    if (web::OnlineState() != 1 || pending.isEmpty()) {
+        goHome();
     } else if (pending == web::WebSearchWindow::searchEngine()) {
         const QString query = TrimSpaces(m_window->searchText());
         submitSearchForm(query);
@@ -76,21 +77,40 @@ void DictionaryPane::loadFirstPage()
     } else {
         navigate(pending);
     }
-    m_window->setPendingPage(QString());
+}
+
+void DictionaryPane::goHome()
+{
+    web::CheckOnline();
+    const QString site = makerSite();
+    if (!site.isEmpty() && web::OnlineState() == 1)
+        navigate(site);
+    else
+        load(termpage::startUrl());
+}
+
+void DictionaryPane::showTerm(const QString &key)
+{
+    load(termpage::termUrl(key));
 }
 
 bool DictionaryPane::navigate(const QString &address)
 {
-    const QUrl url = QUrl::fromUserInput(address);
+    const QUrl url = web::isOwnPage(QUrl(address)) ? QUrl(address) : QUrl::fromUserInput(address);
     if (url.isEmpty())
         return false;
     if (!web::BrowserPage::isAllowed(url)) {
         emit navigationRefused(url);
         return false;
     }
+    load(url);
+    return true;
+}
+
+void DictionaryPane::load(const QUrl &url)
+{
     m_view->load(url);
     emit navigated(url);
-    return true;
 }
 
 void DictionaryPane::submitSearchForm(const QString &query)

@@ -3,7 +3,6 @@
 #include <QUrl>
 #include <QWidget>
 
-class QLabel;
 class QPlainTextEdit;
 class QWebEngineView;
 
@@ -18,7 +17,8 @@ class BrowserPage;
 }
 
 // The dictionary's child window (object name "frmMainDict"): the browser
-// pane "WB" that shows the page of a term, or the offline notice in its place.
+// pane "WB" that shows the page of a term, made from the dictionary and so
+// shown online or not, and the web pages the user goes on to.
 class DictionaryPane : public QWidget
 {
     Q_OBJECT
@@ -27,10 +27,15 @@ public:
 
     QWebEngineView *view() const { return m_view; }
 
-    // Sends the pane to an address as the user would type it. Only web pages
-    // (and the blank page) are ever loaded; anything else is left alone.
-    // Returns whether the pane was sent anywhere.
+    // Sends the pane to an address as the user would type it. Only web pages,
+    // the dictionary's own pages and the blank page are ever loaded;
+    // anything else is left alone. Returns whether the pane was sent anywhere.
     bool navigate(const QString &address);
+    // The dictionary's page of a term.
+    void showTerm(const QString &key);
+    // The home page: the maker's site when one is set and the computer is
+    // online, otherwise the dictionary's start page.
+    void goHome();
 
 signals:
     // The pane was sent to this address.
@@ -46,10 +51,10 @@ private:
     // first page.
     void loadFirstPage();
     void submitSearchForm(const QString &query);
+    void load(const QUrl &url);
 
     DictionaryWindow *m_window;
     QWebEngineView *m_view = nullptr;
-    QLabel *m_offlineNotice = nullptr;
     // Hidden (object name "Text1"): holds the web-search form page.
     QPlainTextEdit *m_searchFormPage = nullptr;
     web::BrowserPage *m_page = nullptr;

@@ -7,6 +7,7 @@
 #include "numerology/trim.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "term_page.h"
 #include "web/about_dialog.h"
 #include "web/browser_controls.h"
 #include "web/web_pages.h"
@@ -30,6 +31,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEngineView>
 
 namespace velor
@@ -201,7 +203,7 @@ void DictionaryWindow::buildLeftPane()
     connect(m_searchBox, &QLineEdit::returnPressed, this, &DictionaryWindow::searchByEnter);
     connect(m_search, &QPushButton::clicked, this, &DictionaryWindow::search);
     connect(m_display, &QPushButton::clicked, this, &DictionaryWindow::display);
-    connect(m_keyList, &QTreeWidget::itemClicked, this, &DictionaryWindow::copyKeyToSearchBox);
+    connect(m_keyList, &QTreeWidget::itemClicked, this, &DictionaryWindow::showClickedKey);
     connect(m_keyList, &QTreeWidget::itemDoubleClicked, this, &DictionaryWindow::displaySelected);
 }
 
@@ -290,10 +292,14 @@ void DictionaryWindow::searchTextChanged()
         listAll(table);
 }
 
-void DictionaryWindow::copyKeyToSearchBox(QTreeWidgetItem *item)
+void DictionaryWindow::showClickedKey(QTreeWidgetItem *item)
 {
-    if (item)
-        m_searchBox->setText(item->text(0));
+    if (!item)
+        return;
+    m_searchBox->setText(item->text(0));
+    // A blank entry empties the box, which lists every term again.
+    if (!TrimSpaces(m_searchBox->text()).isEmpty())
+        displaySelected();
 }
 
 // Searching --------------------------------------------------------------
@@ -323,9 +329,12 @@ void DictionaryWindow::finishSearch()
         reportNotFound();
         return;
     }
-    // Only a search text that is itself a web address takes the pane there.
+    // Only a search text that is itself a web address takes the pane there,
+    // and only where there is a network to take it; offline the pane keeps
+    // its page.
     const QString text = TrimSpaces(m_searchBox->text());
-    if (dictsearch::isWebAddress(text))
+    web::CheckOnline();
+    if (dictsearch::isWebAddress(text) && web::OnlineState() == 1)
         m_pane->navigate(text);
 }
 
@@ -401,8 +410,16 @@ void DictionaryWindow::displaySelected()
     const std::optional<DictionaryRecord> record = m_dictionary.find(m_pendingPage, &status);
     if (reportProblem(status))
         return;
-    if (record)
-        m_pendingPage = record->link;
+    // A term of the dictionary shows its own page, made from the database;
+    // any other text goes to the pane as an address, as typed, when there
+    // is a network to take it, and otherwise shows that it is no term.
+    if (record) {
+        m_pendingPage = termpage::termUrl(record->Key).toString();
+    } else {
+        web::CheckOnline();
+        if (web::OnlineState() != 1)
+            m_pendingPage = termpage::termUrl(m_pendingPage).toString();
+    }
     if (listIsEmpty())
         reportNotFound();
     else
@@ -448,16 +465,18 @@ void DictionaryWindow::runBrowserButton(QAction *button)
 {
     const QString key = button ? button->data().toString() : QString();
     QWebEngineView *pane = m_pane->view();
+    // Back and Forward go through the history: the view's own commands
+    // ignore a step between the dictionary's pages.
     if (key == QLatin1String("Back"))
-        pane->back();
+        pane->history()->back();
     else if (key == QLatin1String("Forward"))
-        pane->forward();
+        pane->history()->forward();
     else if (key == QLatin1String("Refresh"))
         pane->reload();
     else if (key == QLatin1String("Stop"))
         pane->stop();
     else if (key == QLatin1String("Home"))
-        m_pane->navigate(makerSite());
+        m_pane->goHome();
     else if (key == QLatin1String("Search"))
         m_pane->navigate(web::WebSearchWindow::searchEngine());
 }

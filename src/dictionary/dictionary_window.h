@@ -48,6 +48,8 @@ public:
     // The search box's text as typed.
     QString searchText() const;
 
+    // The dictionary file the window shows.
+    const DictionaryStore &dictionary() const { return m_dictionary; }
     // The child window with the browser pane.
     DictionaryPane *pane() const { return m_pane; }
     // The web-search window while it is open, otherwise null.
@@ -62,8 +64,9 @@ private slots:
     void search();
     // The Display button.
     void display();
-    // A click on an entry of the key list copies it into the search box.
-    void copyKeyToSearchBox(QTreeWidgetItem *item);
+    // A click on an entry of the key list copies it into the search box and
+    // shows the term's page.
+    void showClickedKey(QTreeWidgetItem *item);
     void runBrowserButton(QAction *button);
     void goBack();
     void exitDictionary();

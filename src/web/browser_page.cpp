@@ -1,5 +1,8 @@
 #include "browser_page.h"
 
+#include "page_scheme.h"
+
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 namespace velor::web
@@ -43,7 +46,10 @@ private:
 };
 } // namespace
 
-BrowserPage::BrowserPage(QObject *parent) : QWebEnginePage(parent)
+BrowserPage::BrowserPage(QObject *parent) : BrowserPage(nullptr, parent) {}
+
+BrowserPage::BrowserPage(QWebEngineProfile *profile, QObject *parent)
+    : QWebEnginePage(profile ? profile : QWebEngineProfile::defaultProfile(), parent)
 {
     // Addresses the engine does not know itself (mail, programs registered
     // for a scheme) are never handed to the system, not even on a click.
@@ -55,7 +61,7 @@ bool BrowserPage::isAllowed(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return !url.host().isEmpty();
-    return url.toString() == QLatin1String("about:blank");
+    return isOwnPage(url) || url.toString() == QLatin1String("about:blank");
 }
 
 bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
