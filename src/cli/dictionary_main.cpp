@@ -4,6 +4,8 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/key_matching.h"
 #include "numerology/trim.h"
+#include "platform/dictionary_location.h"
+#include "platform/qt_core_platform.h"
 #include "platform/version.h"
 
 #include <QCommandLineParser>
@@ -87,12 +89,6 @@ QString asLines(const QString &message)
     QString text = message;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
-}
-
-// The dictionary the window reads: "numerology.dll" beside the program.
-QString defaultDictionary()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numerology.dll"));
 }
 
 // Every record, or the reason there are none for a file that cannot be read.
@@ -247,8 +243,14 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("VELOR_DEBUG"))
         qInstallMessageHandler(quietMessages);
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QString::fromLatin1(kName));
+    // The desktop program's names, so that the data folders (the user's copy
+    // of the dictionary) are the ones the window uses.
+    QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    QtCorePlatform platform;
+    setCorePlatform(&platform);
+    const QString windowDictionary = mainDictionaryPath();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -270,7 +272,8 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     const QCommandLineOption database(
         QStringLiteral("database"),
-        QStringLiteral("The dictionary file to use (default: %1).").arg(QDir::toNativeSeparators(defaultDictionary())),
+        QStringLiteral("The dictionary file to use (default: the one the dictionary window uses, now %1).")
+            .arg(QDir::toNativeSeparators(windowDictionary)),
         QStringLiteral("FILE"));
     const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("text (default) or json."),
                                     QStringLiteral("FORMAT"), QStringLiteral("text"));
@@ -296,7 +299,7 @@ int main(int argc, char *argv[])
     const bool json = formatName == QLatin1String("json");
     if (parser.isSet(database) && parser.value(database).isEmpty())
         return usageError(QStringLiteral("--database needs a file"));
-    const DictionaryStore store(parser.isSet(database) ? parser.value(database) : defaultDictionary());
+    const DictionaryStore store(parser.isSet(database) ? parser.value(database) : windowDictionary);
 
     const QStringList args = parser.positionalArguments();
     if (args.isEmpty())
@@ -327,7 +330,14 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("update")) {
         if (args.size() != 2)
             return needs(1, QStringLiteral("the FILE to update from"));
-        return update(store, args.at(1), json);
+        if (parser.isSet(database))
+            return update(store, args.at(1), json);
+        // As the window does: a shipped dictionary is never written; the
+        // update goes to the user's own copy of it.
+        const WritableDictionary writable = writableDictionary(store.path(), dictionaryFolders());
+        if (writable.path.isEmpty())
+            return complain(asLines(writable.error), kTrouble);
+        return update(DictionaryStore(writable.path), args.at(1), json);
     }
     return usageError(QStringLiteral("unknown command '%1' (list, search, show or update)").arg(command));
 }
