@@ -19,11 +19,11 @@ step() { echo "check_install: $*"; }
 stage=$scratch/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 usr=$stage/usr
-for f in bin/velor bin/velor-reading share/velor/numerology.dll \
+for f in bin/velor bin/velor-reading bin/velor-dictionary share/velor/numerology.dll \
          share/applications/org.velor.Velor.desktop \
          share/icons/hicolor/scalable/apps/org.velor.Velor.svg \
          share/metainfo/org.velor.Velor.metainfo.xml \
-         share/man/man1/velor.1.gz share/man/man1/velor-reading.1.gz \
+         share/man/man1/velor.1.gz share/man/man1/velor-reading.1.gz share/man/man1/velor-dictionary.1.gz \
          share/doc/velor/copyright share/doc/velor/changelog.gz share/doc/velor/README.md; do
   [ -f "$usr/$f" ] || fail "not installed: /usr/$f"
 done
@@ -84,11 +84,19 @@ log=$(run_velor env) || { cat "$scratch/velor.err" >&2; echo "$log" >&2; fail "v
 grep -qx "dictionary: $((terms + 2)) terms" <<<"$log" || fail "the second start did not read the user's copy: $log"
 step "the next start reads the user's copy"
 
+listed=$(env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_DATA_DIRS="$usr/share" \
+  "$usr/bin/velor-dictionary" list | wc -l)
+[ "$listed" -eq $((terms + 2)) ] || fail "the installed velor-dictionary listed $listed terms, not $((terms + 2))"
+env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_DATA_DIRS="$usr/share" \
+  "$usr/bin/velor-dictionary" show "Zz Install Check One" | grep -qx "Read more on the web: https://terms.example/one" ||
+  fail "the installed velor-dictionary does not show a term of the user's copy"
+step "the installed velor-dictionary reads the same dictionary"
+
 # 4. The desktop entry, the metadata and the manual pages.
 desktop-file-validate "$usr/share/applications/org.velor.Velor.desktop"
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/org.velor.Velor.metainfo.xml" >"$scratch/appstream.log" ||
   { cat "$scratch/appstream.log" >&2; fail "the metadata does not validate"; }
-for page in velor velor-reading; do
+for page in velor velor-reading velor-dictionary; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "the manual page $page.1 has warnings: $warnings"
 done
@@ -97,7 +105,7 @@ step "the desktop entry, the metadata and the manual pages validate"
 # 5. The Debian package.
 deb=$(scripts/package.sh)
 dpkg-deb -c "$deb" >"$scratch/contents"
-for f in ./usr/bin/velor ./usr/bin/velor-reading ./usr/share/velor/numerology.dll \
+for f in ./usr/bin/velor ./usr/bin/velor-reading ./usr/bin/velor-dictionary ./usr/share/velor/numerology.dll \
          ./usr/share/applications/org.velor.Velor.desktop ./usr/share/metainfo/org.velor.Velor.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/org.velor.Velor.svg ./usr/share/doc/velor/copyright; do
   grep -q " $f\$" "$scratch/contents" || fail "the package lacks $f"
