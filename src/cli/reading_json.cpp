@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace velor::cli
 {
@@ -18,6 +21,14 @@ qsizetype jsonBound(QStringView text)
     return text.size() * 6 + 2;
 }
 
+// The ASCII characters that go into a JSON string as they are.
+constexpr std::array<bool, 128> kPlain = [] {
+    std::array<bool, 128> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[size_t(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 // Writes text as a JSON string at to; returns the end.
 char *writeJsonString(char *to, QStringView text)
 {
@@ -26,12 +37,30 @@ char *writeJsonString(char *to, QStringView text)
     const char16_t *c = text.utf16();
     const char16_t *const end = c + text.size();
     while (c < end) {
+        // Most of it is plain ASCII: eight characters at a time while they
+        // are, then one at a time up to the next that is not.
+#ifdef __SSE2__
+        while (end - c >= 8) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
+            // Not plain: 0x80 and above, below 0x20, a quote, a backslash.
+            const __m128i high = _mm_and_si128(x, _mm_set1_epi16(short(0xFF80)));
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi16(x, _mm_set1_epi16(0x20)), _mm_cmpeq_epi16(x, _mm_set1_epi16('"'))),
+                _mm_cmpeq_epi16(x, _mm_set1_epi16('\\')));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF ||
+                _mm_movemask_epi8(special) != 0)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(to), _mm_packus_epi16(x, x));
+            to += 8;
+            c += 8;
+        }
+#endif
+        while (c < end && *c < 0x80 && kPlain[*c])
+            *to++ = char(*c++);
+        if (c == end)
+            break;
         const char16_t u = *c++;
         if (u < 0x80) {
-            if (u >= 0x20 && u != '"' && u != '\\') {
-                *to++ = char(u);
-                continue;
-            }
             *to++ = '\\';
             switch (u) {
             case '"':

@@ -3,6 +3,8 @@
 #include "errors.h"
 
 #include <QStringList>
+#include <array>
+#include <atomic>
 #include <cstdlib>
 
 namespace velor
@@ -57,59 +59,41 @@ Number toNumber(const QString &text)
     return checked16(negative ? -value : value);
 }
 
-void appendNumber(QString &text, qint64 value)
-{
-    char digits[24];
-    int at = sizeof digits;
-    const bool negative = value < 0;
-    quint64 rest = negative ? quint64(0) - quint64(value) : quint64(value);
-    do {
-        digits[--at] = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    if (negative)
-        digits[--at] = '-';
-    text.append(QLatin1StringView(digits + at, qsizetype(sizeof digits) - at));
-}
-
 QString stepText(QStringView pattern, std::initializer_list<StepArgument> arguments)
 {
-    qsizetype size = pattern.size();
-    for (const StepArgument &argument : arguments)
-        size += argument.kind == StepArgument::Text     ? argument.text.size()
-                : argument.kind == StepArgument::Latin1 ? argument.latin1.size()
-                                                        : 8;
-    QString text;
-    text.reserve(size);
+    StepLine line;
     const qsizetype count = pattern.size();
+    const char16_t *const from = pattern.utf16();
     qsizetype start = 0;
     for (qsizetype i = 0; i + 1 < count; ++i) {
-        if (pattern[i] != QLatin1Char('%'))
+        if (from[i] != u'%')
             continue;
-        const int n = pattern[i + 1].unicode() - '1';
+        // "%1".."%9" for which there is an argument; a "%" before anything
+        // else stays as it is.
+        const int n = from[i + 1] - u'1';
         if (n < 0 || n >= int(arguments.size()))
             continue;
-        text.append(pattern.sliced(start, i - start));
+        line << pattern.sliced(start, i - start);
         const StepArgument &argument = arguments.begin()[n];
         switch (argument.kind) {
         case StepArgument::Integer:
-            appendNumber(text, argument.integer);
+            line << argument.integer;
             break;
         case StepArgument::Text:
-            text.append(argument.text);
+            line << argument.text;
             break;
         case StepArgument::Latin1:
-            text.append(argument.latin1);
+            line << argument.latin1;
             break;
         case StepArgument::Character:
-            text.append(argument.character);
+            line << argument.character;
             break;
         }
         start = i + 2;
         ++i;
     }
-    text.append(pattern.sliced(start));
-    return text;
+    line << pattern.sliced(start);
+    return line.text();
 }
 
 bool isTableLetter(QChar c)
@@ -124,6 +108,40 @@ Number LetterValue(QChar c)
     // A=1 .. I=9, J=1 .. R=9, S=1 .. Z=8
     return static_cast<Number>((c.unicode() - 'A') % 9 + 1);
 }
+
+namespace
+{
+
+// A Latin letter with marks: its canonical decomposition starts with the
+// base letter, followed by the marks. Like any letter it counts only in upper
+// case, as the entry form types it. Any other character stays itself.
+QChar decomposedBase(QChar c)
+{
+    const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
+    const QChar base = decomposed.front();
+    return decomposed.size() > 1 && base.unicode() < 0x80 && base.isLetter() ? base : c;
+}
+
+// The same, kept for the Latin letters names mostly hold once it is made
+// (a decomposition is slow to make for every letter of every reading).
+QChar baseLetter(QChar c)
+{
+    constexpr char16_t first = 0xC0;
+    constexpr char16_t last = 0x24F;
+    static std::array<std::atomic<char16_t>, last - first + 1> bases{}; // 0: not made yet
+    const char16_t u = c.unicode();
+    if (u < first || u > last)
+        return decomposedBase(c);
+    std::atomic<char16_t> &base = bases[u - first];
+    char16_t known = base.load(std::memory_order_relaxed);
+    if (known == 0) {
+        known = decomposedBase(c).unicode();
+        base.store(known, std::memory_order_relaxed);
+    }
+    return QChar(known);
+}
+
+} // namespace
 
 QString CountingText(const QString &text)
 {
@@ -167,15 +185,7 @@ QString CountingText(const QString &text)
         default:
             break;
         }
-        // A Latin letter with marks: its canonical decomposition starts with
-        // the base letter, followed by the marks. Like any letter it counts
-        // only in upper case, as the entry form types it.
-        const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
-        const QChar base = decomposed.front();
-        if (decomposed.size() > 1 && base.unicode() < 0x80 && base.isLetter())
-            result.append(base);
-        else
-            result.append(c);
+        result.append(baseLetter(c));
     }
     return result;
 }
@@ -185,35 +195,22 @@ Number NameValue(const QString &text, Steps steps)
     const QString counted = CountingText(text);
     Number total = 0;
     // "JOHN: J 1 + O 6 + H 8 + N 5 = 20"
-    QString terms;
-    int termCount = 0;
+    StepLine line;
+    int terms = 0;
     if (steps)
-        terms.reserve(counted.size() * 7);
+        line << TrimSpaces(text) << u": ";
     for (const QChar c : counted) {
         const Number value = LetterValue(c);
         total = add16(total, value);
-        if (steps && value > 0) {
-            if (termCount++ > 0)
-                terms.append(u" + ");
-            terms.append(c).append(QLatin1Char(' '));
-            appendNumber(terms, value);
-        }
+        if (steps && value > 0)
+            line << (terms++ > 0 ? u" + " : u"") << c << QLatin1Char(' ') << value;
     }
     if (steps) {
-        const QString trimmed = TrimSpaces(text);
-        QString line;
-        line.reserve(trimmed.size() + terms.size() + 16);
-        line.append(trimmed).append(u": ");
-        if (termCount == 0) {
-            line.append(u"no letter to count, 0");
-        } else {
-            line.append(terms);
-            if (termCount > 1) {
-                line.append(u" = ");
-                appendNumber(line, total);
-            }
-        }
-        steps->append(line);
+        if (terms == 0)
+            line << u"no letter to count, 0";
+        else if (terms > 1)
+            line << u" = " << total;
+        steps->append(line.text());
     }
     return total;
 }
@@ -228,17 +225,12 @@ Number DigitSum(const QString &digits, Steps steps)
     }
     if (steps && digits.size() > 1) {
         // "1985: digits 1 + 9 + 8 + 5 = 23"
-        QString line;
-        line.reserve(digits.size() * 5 + 16);
-        line.append(digits).append(u": digits ");
-        for (qsizetype i = 0; i < digits.size(); ++i) {
-            if (i > 0)
-                line.append(u" + ");
-            line.append(digits[i]);
-        }
-        line.append(u" = ");
-        appendNumber(line, total);
-        steps->append(line);
+        StepLine line;
+        line << digits << u": digits ";
+        for (qsizetype i = 0; i < digits.size(); ++i)
+            line << (i > 0 ? u" + " : u"") << digits[i];
+        line << u" = " << total;
+        steps->append(line.text());
     }
     return total;
 }
@@ -251,12 +243,17 @@ Number FirstPlusLast(Number value, Steps steps)
     // read as a non-digit.
     if (value < 0)
         throw NumerologyError::typeMismatch();
-    const QString text = numberText(value);
-    const Number result = add16(text.front().unicode() - '0', text.back().unicode() - '0');
+    int first = value;
+    int digits = 1;
+    for (; first >= 10; first /= 10)
+        ++digits;
+    const int last = value % 10;
+    const Number result = add16(first, last);
     if (steps) {
-        steps->append(text.size() == 2 ? stepText(u"%1: %2 + %3 = %4", text, text.front(), text.back(), result)
-                                       : stepText(u"%1: first and last digits %2 + %3 = %4", text, text.front(),
-                                                  text.back(), result));
+        StepLine line;
+        line << value << (digits == 2 ? u": " : u": first and last digits ") << first << u" + " << last << u" = "
+             << result;
+        steps->append(line.text());
     }
     return result;
 }

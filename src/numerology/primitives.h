@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 
 // The shared numerology rules: letter values, digit sums, the reductions and
@@ -67,10 +69,99 @@ inline QString numberText(qint64 value)
 bool isTableLetter(QChar c);
 
 // The working is written as it is computed, a few hundred short lines a
-// reading; these build each line in one pass, without a text for every
-// number in it.
+// reading; these build each line in a buffer of its own and make it a text
+// once, without a text for every number or piece in it.
 
-// One argument of a line: a whole number, a text or a character.
+// Whole numbers other than characters and truth values.
+template <typename T>
+constexpr bool isWholeNumber =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t> &&
+    !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>;
+
+class StepLine
+{
+public:
+    StepLine() = default;
+    StepLine(const StepLine &other) { append(other.m_data, other.m_size); }
+    StepLine &operator=(const StepLine &other)
+    {
+        if (this != &other) {
+            m_size = 0;
+            append(other.m_data, other.m_size);
+        }
+        return *this;
+    }
+
+    StepLine &operator<<(QStringView text)
+    {
+        append(text.utf16(), text.size());
+        return *this;
+    }
+    StepLine &operator<<(const QString &text) { return *this << QStringView(text); }
+    StepLine &operator<<(QLatin1StringView text)
+    {
+        reserve(text.size());
+        for (const char c : text)
+            m_data[m_size++] = char16_t(static_cast<unsigned char>(c));
+        return *this;
+    }
+    StepLine &operator<<(QChar c)
+    {
+        reserve(1);
+        m_data[m_size++] = c.unicode();
+        return *this;
+    }
+    template <typename T, std::enable_if_t<isWholeNumber<T>, int> = 0> StepLine &operator<<(T value)
+    {
+        char16_t digits[24];
+        int start = 24;
+        const bool negative = value < 0;
+        quint64 rest = negative ? quint64(0) - quint64(qint64(value)) : quint64(value);
+        do {
+            digits[--start] = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest > 0);
+        if (negative)
+            digits[--start] = u'-';
+        append(digits + start, 24 - start);
+        return *this;
+    }
+
+    bool isEmpty() const { return m_size == 0; }
+    QStringView view() const { return QStringView(m_data, m_size); }
+    QString text() const { return view().toString(); }
+
+private:
+    void append(const char16_t *from, qsizetype count)
+    {
+        reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            m_data[m_size + i] = from[i];
+        m_size += count;
+    }
+    void reserve(qsizetype more)
+    {
+        if (m_size + more > m_capacity)
+            grow(more);
+    }
+    void grow(qsizetype more)
+    {
+        m_capacity = std::max(m_capacity * 2, m_size + more);
+        auto larger = std::make_unique<char16_t[]>(size_t(m_capacity));
+        std::copy(m_data, m_data + m_size, larger.get());
+        m_heap = std::move(larger);
+        m_data = m_heap.get();
+    }
+
+    static constexpr qsizetype kInline = 240;
+    char16_t m_inline[kInline];
+    char16_t *m_data = m_inline;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = kInline;
+    std::unique_ptr<char16_t[]> m_heap;
+};
+
+// One argument of stepText(): a whole number, a text or a character.
 struct StepArgument {
     enum Kind { Integer, Text, Latin1, Character };
     Kind kind;
@@ -79,12 +170,13 @@ struct StepArgument {
     QLatin1StringView latin1;
     QChar character;
 
-    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    template <typename T, std::enable_if_t<isWholeNumber<T>, int> = 0>
     StepArgument(T value) : kind(Integer), integer(value)
     {
     }
     StepArgument(const QString &value) : kind(Text), text(value) {}
     StepArgument(QStringView value) : kind(Text), text(value) {}
+    StepArgument(const StepLine &value) : kind(Text), text(value.view()) {}
     StepArgument(QLatin1StringView value) : kind(Latin1), latin1(value) {}
     StepArgument(QChar value) : kind(Character), character(value) {}
 };
@@ -96,7 +188,5 @@ template <typename... Arguments> QString stepText(QStringView pattern, const Arg
 {
     return stepText(pattern, {StepArgument(arguments)...});
 }
-// Appends the decimal text of value.
-void appendNumber(QString &text, qint64 value);
 
 } // namespace velor

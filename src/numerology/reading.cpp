@@ -20,15 +20,11 @@ void noteLines(Steps steps, const QStringList &lines)
         steps->append(lines);
 }
 
-QString joinNumbers(const QList<Number> &values)
+StepLine joinNumbers(const QList<Number> &values)
 {
-    QString text;
-    text.reserve(qsizetype(values.size()) * 5);
-    for (const Number value : values) {
-        if (!text.isEmpty())
-            text.append(u" + ");
-        appendNumber(text, value);
-    }
+    StepLine text;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        text << (i > 0 ? u" + " : u"") << values[i];
     return text;
 }
 
@@ -49,9 +45,18 @@ bool isVowel(QChar c)
            c == QLatin1Char('U');
 }
 
+bool isPlainAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 void noteMarks(const QString &typed, Steps steps)
 {
-    if (!steps)
+    if (!steps || isPlainAscii(typed))
         return;
     if (CountingText(typed) != typed)
         note(steps, [&] {
@@ -60,22 +65,25 @@ void noteMarks(const QString &typed, Steps steps)
         });
 }
 
+// The same for the joined names.
+void noteNameMarks(const PersonProfile &person, Steps steps)
+{
+    if (steps && !(isPlainAscii(person.firstName) && isPlainAscii(person.middleName) && isPlainAscii(person.lastName)))
+        noteMarks(person.JoinedName(), steps);
+}
+
 // Letters with their values, "J 1 + O 6 + H 8", made only when the working
 // is recorded.
 struct Terms {
     explicit Terms(Steps steps) : recorded(steps != nullptr) {}
     void add(QChar letter, Number value)
     {
-        if (!recorded)
-            return;
-        if (count++ > 0)
-            text.append(u" + ");
-        text.append(letter).append(QLatin1Char(' '));
-        appendNumber(text, value);
+        if (recorded)
+            text << (count++ > 0 ? u" + " : u"") << letter << QLatin1Char(' ') << value;
     }
     bool recorded;
     int count = 0;
-    QString text;
+    StepLine text;
 };
 
 // ----- the numbers, each from the person and today alone -----
@@ -110,15 +118,13 @@ void destiny(Reading &r, Steps steps)
 {
     const PersonProfile &person = r.person;
     note(steps, [&] { return QStringLiteral("Every letter of the names, vowels and consonants alike:"); });
-    QString parts;
+    StepLine parts;
     int partCount = 0;
     for (const QString *name : {&person.firstName, &person.middleName, &person.lastName}) {
         if (!steps || TrimSpaces(*name).isEmpty())
             continue;
         noteMarks(*name, steps);
-        if (partCount++ > 0)
-            parts.append(u" + ");
-        appendNumber(parts, NameValue(TrimSpaces(*name), steps));
+        parts << (partCount++ > 0 ? u" + " : u"") << NameValue(TrimSpaces(*name), steps);
     }
     const Number total = add16(add16(NameValue(TrimSpaces(person.firstName)), NameValue(TrimSpaces(person.middleName))),
                                NameValue(TrimSpaces(person.lastName)));
@@ -151,7 +157,7 @@ void soulUrge(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteMarks(r.person.JoinedName(), steps);
+        noteNameMarks(r.person, steps);
     Number total = 0;
     Terms terms(steps);
     for (const QChar c : name) {
@@ -189,7 +195,7 @@ void innerDreams(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteMarks(r.person.JoinedName(), steps);
+        noteNameMarks(r.person, steps);
     // Every consonant by its letter value; Y is always a consonant here.
     Number total = 0;
     Terms terms(steps);
@@ -246,13 +252,11 @@ void todayUsed(const QDate &today, Steps steps)
         // numbers of every reading.
         if (today.year() < 1000 || today.year() > 9999)
             return stepText(u"Today is taken as %1", today.toString(Qt::ISODate));
-        QString line = QStringLiteral("Today is taken as ");
-        appendNumber(line, today.year());
-        for (const int part : {today.month(), today.day()}) {
-            line.append(part < 10 ? u"-0" : u"-");
-            appendNumber(line, part);
-        }
-        return line;
+        StepLine line;
+        line << u"Today is taken as " << today.year();
+        for (const int part : {today.month(), today.day()})
+            line << (part < 10 ? u"-0" : u"-") << part;
+        return line.text();
     });
 }
 
@@ -468,7 +472,7 @@ void planes(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteMarks(r.person.JoinedName(), steps);
+        noteNameMarks(r.person, steps);
     Planes &pl = r.planes;
     std::array<QString, Planes::Count> letters;
     // Every character counts in the length; only letters belong to a plane.
@@ -490,23 +494,19 @@ void planes(Reading &r, Steps steps)
                                                                  : "Weak";
         note(steps, [&] {
             // "Mental (A G H J L N P): H A A P H, 5 x 100 / 20 = 25%, Weak ..."
-            QString planeLetters;
-            for (const char *l = planeInfo[p].letters; *l; ++l) {
-                if (!planeLetters.isEmpty())
-                    planeLetters.append(QLatin1Char(' '));
-                planeLetters.append(QLatin1Char(*l));
-            }
-            QString found;
-            found.reserve(letters[p].size() * 2);
-            for (const QChar c : letters[p]) {
-                if (!found.isEmpty())
-                    found.append(QLatin1Char(' '));
-                found.append(c);
-            }
-            return stepText(u"%1 (%2): %3, %4 x 100 / %5 = %6%, %7 (Average from %8%, Strong from %9%)",
-                            QLatin1StringView(planeInfo[p].name), planeLetters,
-                            found.isEmpty() ? QStringLiteral("none") : found, pl.counts[p], pl.length, percent,
-                            QLatin1StringView(band), planeInfo[p].averageFrom, planeInfo[p].strongFrom);
+            StepLine line;
+            line << QLatin1StringView(planeInfo[p].name) << u" (";
+            for (const char *l = planeInfo[p].letters; *l; ++l)
+                line << (l == planeInfo[p].letters ? u"" : u" ") << QLatin1Char(*l);
+            line << u"): ";
+            if (letters[p].isEmpty())
+                line << u"none";
+            for (qsizetype i = 0; i < letters[p].size(); ++i)
+                line << (i > 0 ? u" " : u"") << letters[p][i];
+            line << u", " << pl.counts[p] << u" x 100 / " << pl.length << u" = " << percent << u"%, "
+                 << QLatin1StringView(band) << u" (Average from " << planeInfo[p].averageFrom << u"%, Strong from "
+                 << planeInfo[p].strongFrom << u"%)";
+            return line.text();
         });
     }
     // The dominant plane is the one strictly above all three others; a shared
@@ -552,15 +552,8 @@ void pinnacles(Reading &r, Steps steps)
     const PinnacleAges &ages = r.pinnacleAges = PinnacleAgesOf(r.lifePath);
     if (ages.known)
         note(steps, [&] {
-            return QStringLiteral("The Life Path %1 sets the ages: %2-%3, %4-%5, %6-%7, %8 on")
-                .arg(r.lifePath)
-                .arg(ages.from[0])
-                .arg(ages.to[0])
-                .arg(ages.from[1])
-                .arg(ages.to[1])
-                .arg(ages.from[2])
-                .arg(ages.to[2])
-                .arg(ages.from[3]);
+            return stepText(u"The Life Path %1 sets the ages: %2-%3, %4-%5, %6-%7, %8 on", r.lifePath, ages.from[0],
+                            ages.to[0], ages.from[1], ages.to[1], ages.from[2], ages.to[2], ages.from[3]);
         });
 }
 
@@ -568,7 +561,7 @@ void hiddenPassion(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteMarks(r.person.JoinedName(), steps);
+        noteNameMarks(r.person, steps);
     // Only letters of the table take part. The most frequent letter wins;
     // among equally frequent letters the one that appears first. A name
     // without a table letter gives 0.
@@ -584,17 +577,14 @@ void hiddenPassion(Reading &r, Steps steps)
     QChar winner;
     // "How often each letter occurs": each letter once, in the order of the
     // name.
-    QString seen;
+    StepLine seen;
     std::array<bool, 26> listed{};
     for (const QChar c : name) {
         if (!isTableLetter(c))
             continue;
         if (steps && !listed[c.unicode() - 'A']) {
+            seen << (seen.isEmpty() ? u"" : u", ") << c << QLatin1Char(' ') << counts[c.unicode() - 'A'];
             listed[c.unicode() - 'A'] = true;
-            if (!seen.isEmpty())
-                seen.append(u", ");
-            seen.append(c).append(QLatin1Char(' '));
-            appendNumber(seen, counts[c.unicode() - 'A']);
         }
         if (counts[c.unicode() - 'A'] > best) {
             best = counts[c.unicode() - 'A'];
@@ -618,20 +608,15 @@ void karmicLessons(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteMarks(r.person.JoinedName(), steps);
+        noteNameMarks(r.person, steps);
     for (const QChar c : name) {
         if (isTableLetter(c))
             ++r.valueCounts[LetterValue(c)];
     }
-    QString counts;
+    StepLine counts;
     for (int value = 1; value <= 9; ++value) {
-        if (steps) {
-            if (value > 1)
-                counts.append(u", ");
-            appendNumber(counts, value);
-            counts.append(u": ");
-            appendNumber(counts, r.valueCounts[value]);
-        }
+        if (steps)
+            counts << (value > 1 ? u", " : u"") << value << u": " << r.valueCounts[value];
         if (r.valueCounts[value] == 0)
             r.missingLessons.append(value);
     }
@@ -639,13 +624,11 @@ void karmicLessons(Reading &r, Steps steps)
     note(steps, [&] {
         if (r.missingLessons.isEmpty())
             return QStringLiteral("Every value from 1 to 9 occurs: no Karmic Lesson");
-        QString missing = QStringLiteral("Missing, so Karmic Lessons: ");
-        for (qsizetype i = 0; i < r.missingLessons.size(); ++i) {
-            if (i > 0)
-                missing.append(u", ");
-            appendNumber(missing, r.missingLessons[i]);
-        }
-        return missing;
+        StepLine missing;
+        missing << u"Missing, so Karmic Lessons: ";
+        for (qsizetype i = 0; i < r.missingLessons.size(); ++i)
+            missing << (i > 0 ? u", " : u"") << r.missingLessons[i];
+        return missing.text();
     });
 }
 
@@ -734,22 +717,18 @@ Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps)
     static const char *const names[] = {"Life Path, digit sum of the day", "Destiny total", "Soul Urge total",
                                         "Inner Dreams total", "Birthday"};
     auto isDebt = [](Number value) { return value == 13 || value == 14 || value == 16 || value == 19; };
-    QString shown;
+    StepLine shown;
     Number debt = 0;
     for (int i = 0; i < 5; ++i) {
         if (steps) {
-            shown.append(i == 0 ? u"The sources: " : u", ")
-                .append(QLatin1StringView(names[i]))
-                .append(QLatin1Char(' '));
-            appendNumber(shown, sources[i]);
-            if (isDebt(sources[i]))
-                shown.append(u" (debt)");
+            shown << (i == 0 ? u"The sources: " : u", ") << QLatin1StringView(names[i]) << QLatin1Char(' ')
+                  << sources[i] << (isDebt(sources[i]) ? u" (debt)" : u"");
         }
         if (isDebt(sources[i]))
             debt = sources[i];
     }
     if (steps) {
-        steps->append(shown);
+        steps->append(shown.text());
         note(steps, [&] {
             return debt == 0 ? QStringLiteral("None shows 13, 14, 16 or 19: no Karmic Debt (0)")
                              : QStringLiteral("The last source showing 13, 14, 16 or 19 gives the debt");
@@ -872,17 +851,14 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
             compute(r, steps);
             // The last line states the result, as the report does.
             note(steps, [&] {
-                QString line = QLatin1StringView(numberInfo(id).name);
-                line.append(u": ");
+                StepLine line;
+                line << QLatin1StringView(numberInfo(id).name) << u": ";
                 const QList<int> values = r.values(id);
                 if (values.isEmpty())
-                    line.append(u"none");
-                for (qsizetype i = 0; i < values.size(); ++i) {
-                    if (i > 0)
-                        line.append(u", ");
-                    appendNumber(line, values[i]);
-                }
-                return line;
+                    line << u"none";
+                for (qsizetype i = 0; i < values.size(); ++i)
+                    line << (i > 0 ? u", " : u"") << values[i];
+                return line.text();
             });
         } catch (const NumerologyError &error) {
             r.errors[indexOf(id)] = error;

@@ -196,9 +196,19 @@ QString OutputFile::write(QByteArrayView bytes)
 {
     if (!m_failure.isEmpty())
         return m_failure;
-    m_pending.append(bytes);
-    if (m_pending.size() >= (1 << 16))
-        return flush();
+    constexpr qsizetype kHeldBack = 1 << 16;
+    if (m_pending.size() + bytes.size() < kHeldBack) {
+        m_pending.append(bytes);
+        return {};
+    }
+    // A large piece goes out as it is, after what was held back.
+    if (const QString failure = flush(); !failure.isEmpty())
+        return failure;
+    if (!m_device)
+        return fail(QStringLiteral("It is not open."));
+    errno = 0;
+    if (m_device->write(bytes.data(), bytes.size()) != bytes.size())
+        return fail(writeFailure(*m_device, errno));
     return {};
 }
 
