@@ -19,7 +19,7 @@ step() { echo "check_install: $*"; }
 stage=$scratch/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 usr=$stage/usr
-for f in bin/velor bin/velor-reading bin/velor-dictionary share/velor/numerology.dll \
+for f in bin/velor bin/velor-reading bin/velor-dictionary lib/velor/modules/velor-reading-pdf.so \
          share/applications/org.velor.Velor.desktop \
          share/icons/hicolor/scalable/apps/org.velor.Velor.svg \
          share/metainfo/org.velor.Velor.metainfo.xml \
@@ -34,7 +34,10 @@ step "installed into a staging folder"
 reading=$("$usr/bin/velor-reading" --first john --last smith --month July --day 14 --year 1985 --today 2026-12-07)
 grep -qx "Your LifePath Number is: 8" <<<"$reading" || fail "the installed velor-reading gave no reading"
 "$usr/bin/velor-reading" --version | grep -Eqx "velor-reading [0-9]+(\.[0-9]+)+" || fail "velor-reading --version"
-step "the installed velor-reading writes a reading"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/velor-reading" --first john --last smith --month July \
+  --day 14 --year 1985 --format pdf --output "$scratch/reading.pdf" || fail "the installed velor-reading made no PDF"
+[ "$(head -c 5 "$scratch/reading.pdf")" = "%PDF-" ] || fail "the installed velor-reading's PDF is no PDF"
+step "the installed velor-reading writes a reading, and a PDF through its module"
 
 # 3. The installed velor, as a new user: a fresh home, the dictionary only in
 #    the system data folder, driven through the first window, the dictionary
@@ -105,7 +108,8 @@ step "the desktop entry, the metadata and the manual pages validate"
 # 5. The Debian package.
 deb=$(scripts/package.sh)
 dpkg-deb -c "$deb" >"$scratch/contents"
-for f in ./usr/bin/velor ./usr/bin/velor-reading ./usr/bin/velor-dictionary ./usr/share/velor/numerology.dll \
+for f in ./usr/bin/velor ./usr/bin/velor-reading ./usr/bin/velor-dictionary ./usr/lib/velor/modules/velor-reading-pdf.so \
+         ./usr/share/velor/numerology.dll \
          ./usr/share/applications/org.velor.Velor.desktop ./usr/share/metainfo/org.velor.Velor.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/org.velor.Velor.svg ./usr/share/doc/velor/copyright; do
   grep -q " $f\$" "$scratch/contents" || fail "the package lacks $f"

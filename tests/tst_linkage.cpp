@@ -1,9 +1,9 @@
 #include <QProcess>
 #include <QTest>
 
-// The command-line programs never load the widget libraries (and only
-// velor-reading, for its PDF, the GUI library): their direct dependencies,
-// as the dynamic loader reads them, name no Qt Widgets.
+// The command-line programs never load the widget libraries, and only
+// velor-reading's PDF module the GUI library: their direct dependencies, as
+// the dynamic loader reads them, name no Qt Widgets.
 class TestLinkage : public QObject
 {
     Q_OBJECT
@@ -12,7 +12,8 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("gui");
-        QTest::newRow("velor-reading") << QStringLiteral(VELOR_READING_PATH) << true;
+        QTest::newRow("velor-reading") << QStringLiteral(VELOR_READING_PATH) << false;
+        QTest::newRow("velor-reading's PDF module") << QStringLiteral(VELOR_READING_PDF_PATH) << true;
         QTest::newRow("velor-dictionary") << QStringLiteral(VELOR_DICTIONARY_PATH) << false;
         QTest::newRow("velor_makedict") << QStringLiteral(VELOR_MAKEDICT_PATH) << false;
     }

@@ -3,23 +3,19 @@
 #include "batch.h"
 #include "numerology/errors.h"
 #include "numerology/reading.h"
+#include "pdf_module.h"
 #include "platform/file_writing.h"
 #include "platform/qt_core_platform.h"
 #include "platform/version.h"
 #include "reading_input.h"
-#include "report/document_target.h"
 #include "report/renderer.h"
-#include "report/report_pdf.h"
 #include "report/string_targets.h"
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QFont>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextDocument>
 #include <QTextStream>
 #include <QThread>
 #include <memory>
@@ -86,6 +82,9 @@ QJsonObject readingJson(const Reading &reading, const QString &document)
             {QStringLiteral("numbers"), numbers}};
 }
 
+// The PDF output, loaded only for a PDF.
+cli::PdfModule pdfModule;
+
 // The reading in one of the file formats (text, html, json, pdf). Throws the
 // reading's first calculation error before anything is made.
 QByteArray readingBytes(const Reading &reading, const QString &formatName, const RenderOptions &render)
@@ -100,12 +99,7 @@ QByteArray readingBytes(const Reading &reading, const QString &formatName, const
         return styled.toHtml().toUtf8();
     if (formatName == QLatin1String("json"))
         return QJsonDocument(readingJson(reading, plain.text())).toJson();
-    QTextDocument document;
-    // The font a screenless GUI application lays text out in.
-    document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
-    DocumentTarget documentTarget(&document);
-    renderComprehensive(reading, documentTarget, render);
-    return ReportPdf(document, QStringLiteral("Numerology reading"));
+    return pdfModule.writeReading(reading, render);
 }
 
 // The options of the command; the same set is read twice (see main).
@@ -166,7 +160,7 @@ struct Options {
 
 // Whether the command asks for a PDF, read from the raw arguments before the
 // application object exists: only a PDF needs the fonts and painting of a GUI
-// application.
+// application, and the module that holds them.
 bool wantsPdf(const Options &options, int argc, char *argv[])
 {
     QStringList arguments;
@@ -187,10 +181,11 @@ int main(int argc, char *argv[])
     const Options options;
     std::unique_ptr<QCoreApplication> app;
     if (wantsPdf(options, argc, argv)) {
-        // Never needs a screen.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        if (const QString failure = cli::loadPdfModule(pdfModule); !failure.isEmpty()) {
+            QTextStream(stderr) << "velor-reading: cannot make a PDF: " << failure << '\n';
+            return kFailed;
+        }
+        app.reset(pdfModule.makeApplication(argc, argv));
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "numerology/reading.h"
+#include "report/renderer.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QCoreApplication;
+
+// velor-reading's PDF output lives in a module of its own
+// (velor-reading-pdf.so), loaded only when a PDF is asked for: it is the one
+// part of the program that needs Qt's graphical side (fonts, page layout),
+// and every other reading starts without it.
+namespace velor::cli
+{
+
+// What the module exports, by these names (extern "C").
+// The application a PDF is laid out in (a screenless GUI application).
+using MakePdfApplication = QCoreApplication *(*)(int &argc, char **argv);
+// The reading as a PDF file; the reading has no calculation error.
+using WritePdfReading = QByteArray (*)(const Reading &reading, const RenderOptions &options);
+inline constexpr char kMakePdfApplication[] = "velorPdfApplication";
+inline constexpr char kWritePdfReading[] = "velorPdfReading";
+
+struct PdfModule {
+    MakePdfApplication makeApplication = nullptr;
+    WritePdfReading writeReading = nullptr;
+};
+
+// Loads the module from beside the program (a build) or from where it is
+// installed, relative to the program. Returns the reason it cannot be loaded,
+// or an empty text.
+QString loadPdfModule(PdfModule &module);
+
+} // namespace velor::cli
