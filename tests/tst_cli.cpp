@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -327,6 +328,27 @@ private slots:
         const Run version = run({"--version"});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("velor-reading "));
+    }
+
+    // The manual page describes every option --help lists.
+    void manualPageCoversEveryOption()
+    {
+        QFile page(QStringLiteral(VELOR_MANUAL_PAGE));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString manual = QString::fromUtf8(page.readAll());
+        const QString help = QString::fromUtf8(run({"--help"}).out);
+        const QRegularExpression option(QStringLiteral("--([a-z-]+)"));
+        QStringList options;
+        for (auto it = option.globalMatch(help); it.hasNext();)
+            options.append(it.next().captured(1));
+        QVERIFY(options.size() >= 17);
+        for (const QString &name : std::as_const(options)) {
+            // "\-\-output" and not the start of "\-\-output\-dir".
+            const QRegularExpression described(
+                QRegularExpression::escape(QStringLiteral("\\-\\-") + QString(name).replace("-", "\\-")) +
+                QStringLiteral("(?![a-z]|\\\\-)"));
+            QVERIFY2(manual.contains(described), qPrintable("--" + name + " is not described in man/velor-reading.1"));
+        }
     }
 
     // A name with nothing to count is refused like an empty one.
