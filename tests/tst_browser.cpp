@@ -111,7 +111,7 @@ private slots:
         PlatformScope p;
         LocalWebServer server;
         WebSearchWindow window(text);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v1.90"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velor Numerology 2.10"));
         open(p, server, window);
         QVERIFY(view(window)->isVisible());
         QVERIFY(!child<QLabel>(&window, "lblCaption")->isVisible());
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(!view(offline)->isVisible());
         QVERIFY(view(offline)->url().isEmpty());
         QCOMPARE(addresses(offline)->count(), 0);
-        QCOMPARE(offline.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v1.90"));
+        QCOMPARE(offline.windowTitle(), QStringLiteral("Velor Numerology 2.10"));
 
         QTest::mouseClick(child<QLabel>(&offline, "Label61"), Qt::LeftButton);
         QCOMPARE(p->openedUrls, (QList<QUrl>{QUrl(web::PageAddress("home-page"))}));

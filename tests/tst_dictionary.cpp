@@ -509,7 +509,7 @@ void tst_Dictionary::progressWindow()
 {
     UpdateProgressDialog window;
     QCOMPARE(window.objectName(), QStringLiteral("frmPB"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velor Numerology 2.10"));
     QCOMPARE(test::child<QLabel>(&window, "Label1")->text(),
              QStringLiteral("Please wait while Dictionary is Updating ...."));
     QCOMPARE(test::child<QPushButton>(&window, "cmdPB")->text(), QStringLiteral("Show Progress"));

@@ -181,7 +181,7 @@ private slots:
     {
         Setting s;
         DictionaryWindow window{DictionaryStore(s.dictionary)};
-        QCOMPARE(window.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velor Numerology 2.10"));
         window.show();
         QCOMPARE(listed(window), Keys);
         QVERIFY(child<QRadioButton>(&window, "optExact")->isChecked());

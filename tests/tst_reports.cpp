@@ -99,7 +99,7 @@ class TestReports : public QObject
             withModal([&] { child<QPushButton>(calculator.readingWindow(), "cmdComprehensiveReading")->click(); },
                       [&](QWidget *modal) {
                           QCOMPARE(modal->objectName(), QStringLiteral("frmSaveDocument"));
-                          QCOMPARE(modal->windowTitle(), QStringLiteral("Velor Rareredevi Ziv Software"));
+                          QCOMPARE(modal->windowTitle(), QStringLiteral("Velor Numerology"));
                           lines = formattedLines(*child<QTextEdit>(modal, "RTB")->document());
                           if (inspect)
                               inspect(modal);
@@ -193,7 +193,8 @@ private slots:
             withModal([&] { child<QPushButton>(form, "cmdLifePath")->click(); }, save);
 
         QCOMPARE(road.p->dialogs.size(), 1);
-        QCOMPARE(road.p->dialogs[0].title, QStringLiteral("Save Your Rareredevi Ziv Result ...."));
+        QCOMPARE(road.p->dialogs[0].title, QStringLiteral("Save Your Numerology Reading"));
+        QCOMPARE(road.p->dialogs[0].filter, QStringLiteral("Velor Reading (*.num)"));
         QCOMPARE(road.p->dialogs[0].defaultSuffix, QStringLiteral("num"));
         QVERIFY(road.p->dialogs[0].confirmOverwrite);
         QFile file(path);
@@ -509,6 +510,7 @@ private slots:
         child<QPushButton>(road.entry, "cmdOpen")->click();
 
         QCOMPARE(road.p->dialogs.value(0).title, QStringLiteral("Select the source file"));
+        QCOMPARE(road.p->dialogs.value(0).filter, QStringLiteral("Velor Reading (*.num)"));
         QCOMPARE(road.p->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (message == QLatin1String("Please Check The File."))
             QCOMPARE(road.p->messages[0].kind, FakePlatform::Message::Error);

@@ -94,12 +94,12 @@ private slots:
     {
         PlatformScope p;
         StartWindow form;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Velor Numerology 2.10"));
         QCOMPARE(child<QGroupBox>(&form, "frmChoice")->title(), QStringLiteral("Make A Choice"));
         auto *calculator = child<QRadioButton>(&form, "optChoice0");
         auto *dictionary = child<QRadioButton>(&form, "optChoice1");
-        QCOMPARE(calculator->text(), QStringLiteral("Rareredevi Ziv"));
-        QCOMPARE(dictionary->text(), QStringLiteral("Rareredevi Ziv Dictionary"));
+        QCOMPARE(calculator->text(), QStringLiteral("Numerology Calculator"));
+        QCOMPARE(dictionary->text(), QStringLiteral("Numerology Dictionary"));
         QVERIFY(!calculator->isChecked());
         QVERIFY(!dictionary->isChecked());
         QCOMPARE(child<QPushButton>(&form, "cmdProceed")->text(), QStringLiteral("&Proceed"));

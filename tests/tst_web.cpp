@@ -220,12 +220,13 @@ private slots:
         QVERIFY(child<QLabel>(&form, "lblCobrand")
                     ->text()
                     .startsWith(QStringLiteral("Co-brand this software for your site.")));
-        QVERIFY(child<QLabel>(&form, "Label61")
-                    ->text()
-                    .startsWith(QStringLiteral(
-                        "The Most Popular Online Zenthar Discussion Board. Best Resource For Everything Zenthar.")));
+        QVERIFY(
+            child<QLabel>(&form, "Label61")
+                ->text()
+                .startsWith(QStringLiteral(
+                    "The Most Popular Online Numerology Discussion Board. Best Resource For Everything Numerology.")));
         QVERIFY(web::bannerText(false).startsWith(
-            QStringLiteral("The Most Popular Online Zenthar Forum. Best Resource For Everything Zenthar.")));
+            QStringLiteral("The Most Popular Online Numerology Forum. Best Resource For Everything Numerology.")));
     }
 
     // The entry form runs the reminder as it loads. stored: the date found in
@@ -377,12 +378,12 @@ private slots:
         PlatformScope p;
         AboutDialog box;
         QCOMPARE(box.objectName(), QStringLiteral("frmAbout"));
-        QCOMPARE(box.windowTitle(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
-        QCOMPARE(child<QLabel>(&box, "lblTitle")->text(), QStringLiteral("Velor Doduruzo Ridozovivo Software v2.10"));
+        QCOMPARE(box.windowTitle(), QStringLiteral("Velor Numerology 2.10"));
+        QCOMPARE(child<QLabel>(&box, "lblTitle")->text(), QStringLiteral("Velor Numerology 2.10"));
         QVERIFY(child<QLabel>(&box, "lblDescription")
                     ->text()
-                    .startsWith(QStringLiteral("Velor Doduruzo Ridozovivo Software is a numerology reading cum "
-                                               "numerology dictionary software. It gives free numerology readings,")));
+                    .startsWith(QStringLiteral("Velor Numerology is a numerology reading and numerology dictionary "
+                                               "program. It gives free numerology readings,")));
         QVERIFY(!child<QLabel>(&box, "picIcon")->pixmap().isNull());
         QCOMPARE(child<QLabel>(&box, "lblFullBrandText")->text(),
                  QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "

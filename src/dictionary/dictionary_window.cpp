@@ -7,6 +7,7 @@
 #include "numerology/trim.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "platform/window_fit.h"
 #include "term_page.h"
 #include "web/about_dialog.h"
 #include "web/browser_controls.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -39,7 +41,6 @@ namespace velor
 
 namespace
 {
-const QString kCaption = productCaption();
 const QString kEnterTerm = QStringLiteral("Please Enter Search Term");
 
 QLabel *bandLabel(QWidget *parent, const QString &name, const QString &text)
@@ -86,7 +87,7 @@ DictionaryWindow::DictionaryWindow(DictionaryStore dictionary, QWidget *firstWin
     : QMainWindow(parent), m_dictionary(std::move(dictionary)), m_firstWindow(firstWindow)
 {
     setObjectName(QStringLiteral("MDI"));
-    setWindowTitle(kCaption);
+    setWindowTitle(productCaption());
 
     buildMenus();
     buildToolBar();
@@ -99,6 +100,7 @@ DictionaryWindow::DictionaryWindow(DictionaryStore dictionary, QWidget *firstWin
     m_clientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *middle = new QHBoxLayout;
+    middle->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 0, 0, 0);
     middle->addWidget(m_leftPane);
     middle->addWidget(m_clientArea, 1);
 
@@ -109,7 +111,11 @@ DictionaryWindow::DictionaryWindow(DictionaryStore dictionary, QWidget *firstWin
     layout->addLayout(middle, 1);
     layout->addWidget(m_bottomBand);
     setCentralWidget(central);
-    resize(1000, 700);
+    // The page takes the room the bands and the left pane leave, and the
+    // window opens as large as a comfortable page, as far as the screen allows.
+    holdWrappedText(central, 96);
+    const QFontMetrics metrics = fontMetrics();
+    keepOnScreen(this, QSize(metrics.averageCharWidth() * 150, metrics.lineSpacing() * 50));
 
     const DictionaryTable table = m_dictionary.open();
     reportProblem(table.status());
@@ -154,12 +160,15 @@ void DictionaryWindow::buildLeftPane()
 {
     m_leftPane = new QWidget(this);
     m_leftPane->setObjectName(QStringLiteral("picLeft"));
-    m_leftPane->setFixedWidth(230);
+    m_leftPane->setFixedWidth(m_leftPane->fontMetrics().averageCharWidth() * 32);
 
     m_searchLabel = bandLabel(m_leftPane, QStringLiteral("lblKey"), QStringLiteral("Type in the Key&word to find:"));
     m_searchBox = new QLineEdit(m_leftPane);
     m_searchBox->setObjectName(QStringLiteral("txtKey"));
     m_searchLabel->setBuddy(m_searchBox);
+    m_searchBox->setAccessibleName(QStringLiteral("Search term"));
+    m_searchBox->setAccessibleDescription(
+        QStringLiteral("Type a term and press Enter to search for it. Down goes to the key list."));
     m_search = button(m_leftPane, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
 
     m_exactOption = new QRadioButton(QStringLiteral("Exact Search"), m_leftPane);
@@ -175,6 +184,9 @@ void DictionaryWindow::buildLeftPane()
         connect(option, &QRadioButton::clicked, m_searchBox, [this] { m_searchBox->setFocus(); });
     }
     m_exactOption->setChecked(true);
+    m_exactOption->setAccessibleDescription(QStringLiteral("Lists the terms that begin with the search text."));
+    m_wildCardOption->setAccessibleDescription(QStringLiteral("Lists the terms that contain the search text."));
+    m_webOption->setAccessibleDescription(QStringLiteral("Searches the web for the search text."));
 
     m_keyList = new QTreeWidget(m_leftPane);
     m_keyList->setObjectName(QStringLiteral("lstKeys"));
@@ -186,7 +198,13 @@ void DictionaryWindow::buildLeftPane()
     m_keyList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_keyList->header()->setStretchLastSection(true);
     m_keyList->header()->setSectionsClickable(false);
+    m_keyList->setAccessibleName(QStringLiteral("Key list"));
+    m_keyList->setAccessibleDescription(QStringLiteral(
+        "The terms of the dictionary. The arrow keys put the selected term in the search box; Enter displays it."));
+    m_keyList->installEventFilter(this);
+    m_searchBox->installEventFilter(this);
     m_display = button(m_leftPane, QStringLiteral("cmdDisplay"), QStringLiteral("&Display"));
+    m_display->setAccessibleDescription(QStringLiteral("Shows the page of the term in the search box."));
 
     auto *layout = new QVBoxLayout(m_leftPane);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -204,6 +222,7 @@ void DictionaryWindow::buildLeftPane()
     connect(m_search, &QPushButton::clicked, this, &DictionaryWindow::search);
     connect(m_display, &QPushButton::clicked, this, &DictionaryWindow::display);
     connect(m_keyList, &QTreeWidget::itemClicked, this, &DictionaryWindow::showClickedKey);
+    connect(m_keyList, &QTreeWidget::itemSelectionChanged, this, &DictionaryWindow::followKeyList);
     connect(m_keyList, &QTreeWidget::itemDoubleClicked, this, &DictionaryWindow::displaySelected);
 }
 
@@ -212,14 +231,11 @@ void DictionaryWindow::buildBands()
     m_topBand = new QWidget(this);
     m_topBand->setObjectName(QStringLiteral("picTop"));
     // The banner names the forum; here it only informs.
-    m_banner = bandLabel(m_topBand, QStringLiteral("Label61"), web::bannerText(false));
-    m_nameFinderBanner =
-        bandLabel(m_topBand, QStringLiteral("Label62"),
-                  QStringLiteral("Velor Name Finder: pick a name whose numbers suit the life you want. "
-                                 "Coming soon from the makers of this software."));
+    m_banner = bandLabel(m_topBand, QStringLiteral("Label61"), web::bannerText(false, false));
+    m_guide = bandLabel(m_topBand, QStringLiteral("Label62"), web::dictionaryGuideText());
     auto *top = new QHBoxLayout(m_topBand);
     top->addWidget(m_banner, 1);
-    top->addWidget(m_nameFinderBanner, 1);
+    top->addWidget(m_guide, 1);
 
     m_bottomBand = new QWidget(this);
     m_bottomBand->setObjectName(QStringLiteral("picBottom"));
@@ -228,7 +244,9 @@ void DictionaryWindow::buildBands()
     m_fullBrand = web::pageLabel(m_bottomBand, QStringLiteral("lblFullBrand"), web::fullBrandText(),
                                  QStringLiteral("fully-branded"));
     m_back = button(m_bottomBand, QStringLiteral("cmdBack"), QStringLiteral("&Back"));
+    m_back->setAccessibleDescription(QStringLiteral("Closes the dictionary and returns to the first window."));
     m_exit = button(m_bottomBand, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    m_exit->setAccessibleDescription(QStringLiteral("Closes the dictionary."));
     auto *bottom = new QHBoxLayout(m_bottomBand);
     bottom->addWidget(m_cobrand, 1);
     bottom->addWidget(m_fullBrand, 1);
@@ -300,6 +318,45 @@ void DictionaryWindow::showClickedKey(QTreeWidgetItem *item)
     // A blank entry empties the box, which lists every term again.
     if (!TrimSpaces(m_searchBox->text()).isEmpty())
         displaySelected();
+}
+
+void DictionaryWindow::followKeyList()
+{
+    // The selection moved without the mouse (by the arrow keys): the term
+    // goes into the search box, as a click puts it there; Enter then shows
+    // its page. A click is left to showClickedKey, when the button is
+    // released.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    const QList<QTreeWidgetItem *> selected = m_keyList->selectedItems();
+    if (!selected.isEmpty())
+        m_searchBox->setText(selected.first()->text(0));
+}
+
+bool DictionaryWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return QMainWindow::eventFilter(watched, event);
+    if (watched == m_keyList && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        // Enter on an entry displays it, as a double-click does.
+        if (m_keyList->currentItem()) {
+            m_keyList->currentItem()->setSelected(true);
+            displaySelected();
+        }
+        return true;
+    }
+    if (watched == m_searchBox && key->key() == Qt::Key_Down && !listIsEmpty()) {
+        // Down leaves the search box for the key list, on its selected entry.
+        m_keyList->setFocus(Qt::TabFocusReason);
+        if (!m_keyList->currentItem())
+            m_keyList->setCurrentItem(m_keyList->topLevelItem(0));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Searching --------------------------------------------------------------
@@ -454,6 +511,8 @@ void DictionaryWindow::showWebSearch(bool again)
         delete old;
     }
     auto *window = new web::WebSearchWindow(m_searchBox->text());
+    // The frame's toolbar and banners serve the web-search window too.
+    window->setEmbedded(true);
     m_webSearchWindow = m_clientArea->addSubWindow(window, Qt::SubWindow | Qt::FramelessWindowHint);
     m_webSearchWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_webSearchWindow->showMaximized();
@@ -461,10 +520,26 @@ void DictionaryWindow::showWebSearch(bool again)
 
 // Toolbar, menus and the bottom band --------------------------------------
 
+QWebEngineView *DictionaryWindow::visibleView() const
+{
+    // Once open, the web-search window stands in front of the pane.
+    if (web::WebSearchWindow *webSearch = webSearchWindow(); webSearch && m_webSearchWindow->isVisible())
+        return webSearch->view();
+    return m_pane->view();
+}
+
 void DictionaryWindow::runBrowserButton(QAction *button)
 {
     const QString key = button ? button->data().toString() : QString();
-    QWebEngineView *pane = m_pane->view();
+    QWebEngineView *view = visibleView();
+    if (view != m_pane->view()) {
+        web::runBrowserButton(view, key, [view](const QString &address) {
+            if (const QUrl url = QUrl::fromUserInput(address); !url.isEmpty())
+                view->load(url);
+        });
+        return;
+    }
+    QWebEngineView *pane = view;
     // Back and Forward go through the history: the view's own commands
     // ignore a step between the dictionary's pages.
     if (key == QLatin1String("Back"))

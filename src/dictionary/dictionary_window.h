@@ -15,6 +15,7 @@ class QRadioButton;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWebEngineView;
 
 namespace velor
 {
@@ -67,6 +68,8 @@ private slots:
     // A click on an entry of the key list copies it into the search box and
     // shows the term's page.
     void showClickedKey(QTreeWidgetItem *item);
+    // The selection moved by keyboard: the entry goes into the search box.
+    void followKeyList();
     void runBrowserButton(QAction *button);
     void goBack();
     void exitDictionary();
@@ -76,6 +79,9 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Enter in the key list displays its entry; Down in the search box goes
+    // to the key list.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLeftPane();
@@ -101,10 +107,13 @@ private:
     void reportNotFound();
     // Shows the web-search window in front; anew when again is set.
     void showWebSearch(bool again);
+    // The browser the user sees: the web-search window's while it is open,
+    // otherwise the pane's. The toolbar drives it.
+    QWebEngineView *visibleView() const;
 
     QWidget *m_topBand = nullptr;
     QLabel *m_banner = nullptr;
-    QLabel *m_nameFinderBanner = nullptr;
+    QLabel *m_guide = nullptr;
     QWidget *m_leftPane = nullptr;
     QLabel *m_searchLabel = nullptr;
     QLineEdit *m_searchBox = nullptr;

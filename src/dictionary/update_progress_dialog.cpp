@@ -1,6 +1,8 @@
 #include "update_progress_dialog.h"
 
 #include "platform/version.h"
+#include "platform/platform.h"
+#include "platform/window_fit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -37,6 +39,15 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_message);
     layout->addWidget(m_bar);
     layout->addWidget(m_showProgress, 0, Qt::AlignHCenter);
+
+    // Wide enough for the whole title in a window manager's bold title font,
+    // beside the frame's buttons.
+    QFont title = font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    setMinimumWidth(metrics.horizontalAdvance(windowTitle()) + metrics.averageCharWidth() * 20);
+    m_bar->setAccessibleName(QStringLiteral("Update progress"));
+    keepOnScreen(this);
 }
 
 void UpdateProgressDialog::setProgress(qint64 done, qint64 total)

@@ -23,7 +23,7 @@ void setCorePlatform(CorePlatform *platform)
 
 QString programTitle()
 {
-    return QStringLiteral("Velor");
+    return productName();
 }
 
 QString makerSite()

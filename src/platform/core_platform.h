@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/version.h"
+
 #include <QDate>
 #include <QSettings>
 #include <QString>
@@ -41,7 +43,7 @@ CorePlatform &corePlatform();
 // installs a full platform as the core services too.
 void setCorePlatform(CorePlatform *platform);
 
-// The program's title, used on message boxes.
+// The program's title, used on message boxes: the product's name.
 QString programTitle();
 // The maker's web address (a setting), with no trailing slash.
 QString makerSite();

@@ -10,7 +10,7 @@ namespace velor
 
 struct FileDialogOptions {
     QString title;
-    QString filter;        // Qt filter text, e.g. "Velor Free Rareredevi Ziv (*.num)"
+    QString filter;        // Qt filter text, e.g. "Velor Reading (*.num)"
     QString defaultSuffix; // added when the user types a name without one
     bool confirmOverwrite = false;
 };

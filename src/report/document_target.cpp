@@ -18,6 +18,16 @@ QColor reportColour(ReportColour colour)
     return {};
 }
 
+QColor reportPageColour()
+{
+    return QColor(255, 255, 255);
+}
+
+QColor reportTextColour()
+{
+    return QColor(0, 0, 0);
+}
+
 DocumentTarget::DocumentTarget(QTextDocument *document) : m_document(document), m_cursor(document) {}
 
 void DocumentTarget::setCaption(const QString &caption)

@@ -12,6 +12,10 @@ namespace velor
 {
 
 QColor reportColour(ReportColour colour);
+// The page and the plain text of a report on screen: dark text on a light
+// page, on which the report colours stay legible.
+QColor reportPageColour();
+QColor reportTextColour();
 
 // Writes report blocks into a QTextDocument: the rich-text box of a report
 // window, or a document of its own for the command line.

@@ -1,6 +1,7 @@
 #include "report_window.h"
 
 #include "platform/platform.h"
+#include "platform/window_fit.h"
 #include "report_pdf.h"
 #include "saved_reading.h"
 
@@ -19,7 +20,6 @@ namespace velor
 
 namespace
 {
-const QString kDefaultCaption = QStringLiteral("Velor Rareredevi Ziv Software");
 
 const QRegularExpression &addressPattern()
 {
@@ -72,9 +72,8 @@ void saveWithDialog(QWidget *parent, const FileDialogOptions &options, const QSt
 ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption, QWidget *parent) : QDialog(parent)
 {
     setObjectName(objectName);
-    setWindowTitle(kDefaultCaption);
+    setWindowTitle(productName());
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(760, 560);
 
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("RTB"));
@@ -85,6 +84,17 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
     m_text->setFocusPolicy(Qt::StrongFocus);
+    m_text->setAccessibleName(QStringLiteral("Reading"));
+    m_text->setAccessibleDescription(
+        QStringLiteral("The numerology reading. Web addresses in it open in your browser."));
+    // The report's teal and dark red are written for a light page: the box
+    // keeps dark text on a light page whatever the desktop's colours.
+    QPalette page = m_text->palette();
+    page.setColor(QPalette::Base, reportPageColour());
+    page.setColor(QPalette::Text, reportTextColour());
+    m_text->setPalette(page);
+    const QFontMetrics metrics = m_text->fontMetrics();
+    m_text->setMinimumSize(metrics.averageCharWidth() * 32, metrics.lineSpacing() * 8);
     m_target = std::make_unique<DocumentTarget>(m_text->document());
 
     m_save = new QPushButton(tr("&Save"), this);
@@ -99,6 +109,11 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     m_exit->setObjectName(QStringLiteral("cmdExit"));
 
     m_back->setDefault(true);
+    m_save->setAccessibleDescription(
+        QStringLiteral("Saves the person's entry, so that this reading can be opened again."));
+    m_print->setAccessibleDescription(QStringLiteral("Prints the reading on the default printer."));
+    m_back->setAccessibleDescription(QStringLiteral("Returns to the reading form."));
+    m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_save);
@@ -108,8 +123,10 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     buttons->addWidget(m_back);
     buttons->addWidget(m_exit);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_text);
+    layout->addWidget(m_text, 1);
     layout->addLayout(buttons);
+    // Room for a few paragraphs of the reading, as far as the screen allows.
+    keepOnScreen(this, QSize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 40));
 
     connect(m_back, &QPushButton::clicked, this, &ReportWindow::goBack);
     connect(m_exit, &QPushButton::clicked, this, &ReportWindow::exitProgram);
@@ -173,8 +190,8 @@ void ReportWindow::saveReading()
 {
     const QStringList snapshot = entrySnapshot ? entrySnapshot() : QStringList();
     FileDialogOptions options;
-    options.title = QStringLiteral("Save Your Rareredevi Ziv Result ....");
-    options.filter = QStringLiteral("Rich Text Format (*.num)");
+    options.title = QStringLiteral("Save Your Numerology Reading");
+    options.filter = QStringLiteral("Velor Reading (*.num)");
     options.defaultSuffix = QStringLiteral("num");
     options.confirmOverwrite = true;
     saveWithDialog(this, options, QStringLiteral("reading"),

@@ -116,6 +116,7 @@ void Calculator::showReadingWindow()
         connect(m_reading, &ReadingWindow::backRequested, this, [this](bool emptyNames) {
             EntryWindow *entry = entryWindow();
             entry->show();
+            entry->activateWindow();
             if (emptyNames)
                 entry->clearNames();
         });
@@ -128,7 +129,7 @@ void Calculator::showReadingWindow()
 void Calculator::showComprehensiveDocument()
 {
     ReadingDocumentWindow *document = readingDocumentWindow();
-    document->setWindowTitle(QStringLiteral("Velor Rareredevi Ziv Software"));
+    document->setWindowTitle(productName());
     document->exec();
 }
 

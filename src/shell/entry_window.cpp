@@ -4,6 +4,7 @@
 #include "numerology/profile.h"
 #include "numerology/trim.h"
 #include "platform/platform.h"
+#include "platform/window_fit.h"
 #include "report/saved_reading.h"
 #include "web/web_pages.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace velor
@@ -27,7 +29,7 @@ namespace velor
 EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Velor Rareredevi Ziv Software"));
+    setWindowTitle(productName());
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -35,38 +37,49 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     auto *nameFrame = new QGroupBox(QStringLiteral("Name"), central);
     nameFrame->setObjectName(QStringLiteral("fraName"));
     auto *nameGrid = new QGridLayout(nameFrame);
-    auto addName = [&](int row, const QString &labelName, const QString &caption, const QString &boxName) {
+    auto addName = [&](int row, const QString &labelName, const QString &caption, const QString &boxName,
+                       const QString &spoken) {
         auto *label = new QLabel(caption, nameFrame);
         label->setObjectName(labelName);
         auto *box = new QLineEdit(nameFrame);
         box->setObjectName(boxName);
+        box->setAccessibleName(spoken);
+        box->setAccessibleDescription(QStringLiteral("Letters typed here become capitals."));
         box->installEventFilter(this);
         label->setBuddy(box);
         nameGrid->addWidget(label, row, 0);
         nameGrid->addWidget(box, row, 1);
         return box;
     };
-    m_firstName = addName(0, QStringLiteral("Label1"), QStringLiteral("* First Name"), QStringLiteral("txtFirstName"));
-    m_middleName = addName(1, QStringLiteral("Label4"), QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"));
-    m_lastName = addName(2, QStringLiteral("Label5"), QStringLiteral("* Last Name"), QStringLiteral("txtLastName"));
+    m_firstName = addName(0, QStringLiteral("Label1"), QStringLiteral("* First Name"), QStringLiteral("txtFirstName"),
+                          QStringLiteral("First name (required)"));
+    m_middleName = addName(1, QStringLiteral("Label4"), QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"),
+                           QStringLiteral("Middle name"));
+    m_lastName = addName(2, QStringLiteral("Label5"), QStringLiteral("* Last Name"), QStringLiteral("txtLastName"),
+                         QStringLiteral("Last name (required)"));
 
     auto *birthDateFrame = new QGroupBox(QStringLiteral("* Birth Day"), central);
     birthDateFrame->setObjectName(QStringLiteral("fraBirthDay"));
     auto *dateGrid = new QGridLayout(birthDateFrame);
-    auto addList = [&](int column, const QString &labelName, const QString &caption, const QString &listName) {
+    auto addList = [&](int column, const QString &labelName, const QString &caption, const QString &listName,
+                       const QString &spoken) {
         auto *label = new QLabel(caption, birthDateFrame);
         label->setObjectName(labelName);
         auto *list = new QComboBox(birthDateFrame);
         list->setObjectName(listName);
+        list->setAccessibleName(spoken);
         list->setEditable(false);
         label->setBuddy(list);
         dateGrid->addWidget(label, 0, column);
         dateGrid->addWidget(list, 1, column);
         return list;
     };
-    m_month = addList(0, QStringLiteral("Label6"), QStringLiteral("Month"), QStringLiteral("cboMonth"));
-    m_day = addList(1, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("cboDate"));
-    m_year = addList(2, QStringLiteral("Label7"), QStringLiteral("Year"), QStringLiteral("cboYear"));
+    m_month = addList(0, QStringLiteral("Label6"), QStringLiteral("Month"), QStringLiteral("cboMonth"),
+                      QStringLiteral("Month of birth"));
+    m_day = addList(1, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("cboDate"),
+                    QStringLiteral("Day of birth"));
+    m_year = addList(2, QStringLiteral("Label7"), QStringLiteral("Year"), QStringLiteral("cboYear"),
+                     QStringLiteral("Year of birth"));
 
     // The note on the date format (the frame "Frame1" and its label "Label2").
     auto *note = new QGroupBox(QStringLiteral("Note:"), central);
@@ -85,6 +98,9 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     m_open->setObjectName(QStringLiteral("cmdOpen"));
     m_exit = new QPushButton(QStringLiteral("E&xit"), central);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
+    m_next->setAccessibleDescription(QStringLiteral("Checks the entry and opens the reading form."));
+    m_open->setAccessibleDescription(QStringLiteral("Opens a reading saved earlier and goes on to the reading form."));
+    m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
 
     m_banner = web::pageLabel(central, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
     m_cobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
@@ -102,6 +118,8 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     layout->addWidget(nameFrame);
     layout->addWidget(birthDateFrame);
     layout->addWidget(note);
+    // Extra height stays above the buttons, never in the text.
+    layout->addStretch(1);
     layout->addLayout(buttons);
     layout->addWidget(m_cobrand);
     layout->addWidget(m_fullBrand);
@@ -119,6 +137,10 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     connect(exitItem, &QAction::triggered, this, &EntryWindow::exitProgram);
     connect(m_open, &QPushButton::clicked, this, &EntryWindow::openSavedReading);
     connect(help.about, &QAction::triggered, this, &EntryWindow::aboutRequested);
+
+    acceptEnter(this, m_next);
+    holdWrappedText(central, 56);
+    keepOnScreen(this);
 
     load();
 }
@@ -198,7 +220,7 @@ void EntryWindow::openSavedReading()
 {
     FileDialogOptions options;
     options.title = QStringLiteral("Select the source file");
-    options.filter = QStringLiteral("Velor Free Rareredevi Ziv (*.num)");
+    options.filter = QStringLiteral("Velor Reading (*.num)");
     options.defaultSuffix = QStringLiteral("num");
     const QString path = platform().openFileName(this, options);
     if (path.isEmpty())
@@ -233,6 +255,15 @@ void EntryWindow::openSavedReading()
 void EntryWindow::exitProgram()
 {
     EndProgram();
+}
+
+void EntryWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Shown by the program (first, or again after Back), the form waits for
+    // a first name.
+    if (!event->spontaneous())
+        m_firstName->setFocus();
 }
 
 void EntryWindow::closeEvent(QCloseEvent *event)

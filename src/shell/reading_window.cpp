@@ -3,6 +3,7 @@
 #include "numerology/errors.h"
 #include "numerology/reading.h"
 #include "platform/platform.h"
+#include "platform/window_fit.h"
 #include "report/renderer.h"
 #include "web/web_pages.h"
 
@@ -24,13 +25,13 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("frmNumerology"));
-    setWindowTitle(QStringLiteral("Velor Rareredevi Ziv Software"));
+    setWindowTitle(productName());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
 
-    m_buttonPanel = new QGroupBox(QStringLiteral("Velor Rareredevi Ziv Software - ") + makerSite(), central);
+    m_buttonPanel = new QGroupBox(productName() + QStringLiteral(" - ") + makerSite(), central);
     m_buttonPanel->setObjectName(QStringLiteral("fraButtons"));
     auto *grid = new QGridLayout(m_buttonPanel);
     // One button per number, in their places on the form.
@@ -44,6 +45,8 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
         connect(button, &QPushButton::clicked, this, [this, id] { showNumber(id); });
     }
     const int index = int(numbers.size());
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     m_comprehensive = new QPushButton(QStringLiteral("Comprehensive Reading"), m_buttonPanel);
     m_comprehensive->setObjectName(QStringLiteral("cmdComprehensiveReading"));
     grid->addWidget(m_comprehensive, (index + 1) / 2, 0, 1, 2);
@@ -85,6 +88,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     layout->addWidget(m_banner);
     layout->addWidget(m_buttonPanel);
     layout->addWidget(m_labelPanel);
+    layout->addStretch(1);
     layout->addLayout(buttons);
     layout->addWidget(m_cobrand);
     layout->addWidget(m_fullBrand);
@@ -102,6 +106,12 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     connect(m_exit, &QPushButton::clicked, this, &ReadingWindow::exitProgram);
     connect(exitItem, &QAction::triggered, this, &ReadingWindow::exitProgram);
     connect(help.about, &QAction::triggered, this, &ReadingWindow::aboutRequested);
+
+    m_comprehensive->setAccessibleDescription(QStringLiteral("Writes every number of the reading into one document."));
+    m_back->setAccessibleDescription(QStringLiteral("Returns to the entry form with its names emptied."));
+    m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
+    holdWrappedText(central, 56);
+    keepOnScreen(this);
 }
 
 void ReadingWindow::showError(int number, const QString &description)

@@ -4,6 +4,7 @@
 #include "dictionary/dictionary_store.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "platform/window_fit.h"
 #include "web/web_pages.h"
 
 #include <QCloseEvent>
@@ -21,15 +22,14 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAtFirst"));
     setWindowTitle(productCaption());
-    setMinimumWidth(440);
 
     m_banner = web::pageLabel(this, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
 
     m_choice = new QGroupBox(QStringLiteral("Make A Choice"), this);
     m_choice->setObjectName(QStringLiteral("frmChoice"));
-    m_calculatorOption = new QRadioButton(QStringLiteral("Rareredevi Ziv"), m_choice);
+    m_calculatorOption = new QRadioButton(QStringLiteral("Numerology Calculator"), m_choice);
     m_calculatorOption->setObjectName(QStringLiteral("optChoice0"));
-    m_dictionaryOption = new QRadioButton(QStringLiteral("Rareredevi Ziv Dictionary"), m_choice);
+    m_dictionaryOption = new QRadioButton(QStringLiteral("Numerology Dictionary"), m_choice);
     m_dictionaryOption->setObjectName(QStringLiteral("optChoice1"));
     auto *choices = new QVBoxLayout(m_choice);
     choices->addWidget(m_calculatorOption);
@@ -54,6 +54,17 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     layout->addLayout(proceed);
     layout->addWidget(m_cobrand);
     layout->addWidget(m_fullBrand);
+    // Extra height goes below the promotional lines, never into them.
+    layout->addStretch(1);
+
+    m_choice->setAccessibleDescription(QStringLiteral("Choose the part of Velor Numerology to start, then Proceed."));
+    m_proceed->setAccessibleDescription(
+        QStringLiteral("Starts the chosen part: the calculator, or the dictionary when nothing is chosen."));
+    // The options take the focus first; Enter anywhere proceeds.
+    m_calculatorOption->setFocus();
+    acceptEnter(this, m_proceed);
+    holdWrappedText(this, 48);
+    keepOnScreen(this);
 
     connect(m_proceed, &QPushButton::clicked, this, &StartWindow::proceed);
 }

@@ -21,8 +21,6 @@ namespace velor
 
 namespace
 {
-const QString kProduct = productCaption();
-
 // The product picture: a teal tile with a ring of the digits 1 to 9.
 QPixmap productPicture()
 {
@@ -81,14 +79,14 @@ QLabel *aboutLink(QWidget *parent, const QString &name, const QString &text, con
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(kProduct);
+    setWindowTitle(productCaption());
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("picIcon"));
     m_picture->setPixmap(productPicture());
     m_picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    m_title = textLabel(this, QStringLiteral("lblTitle"), kProduct);
+    m_title = textLabel(this, QStringLiteral("lblTitle"), productCaption());
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
@@ -96,7 +94,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 
     m_description = textLabel(
         this, QStringLiteral("lblDescription"),
-        QStringLiteral("Velor Doduruzo Ridozovivo Software is a numerology reading cum numerology dictionary software. "
+        QStringLiteral("Velor Numerology is a numerology reading and numerology dictionary program. "
                        "It gives free numerology readings, which gives an insight to your personality and thus helps "
                        "you overcome your weaknesses and face life positively. It is also an easy reference of words "
                        "and definitions related to the different meanings of numbers."));
@@ -118,6 +116,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setDefault(true);
+    m_picture->setAccessibleName(productName());
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *text = new QVBoxLayout;

@@ -10,18 +10,29 @@ namespace velor::web
 
 void addBrowserButtons(QToolBar *toolBar)
 {
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Small icons with their words beside them: the toolbar stays one line
+    // high and leaves the height to the page.
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const int icon = toolBar->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, toolBar);
+    toolBar->setIconSize(QSize(icon, icon));
     const struct {
         const char *key;
         QStyle::StandardPixmap icon;
-    } buttons[] = {{"Back", QStyle::SP_ArrowBack},   {"Forward", QStyle::SP_ArrowForward},
-                   {"Stop", QStyle::SP_BrowserStop}, {"Refresh", QStyle::SP_BrowserReload},
-                   {"Home", QStyle::SP_DirHomeIcon}, {"Search", QStyle::SP_FileDialogContentsView}};
+        const char *tip;
+    } buttons[] = {{"Back", QStyle::SP_ArrowBack, "Back to the previous page"},
+                   {"Forward", QStyle::SP_ArrowForward, "Forward to the next page"},
+                   {"Stop", QStyle::SP_BrowserStop, "Stop loading the page"},
+                   {"Refresh", QStyle::SP_BrowserReload, "Load the page again"},
+                   {"Home", QStyle::SP_DirHomeIcon, "Go to the Velor Numerology web site"},
+                   {"Search", QStyle::SP_FileDialogContentsView, "Go to the web search page"}};
     for (const auto &button : buttons) {
         const QString key = QString::fromLatin1(button.key);
         QAction *action = toolBar->addAction(toolBar->style()->standardIcon(button.icon), key);
         action->setObjectName(key);
         action->setData(key);
+        action->setToolTip(QString::fromLatin1(button.tip));
+        if (QWidget *widget = toolBar->widgetForAction(action))
+            widget->setAccessibleDescription(QString::fromLatin1(button.tip));
     }
 }
 

@@ -1,41 +1,19 @@
 #include "web_pages.h"
 
+#include "page_link.h"
 #include "platform/platform.h"
 #include "platform/shift.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 
 namespace velor::web
 {
 
 namespace
 {
-// Opens a page when the label it watches is clicked.
-class PageClick : public QObject
-{
-public:
-    PageClick(QLabel *label, QString key) : QObject(label), m_key(std::move(key)) { label->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            OpenWebPage(m_key);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QString m_key;
-};
-
 const QString kReminderKey = QStringLiteral("LastReminderDate");
 } // namespace
 
@@ -92,20 +70,10 @@ void connectPage(QAction *action, const QString &key)
     QObject::connect(action, &QAction::triggered, action, [key] { OpenWebPage(key); });
 }
 
-void connectPage(QLabel *label, const QString &key)
-{
-    // A label that opens a page looks and feels like a link.
-    label->setForegroundRole(QPalette::Link);
-    label->setCursor(Qt::PointingHandCursor);
-    new PageClick(label, key);
-}
-
 QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &text, const QString &key)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new PageLink(text, key, parent);
     label->setObjectName(objectName);
-    label->setWordWrap(true);
-    connectPage(label, key);
     return label;
 }
 
@@ -124,7 +92,7 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString 
     menu.update = item(updateCaption, updateObjectName);
     help->addSeparator();
     menu.about = item(QStringLiteral("&About Software"), QStringLiteral("mnuAbout"));
-    menu.makeMoney = item(QStringLiteral("Make Money &Online"), QStringLiteral("mnuMakeMoney"));
+    menu.makeMoney = item(QStringLiteral("Make &Money Online"), QStringLiteral("mnuMakeMoney"));
     connectPage(menu.onlineHelp, QStringLiteral("help-web-page"));
     connectPage(menu.visit, QStringLiteral("home-page"));
     connectPage(menu.update, QStringLiteral("download-web-page"));
@@ -132,17 +100,30 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString 
     return menu;
 }
 
-QString bannerText(bool discussionBoard)
+QString bannerText(bool discussionBoard, bool link)
 {
-    return QStringLiteral("The Most Popular Online Zenthar %1. Best Resource For Everything Zenthar. "
-                          "Click here to visit us online.")
-        .arg(discussionBoard ? QStringLiteral("Discussion Board") : QStringLiteral("Forum"));
+    const QString invitation = link ? QStringLiteral("Click here to visit us online.")
+                                    : QStringLiteral("Visit us online at %1.").arg(makerSite());
+    return QStringLiteral("The Most Popular Online Numerology %1. Best Resource For Everything Numerology. ")
+               .arg(discussionBoard ? QStringLiteral("Discussion Board") : QStringLiteral("Forum")) +
+           invitation;
 }
 
 QString cobrandText()
 {
     return QStringLiteral("Co-brand this software for your site. Put your own name and logo on the readings your "
                           "visitors take home. Click here for more information on co-branding.");
+}
+
+QString dictionaryGuideText()
+{
+    return QStringLiteral("Pick a term from the key list, or type one and press Search. "
+                          "Google Search looks the term up on the web.");
+}
+
+QString webSearchGuideText()
+{
+    return QStringLiteral("The pages shown here come from the web, not from the Velor Numerology dictionary.");
 }
 
 QString fullBrandText()

@@ -26,11 +26,11 @@ void CheckOnline();
 // whether to look for a newer version.
 void UpdateReminder(QWidget *parent);
 
-// Makes a menu item or a label open the page with this key.
+// Makes a menu item open the page with this key.
 void connectPage(QAction *action, const QString &key);
-void connectPage(QLabel *label, const QString &key);
 
-// A label with this object name and text that opens the page with this key.
+// A link (a PageLink) with this object name and text that opens the page
+// with this key.
 QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &text, const QString &key);
 
 // The Help menu every window carries: Online Help, Visit Us Online, Check
@@ -48,9 +48,14 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption,
                      const QString &updateObjectName = QStringLiteral("mnuUpdate"));
 
 // Promotional texts. The banner of the calculator's windows says
-// "Discussion Board" where the dictionary's says "Forum".
-QString bannerText(bool discussionBoard);
+// "Discussion Board" where the dictionary's says "Forum". A banner that is
+// not a link gives the site's address instead of "Click here".
+QString bannerText(bool discussionBoard, bool link = true);
 QString cobrandText();
 QString fullBrandText();
+// The second banner of the dictionary window and of the web-search window:
+// how to use the window (it opens nothing).
+QString dictionaryGuideText();
+QString webSearchGuideText();
 
 } // namespace velor::web

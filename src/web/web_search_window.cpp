@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -25,7 +27,6 @@ namespace velor::web
 
 namespace
 {
-const QString kInitialCaption = productCaption(WebSearchWindowVersion);
 const QString kBlank = QStringLiteral("about:blank");
 const QString kDefaultEngine = QStringLiteral("https://www.google.com");
 const QString kDefaultCof = QStringLiteral("GALT:#008000;GL:1;DIV:#336699;VLC:663399;AH:center;BGC:FFFFFF;LBGC:336699;"
@@ -48,7 +49,7 @@ QString setting(const QString &key, const QString &fallback)
 WebSearchWindow::WebSearchWindow(const QString &searchText, QWidget *parent) : QWidget(parent), m_searchText(searchText)
 {
     setObjectName(QStringLiteral("frmBrowser"));
-    setWindowTitle(kInitialCaption);
+    setWindowTitle(productCaption());
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
@@ -78,28 +79,60 @@ WebSearchWindow::WebSearchWindow(const QString &searchText, QWidget *parent) : Q
 
     m_offlineNotice = offlineNotice(this);
 
-    m_banner = pageLabel(this, QStringLiteral("Label61"), bannerText(false), QStringLiteral("home-page"));
-    m_nameFinderBanner =
-        new QLabel(QStringLiteral("Velor Name Finder: pick a name whose numbers suit the life you want. "
-                                  "Coming soon from the makers of this software."),
-                   this);
-    m_nameFinderBanner->setObjectName(QStringLiteral("Label62"));
-    m_nameFinderBanner->setWordWrap(true);
-
-    auto *banner = new QHBoxLayout;
+    m_bannerBand = new QWidget(this);
+    m_bannerBand->setObjectName(QStringLiteral("picBanner"));
+    m_banner = pageLabel(m_bannerBand, QStringLiteral("Label61"), bannerText(false), QStringLiteral("home-page"));
+    m_guide = new QLabel(webSearchGuideText(), m_bannerBand);
+    m_guide->setObjectName(QStringLiteral("Label62"));
+    m_guide->setWordWrap(true);
+    auto *banner = new QHBoxLayout(m_bannerBand);
+    banner->setContentsMargins(0, 0, 0, 0);
     banner->addWidget(m_banner, 1);
-    banner->addWidget(m_nameFinderBanner, 1);
+    banner->addWidget(m_guide, 1);
+
+    m_addresses->setAccessibleName(QStringLiteral("Address history"));
+    m_addresses->setAccessibleDescription(QStringLiteral("The addresses of the pages shown, the latest first."));
+    m_view->setAccessibleName(QStringLiteral("Web search page"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_addressBar);
     layout->addWidget(m_toolBar);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_offlineNotice, 1);
-    layout->addLayout(banner);
+    layout->addWidget(m_bannerBand);
+
+    connect(m_toolBar, &QToolBar::actionTriggered, this, [this](QAction *button) {
+        runBrowserButton(m_view, button->data().toString(), [this](const QString &address) {
+            if (const QUrl url = QUrl::fromUserInput(address); !url.isEmpty())
+                m_view->load(url);
+        });
+    });
 
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebSearchWindow::pageLoaded);
     connect(m_page, &QWebEnginePage::titleChanged, this, &WebSearchWindow::showTitle);
     connect(m_page, &BrowserPage::navigationRefused, this, &WebSearchWindow::navigationRefused);
+}
+
+void runBrowserButton(QWebEngineView *view, const QString &key, const std::function<void(const QString &)> &go)
+{
+    if (key == QLatin1String("Back"))
+        view->history()->back();
+    else if (key == QLatin1String("Forward"))
+        view->history()->forward();
+    else if (key == QLatin1String("Refresh"))
+        view->reload();
+    else if (key == QLatin1String("Stop"))
+        view->stop();
+    else if (key == QLatin1String("Home"))
+        go(makerSite());
+    else if (key == QLatin1String("Search"))
+        go(WebSearchWindow::searchEngine());
+}
+
+void WebSearchWindow::setEmbedded(bool embedded)
+{
+    m_toolBar->setVisible(!embedded);
+    m_bannerBand->setVisible(!embedded);
 }
 
 QString WebSearchWindow::searchEngine()

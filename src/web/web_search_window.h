@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -26,12 +27,24 @@ class BrowserPage;
 //                       (default empty)
 //   "WebSearch/Cof"     the colour and layout string of the result page,
 //                       sent as "cof"
+// Runs a browser toolbar button on a view, told by its key: "Back",
+// "Forward", "Stop", "Refresh", "Home" (the maker's site) or "Search" (the
+// search engine). go sends the view to an address.
+void runBrowserButton(QWebEngineView *view, const QString &key, const std::function<void(const QString &)> &go);
+
 class WebSearchWindow : public QWidget
 {
     Q_OBJECT
 public:
     // searchText: the dictionary's search box as typed.
     explicit WebSearchWindow(const QString &searchText = QString(), QWidget *parent = nullptr);
+
+    // The embedded browser.
+    QWebEngineView *view() const { return m_view; }
+
+    // Shown inside the dictionary window, whose toolbar and banners serve
+    // it, the window shows neither its own toolbar nor its banners.
+    void setEmbedded(bool embedded);
 
     // The text submitted as "q".
     QString queryString() const { return m_queryString; }
@@ -67,8 +80,9 @@ private:
     QToolBar *m_toolBar = nullptr;
     QWebEngineView *m_view = nullptr;
     QLabel *m_offlineNotice = nullptr;
+    QWidget *m_bannerBand = nullptr;
     QLabel *m_banner = nullptr;
-    QLabel *m_nameFinderBanner = nullptr;
+    QLabel *m_guide = nullptr;
 
     BrowserPage *m_page = nullptr;
     QString m_searchText;

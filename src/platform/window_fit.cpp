@@ -1,0 +1,192 @@
+#include "window_fit.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QList>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+#include <optional>
+
+namespace velor
+{
+
+namespace
+{
+// What a window manager's frame usually takes, while the real frame is not
+// known yet (before the window is first shown).
+QMargins likelyFrame(const QWidget *window)
+{
+    const int border = 4;
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + border;
+    return {border, title, border, border};
+}
+
+// The window's frame, when the window system has told it.
+std::optional<QMargins> knownFrame(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (frame == inner)
+        return std::nullopt;
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+class WindowKeeper : public QObject
+{
+public:
+    WindowKeeper(QWidget *window, QSize preferred) : QObject(window), m_window(window), m_preferred(preferred)
+    {
+        window->installEventFilter(this);
+    }
+
+    static WindowKeeper *of(QWidget *window)
+    {
+        for (QObject *child : window->children()) {
+            if (auto *keeper = dynamic_cast<WindowKeeper *>(child))
+                return keeper;
+        }
+        return nullptr;
+    }
+
+    void setPreferred(QSize preferred) { m_preferred = preferred; }
+    void addContainer(QWidget *container, int characters) { m_containers.append({container, characters}); }
+    void setEnterButton(QAbstractButton *button) { m_enterButton = button; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            fit();
+            break;
+        case QEvent::KeyPress:
+            return enter(static_cast<QKeyEvent *>(event));
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void holdContainers()
+    {
+        for (const Container &held : std::as_const(m_containers)) {
+            QWidget *container = held.widget;
+            QLayout *layout = container ? container->layout() : nullptr;
+            if (!layout)
+                continue;
+            layout->invalidate();
+            const QSize minimum = layout->totalMinimumSize();
+            const int width = qMax(minimum.width(), container->fontMetrics().averageCharWidth() * held.characters);
+            int height = minimum.height();
+            if (layout->hasHeightForWidth())
+                height = qMax(height, layout->totalMinimumHeightForWidth(width));
+            container->setMinimumSize(width, height);
+        }
+    }
+
+    void fit()
+    {
+        if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            return;
+        holdContainers();
+        if (QLayout *layout = m_window->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        QScreen *screen = m_window->screen();
+        if (!screen)
+            return;
+        const std::optional<QMargins> known = knownFrame(m_window);
+        const QMargins frame = known.value_or(likelyFrame(m_window));
+        const QRect area = screen->availableGeometry();
+        const QSize room = area.size().shrunkBy(frame);
+        const QSize minimum = m_window->minimumSize();
+
+        QSize size = m_window->size();
+        if (m_firstShow) {
+            size = m_preferred.isValid() ? m_preferred : m_window->sizeHint();
+            size = size.boundedTo(room);
+        }
+        size = size.expandedTo(minimum);
+        if (size != m_window->size())
+            m_window->resize(size);
+
+        // Where the frame goes: centred the first time (a dialog is placed
+        // over its parent by Qt), then wherever it is, but on the area.
+        const QRect outer(QPoint(), size.grownBy(frame));
+        QPoint topLeft = m_window->frameGeometry().topLeft();
+        if (m_firstShow && !m_window->testAttribute(Qt::WA_Moved) && !m_window->parentWidget())
+            topLeft = area.center() - outer.center();
+        topLeft.setX(qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() + 1 - outer.width())));
+        topLeft.setY(qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() + 1 - outer.height())));
+        if (topLeft != m_window->frameGeometry().topLeft()) {
+            // Until the frame is known, a window system takes a position as
+            // the inside's: place the inside where the frame leaves it.
+            if (known)
+                m_window->move(topLeft);
+            else
+                m_window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), size));
+        }
+        m_firstShow = false;
+    }
+
+    bool enter(QKeyEvent *event)
+    {
+        const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (!isEnter || modifiers != Qt::NoModifier || !m_enterButton)
+            return false;
+        if (!m_enterButton->isVisible() || !m_enterButton->isEnabled())
+            return false;
+        event->accept();
+        m_enterButton->click();
+        return true;
+    }
+
+    QWidget *m_window;
+    QSize m_preferred;
+    struct Container {
+        QPointer<QWidget> widget;
+        int characters = 0;
+    };
+    QList<Container> m_containers;
+    QPointer<QAbstractButton> m_enterButton;
+    bool m_firstShow = true;
+};
+
+WindowKeeper *keeperOf(QWidget *window)
+{
+    WindowKeeper *keeper = WindowKeeper::of(window);
+    return keeper ? keeper : new WindowKeeper(window, QSize());
+}
+} // namespace
+
+void keepOnScreen(QWidget *window, QSize preferred)
+{
+    keeperOf(window)->setPreferred(preferred);
+}
+
+void holdWrappedText(QWidget *container, int minimumCharacters)
+{
+    keeperOf(container->window())->addContainer(container, minimumCharacters);
+}
+
+void acceptEnter(QWidget *window, QAbstractButton *button)
+{
+    keeperOf(window)->setEnterButton(button);
+    // A focused button takes Enter for itself, wherever it is.
+    for (QPushButton *other : window->findChildren<QPushButton *>())
+        other->setAutoDefault(true);
+}
+
+} // namespace velor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSize>
+
+class QAbstractButton;
+class QWidget;
+
+namespace velor
+{
+
+// Keeps a top-level window whole and usable on the screen it is shown on.
+// Each time the window is shown:
+//  - every container given to holdWrappedText() is made at least as large as
+//    its content needs at its minimum width, word-wrapped labels included, so
+//    that no field is ever squeezed below its own minimum size;
+//  - the first time, the window takes its preferred size (its size hint when
+//    none is given), but no more than the screen's available area;
+//  - the window is moved so that its frame lies on that area, centred the
+//    first time.
+void keepOnScreen(QWidget *window, QSize preferred = QSize());
+
+// Registers a container of the window (the window itself, or its central
+// widget) whose layout holds word-wrapped text; see keepOnScreen(). The
+// container is never narrower than its layout needs, nor than the given
+// number of average characters of its font.
+void holdWrappedText(QWidget *container, int minimumCharacters = 0);
+
+// Enter (or the keypad's Enter) pressed in the window and left alone by the
+// control that has the focus clicks button, as in a dialog: a focused button
+// takes Enter for itself.
+void acceptEnter(QWidget *window, QAbstractButton *button);
+
+} // namespace velor

@@ -1,0 +1,130 @@
+#include "every_window.h"
+
+#include "dictionary/dictionary_pane.h"
+#include "dictionary/dictionary_store.h"
+#include "dictionary/dictionary_window.h"
+#include "dictionary/update_progress_dialog.h"
+#include "report/report_window.h"
+#include "shell/calculator.h"
+#include "shell/entry_window.h"
+#include "shell/reading_window.h"
+#include "shell/start_window.h"
+#include "support/helpers.h"
+#include "web/about_dialog.h"
+#include "web/web_search_window.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QWebEngineView>
+
+namespace velor::test
+{
+
+EveryWindow::EveryWindow(FakePlatform &platform) : m_platform(platform)
+{
+    auto settings = platform.settings();
+    // Port 9 on this machine: nothing answers, nothing leaves it.
+    settings->setValue(QStringLiteral("MakerSite"), QStringLiteral("http://127.0.0.1:9"));
+    settings->setValue(QStringLiteral("WebSearch/Engine"), QStringLiteral("http://127.0.0.1:9"));
+    settings->sync();
+    platform.online = 1;
+    const QList<DictionaryRecord> records{
+        {QStringLiteral("numerology"), QStringLiteral("Life Path"), QStringLiteral("http://127.0.0.1:9/life")},
+        {QStringLiteral("numerology"), QStringLiteral("Destiny"), QStringLiteral("http://127.0.0.1:9/destiny")},
+        {QStringLiteral("numerology"), QStringLiteral("Master Number"), QStringLiteral("http://127.0.0.1:9/master")}};
+    const QString error = DictionaryStore::create(QDir(platform.folder).filePath("numerology.dll"), records);
+    if (!error.isEmpty())
+        qFatal("dictionary fixture: %s", qPrintable(error));
+}
+
+EveryWindow::~EveryWindow()
+{
+    closeCurrent();
+    m_calculator.reset();
+}
+
+QStringList EveryWindow::names()
+{
+    return {QStringLiteral("first window"),   QStringLiteral("entry form"),    QStringLiteral("reading form"),
+            QStringLiteral("single reading"), QStringLiteral("whole reading"), QStringLiteral("dictionary"),
+            QStringLiteral("web search"),     QStringLiteral("about box"),     QStringLiteral("update progress")};
+}
+
+void EveryWindow::closeCurrent()
+{
+    m_reader = nullptr;
+    // The calculator owns its windows; the others are ours.
+    if (m_calculator)
+        m_calculator.reset();
+    else
+        delete m_window;
+    m_window = nullptr;
+}
+
+QWidget *EveryWindow::open(const QString &name)
+{
+    closeCurrent();
+    QWidget *window = nullptr;
+    auto calculator = [this]() -> Calculator & {
+        if (!m_calculator)
+            m_calculator = std::make_unique<Calculator>();
+        return *m_calculator;
+    };
+    auto readingForm = [&]() {
+        EntryWindow *entry = calculator().entryWindow();
+        child<QLineEdit>(entry, "txtFirstName")->setText(QStringLiteral("MARY"));
+        child<QLineEdit>(entry, "txtLastName")->setText(QStringLiteral("SMITH"));
+        child<QPushButton>(entry, "cmdNext")->click();
+        return m_calculator->readingWindow();
+    };
+    auto withReading = [&](ReportWindow *report) {
+        DocumentTarget &target = report->target();
+        target.setColour(ReportColour::Teal);
+        target.setBold(true);
+        for (int i = 0; i < 12; ++i)
+            target.insertText(QStringLiteral("Your LifePath Number is: 8\r\n\r\nThe Life Path number shows the road "
+                                             "of a life and the lessons met on it.\r\n\r\n"));
+        return report;
+    };
+
+    if (name == QLatin1String("first window")) {
+        window = new StartWindow;
+    } else if (name == QLatin1String("entry form")) {
+        window = calculator().entryWindow();
+        m_reader = window->findChild<QLineEdit *>(QStringLiteral("txtFirstName"));
+    } else if (name == QLatin1String("reading form")) {
+        window = readingForm();
+    } else if (name == QLatin1String("single reading")) {
+        readingForm();
+        window = withReading(m_calculator->singleReadingWindow());
+        m_reader = window->findChild<QTextEdit *>(QStringLiteral("RTB"));
+    } else if (name == QLatin1String("whole reading")) {
+        window = withReading(calculator().readingDocumentWindow());
+        m_reader = window->findChild<QTextEdit *>(QStringLiteral("RTB"));
+    } else if (name == QLatin1String("dictionary") || name == QLatin1String("web search")) {
+        auto *dictionary = new DictionaryWindow(DictionaryStore(QDir(m_platform.folder).filePath("numerology.dll")));
+        window = dictionary;
+        window->show();
+        m_reader = dictionary->pane()->view();
+        if (name == QLatin1String("web search")) {
+            child<QRadioButton>(dictionary, "optGoogle")->click();
+            child<QLineEdit>(dictionary, "txtKey")->setText(QStringLiteral("life path"));
+            child<QPushButton>(dictionary, "cmdSearch")->click();
+            m_reader = dictionary->webSearchWindow()->view();
+        }
+    } else if (name == QLatin1String("about box")) {
+        window = new AboutDialog;
+    } else if (name == QLatin1String("update progress")) {
+        window = new UpdateProgressDialog;
+    } else {
+        qFatal("no window named '%s'", qPrintable(name));
+    }
+    m_window = window;
+    window->show();
+    return window;
+}
+
+} // namespace velor::test
