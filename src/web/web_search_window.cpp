@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -92,6 +93,7 @@ WebSearchWindow::WebSearchWindow(const QString &searchText, QWidget *parent) : Q
 
     m_addresses->setAccessibleName(QStringLiteral("Address history"));
     m_addresses->setAccessibleDescription(QStringLiteral("The addresses of the pages shown, the latest first."));
+    m_addresses->lineEdit()->setAccessibleName(QStringLiteral("Address"));
     m_view->setAccessibleName(QStringLiteral("Web search page"));
 
     auto *layout = new QVBoxLayout(this);

@@ -1,0 +1,325 @@
+#include "dictionary/dictionary_pane.h"
+#include "dictionary/dictionary_store.h"
+#include "dictionary/dictionary_window.h"
+#include "dictionary/update_progress_dialog.h"
+#include "report/report_window.h"
+#include "shell/calculator.h"
+#include "shell/entry_window.h"
+#include "shell/reading_window.h"
+#include "shell/start_window.h"
+#include "support/every_window.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
+#include "web/about_dialog.h"
+#include "web/page_link.h"
+#include "web/web_pages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace velor;
+using namespace velor::test;
+
+namespace
+{
+const QStringList Keys{"Life Path", "Destiny", "", "Karmic Debt"};
+
+QString dictionaryFile(FakePlatform &p)
+{
+    return QDir(p.folder).filePath("numerology.dll");
+}
+
+// A dictionary beside the program whose links are addresses on a site that
+// answers nothing.
+void writeDictionary(FakePlatform &p)
+{
+    auto settings = p.settings();
+    settings->setValue("MakerSite", "http://127.0.0.1:9");
+    settings->sync();
+    p.online = 0; // the pane shows its notice and loads nothing
+    QList<DictionaryRecord> records;
+    for (const QString &key : Keys)
+        records.append({"numerology", key, "http://127.0.0.1:9/" + QString(key).remove(' ').toLower()});
+    QVERIFY(DictionaryStore::create(dictionaryFile(p), records).isEmpty());
+}
+
+// The letters marked with "&" in these texts, each with the text it marks,
+// for those used more than once.
+QStringList repeatedMnemonics(const QStringList &texts)
+{
+    QMultiMap<QString, QString> byLetter;
+    for (const QString &text : texts) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        if (!mnemonic.isEmpty())
+            byLetter.insert(mnemonic.toString(), text);
+    }
+    QStringList repeated;
+    for (const QString &letter : byLetter.uniqueKeys()) {
+        if (byLetter.count(letter) > 1)
+            repeated.append(letter + ": " + QStringList(byLetter.values(letter)).join(" / "));
+    }
+    return repeated;
+}
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Enter left alone by the focused control activates Proceed.
+    void enterOnTheFirstWindow_data()
+    {
+        QTest::addColumn<int>("choice"); // -1: none
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("calculator, Return") << 0 << int(Qt::Key_Return) << "calculator";
+        QTest::newRow("calculator, keypad Enter") << 0 << int(Qt::Key_Enter) << "calculator";
+        QTest::newRow("dictionary, Return") << 1 << int(Qt::Key_Return) << "dictionary";
+        QTest::newRow("nothing chosen, Return") << -1 << int(Qt::Key_Return) << "dictionary";
+        QTest::newRow("calculator, Escape does nothing") << 0 << int(Qt::Key_Escape) << "";
+    }
+    void enterOnTheFirstWindow()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, key);
+        QFETCH(QString, outcome);
+        PlatformScope p;
+        writeDictionary(*p);
+        StartWindow form;
+        QSignalSpy dictionary(&form, &StartWindow::dictionaryRequested);
+        form.show();
+        auto *option = child<QRadioButton>(&form, QStringLiteral("optChoice%1").arg(qMax(choice, 0)));
+        if (choice >= 0)
+            option->setChecked(true);
+        QTest::keyClick(option, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(form.calculator() != nullptr, outcome == "calculator");
+        QCOMPARE(dictionary.count(), outcome == "dictionary" ? 1 : 0);
+        QCOMPARE(form.isVisible(), outcome.isEmpty());
+    }
+
+    // Enter in a field or list goes on as Next; a focused button takes Enter
+    // for itself.
+    void enterOnTheEntryForm_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("in a name box") << "txtLastName"
+                                       << "next";
+        QTest::newRow("in a date list") << "cboYear"
+                                        << "next";
+        QTest::newRow("on Next") << "cmdNext"
+                                 << "next";
+        QTest::newRow("on Exit") << "cmdExit"
+                                 << "exit";
+    }
+    void enterOnTheEntryForm()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, outcome);
+        PlatformScope p;
+        EntryWindow form;
+        form.show();
+        child<QLineEdit>(&form, "txtFirstName")->setText("MARY");
+        child<QLineEdit>(&form, "txtLastName")->setText("SMITH");
+        QSignalSpy next(&form, &EntryWindow::nextAccepted);
+        QTest::keyClick(child<QWidget>(&form, control), Qt::Key_Return);
+        QCOMPARE(next.count(), outcome == "next" ? 1 : 0);
+        QCOMPARE(p->endProcessCalls, outcome == "exit" ? 1 : 0);
+    }
+
+    // Enter on a refused entry explains it, as Next does.
+    void enterOnARefusedEntry()
+    {
+        PlatformScope p;
+        EntryWindow form;
+        form.show();
+        QSignalSpy next(&form, &EntryWindow::nextAccepted);
+        QTest::keyClick(child<QLineEdit>(&form, "txtMiddleName"), Qt::Key_Return);
+        QCOMPARE(next.count(), 0);
+        QCOMPARE(p->messageTexts(), QStringList{"Please Enter Your First Name"});
+    }
+
+    void escapeClosesDialogs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("about box") << "about box";
+        QTest::newRow("single reading") << "single reading";
+        QTest::newRow("whole reading") << "whole reading";
+        QTest::newRow("update progress") << "update progress";
+    }
+    void escapeClosesDialogs()
+    {
+        QFETCH(QString, window);
+        PlatformScope p;
+        EveryWindow windows(*p);
+        QPointer<QWidget> dialog = windows.open(window);
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(p->endProcessCalls, 0);
+    }
+
+    // The arrow keys move the selection and put the term into the search
+    // box, as a click does; Enter displays it; Down leaves the search box
+    // for the list.
+    void keyListByKeyboard()
+    {
+        PlatformScope p;
+        writeDictionary(*p);
+        DictionaryWindow window{DictionaryStore(dictionaryFile(*p))};
+        window.show();
+        auto *box = child<QLineEdit>(&window, "txtKey");
+        auto *list = child<QTreeWidget>(&window, "lstKeys");
+        QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
+
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->text(), QStringLiteral("Life Path"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(box->text(), QStringLiteral("Destiny"));
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(box->text(), QStringLiteral("Life Path"));
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(box->text(), QStringLiteral("Karmic Debt"));
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(box->text(), QString()); // the entry with an empty Key
+        QCOMPARE(list->topLevelItemCount(), Keys.size());
+
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(sent.count(), 0);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(box->text(), QStringLiteral("Destiny"));
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.first().first().toUrl(), QUrl("http://127.0.0.1:9/destiny"));
+        QVERIFY(p->messages.isEmpty());
+    }
+
+    // Every link is in the Tab chain of its window and opens its page with
+    // Enter or Space.
+    void pageLinks_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("first window banner, Return") << "first window"
+                                                     << "Label61" << int(Qt::Key_Return) << "home-page";
+        QTest::newRow("first window co-brand, Space") << "first window"
+                                                      << "lblCobrand" << int(Qt::Key_Space) << "co-brand";
+        QTest::newRow("entry form full brand, keypad Enter") << "entry form"
+                                                             << "lblFullBrand" << int(Qt::Key_Enter) << "fully-branded";
+        QTest::newRow("reading form banner, Space") << "reading form"
+                                                    << "Label8" << int(Qt::Key_Space) << "home-page";
+        QTest::newRow("dictionary co-brand, Return") << "dictionary"
+                                                     << "lblCobrand" << int(Qt::Key_Return) << "co-brand";
+        QTest::newRow("about box home page, Space") << "about box"
+                                                    << "lblHomePage" << int(Qt::Key_Space) << "home-page";
+        QTest::newRow("about box details, Return") << "about box"
+                                                   << "lblCoBrand" << int(Qt::Key_Return) << "fully-branded";
+    }
+    void pageLinks()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, link);
+        QFETCH(int, key);
+        QFETCH(QString, page);
+        PlatformScope p;
+        EveryWindow windows(*p);
+        QWidget *shown = windows.open(window);
+        auto *label = child<web::PageLink>(shown, link);
+        QVERIFY(label->focusPolicy() & Qt::TabFocus);
+        bool inChain = false;
+        for (QWidget *w = shown->nextInFocusChain(); w != shown && !inChain; w = w->nextInFocusChain())
+            inChain = w == label;
+        QVERIFY(inChain);
+        p->openedUrls.clear();
+        QTest::keyClick(label, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(web::PageAddress(page))});
+    }
+
+    // Back (the button or the menu) leaves the focus in the first name box.
+    void focusAfterBack_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("Back button") << false;
+        QTest::newRow("File Back") << true;
+    }
+    void focusAfterBack()
+    {
+        QFETCH(bool, menu);
+        PlatformScope p;
+        Calculator calculator;
+        calculator.start();
+        EntryWindow *entry = calculator.entryWindow();
+        child<QLineEdit>(entry, "txtFirstName")->setText("MARY");
+        child<QLineEdit>(entry, "txtLastName")->setText("SMITH");
+        child<QComboBox>(entry, "cboYear")->setFocus();
+        child<QPushButton>(entry, "cmdNext")->click();
+        QPointer<ReadingWindow> form = calculator.readingWindow();
+        if (menu)
+            child<QAction>(form, "mnuBack")->trigger();
+        else
+            child<QPushButton>(form, "cmdBack")->click();
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->focusWidget(), child<QWidget>(entry, "txtFirstName"));
+    }
+
+    // Within each menu, and among the menu titles and controls of each
+    // window, no letter is the accelerator of two things.
+    void acceleratorsAreUnique_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : EveryWindow::names())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void acceleratorsAreUnique()
+    {
+        QFETCH(QString, window);
+        PlatformScope p;
+        EveryWindow windows(*p);
+        QWidget *shown = windows.open(window);
+        QStringList windowTexts;
+        for (QMenuBar *bar : shown->findChildren<QMenuBar *>()) {
+            for (QAction *title : bar->actions()) {
+                windowTexts.append(title->text());
+                QStringList items;
+                if (title->menu()) {
+                    for (QAction *item : title->menu()->actions())
+                        items.append(item->text());
+                }
+                QVERIFY2(repeatedMnemonics(items).isEmpty(), qPrintable(repeatedMnemonics(items).join("; ")));
+            }
+        }
+        for (QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
+            if (button->isVisibleTo(shown))
+                windowTexts.append(button->text());
+        }
+        for (QLabel *label : shown->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(shown) && label->buddy())
+                windowTexts.append(label->text());
+        }
+        QVERIFY2(repeatedMnemonics(windowTexts).isEmpty(), qPrintable(repeatedMnemonics(windowTexts).join("; ")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestKeyboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keyboard.moc"
