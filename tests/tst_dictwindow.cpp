@@ -629,6 +629,54 @@ private slots:
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
     }
 
+    // In the web mode one toolbar shows, and it drives the page the user
+    // sees, the web-search window's; the banner shows once and the page
+    // takes most of the window.
+    void toolbarInWebMode()
+    {
+        Setting s;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        window.resize(900, 700);
+        window.show();
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+        child<QRadioButton>(&window, "optGoogle")->click();
+        searchBox(window)->setText("life");
+        child<QPushButton>(&window, "cmdSearch")->click();
+        QWebEngineView *page = window.webSearchWindow()->view();
+        QTRY_COMPARE_WITH_TIMEOUT(page->url().path(), QStringLiteral("/engine/custom"), 20000);
+
+        int toolbars = 0;
+        for (QToolBar *bar : window.findChildren<QToolBar *>())
+            toolbars += bar->isVisibleTo(&window);
+        QCOMPARE(toolbars, 1);
+        int banners = 0;
+        for (QLabel *label : window.findChildren<QLabel *>("Label61"))
+            banners += label->isVisibleTo(&window);
+        QCOMPARE(banners, 1);
+        QVERIFY(page->isVisibleTo(&window));
+        QVERIFY(page->width() * 2 > window.width());
+        QVERIFY(page->height() * 2 > window.height());
+
+        auto trigger = [&](const QString &key) { child<QAction>(child<QToolBar>(&window, "TB"), key)->trigger(); };
+        QSignalSpy loaded(page, &QWebEngineView::loadFinished);
+        page->load(QUrl(s.server.url("/one")));
+        QTRY_COMPARE(loaded.count(), 1);
+        trigger("Home");
+        QTRY_COMPARE(page->url(), QUrl(s.server.url("/maker")));
+        trigger("Back");
+        QTRY_COMPARE(page->url(), QUrl(s.server.url("/one")));
+        trigger("Forward");
+        QTRY_COMPARE(page->url(), QUrl(s.server.url("/maker")));
+        trigger("Search");
+        QTRY_COMPARE(page->url(), QUrl(web::WebSearchWindow::searchEngine()));
+        QTRY_COMPARE(loaded.count(), 4);
+        trigger("Refresh");
+        QTRY_COMPARE(loaded.count(), 5);
+        QCOMPARE(page->url(), QUrl(web::WebSearchWindow::searchEngine()));
+        // The hidden pane was never moved.
+        QCOMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+    }
+
     void leaving_data()
     {
         QTest::addColumn<QString>("control");
