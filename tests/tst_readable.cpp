@@ -7,6 +7,7 @@
 #include "support/every_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
+#include "web/about_dialog.h"
 #include "web/page_link.h"
 #include "web/web_pages.h"
 
@@ -218,6 +219,29 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
         if (window != "single reading")
             QVERIFY2(shown->windowTitle().startsWith("Velor Numerology"), qPrintable(shown->windowTitle()));
+    }
+
+    // The application icon is a drawing: any size at any scale is drawn at
+    // that size, never stretched, and is not empty.
+    void iconAtAnySize_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qreal>("scale");
+        for (const int side : {16, 32, 48, 256})
+            for (const qreal scale : {1.0, 1.5, 2.0})
+                QTest::addRow("%d at %g", side, scale) << side << scale;
+    }
+    void iconAtAnySize()
+    {
+        QFETCH(int, side);
+        QFETCH(qreal, scale);
+        const QIcon icon = web::productIcon();
+        QVERIFY(!icon.isNull());
+        const QPixmap pixmap = icon.pixmap(QSize(side, side), scale);
+        QCOMPARE(pixmap.size(), (QSizeF(side, side) * scale).toSize());
+        const QImage image = pixmap.toImage();
+        QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // the rounded corner
     }
 
     // The messages and dialogs of the program's roads.

@@ -1,6 +1,7 @@
 #include "support/every_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
+#include "web/about_dialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -128,7 +129,7 @@ private slots:
         env.insert("VELOR_LAYOUT_CHILD", "1");
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"windowsHold"});
+        child.start(QCoreApplication::applicationFilePath(), {"windowsHold", "pictureIsSharp"});
         QVERIFY(child.waitForFinished(100000));
         const QString output = QString::fromLocal8Bit(child.readAll());
         // The child's failures, each with the lines that explain it.
@@ -145,6 +146,7 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output.right(2000)));
         QVERIFY(output.contains("PASS   : TestWindowLayout::windowsHold"));
+        QVERIFY(output.contains("PASS   : TestWindowLayout::pictureIsSharp"));
     }
 
     // In the child: every window opens whole on the screen, holds its
@@ -196,6 +198,23 @@ private slots:
             if (reader->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag)
                 QVERIFY2(reader->height() >= before.height() + more / 2, qPrintable(reader->objectName()));
         }
+    }
+
+    // In the child: the about box's picture is drawn for the screen's scale,
+    // never stretched from a smaller one.
+    void pictureIsSharp()
+    {
+        if (!qEnvironmentVariableIsSet("VELOR_LAYOUT_CHILD"))
+            QSKIP("runs in a child process of atScale, at one scale");
+        PlatformScope p;
+        AboutDialog box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QPixmap picture = child<QLabel>(&box, "picIcon")->pixmap();
+        const qreal scale = box.devicePixelRatioF();
+        QCOMPARE(picture.devicePixelRatio(), scale);
+        QCOMPARE(picture.size(), (QSizeF(96, 96) * scale).toSize());
+        QCOMPARE(child<QLabel>(&box, "picIcon")->size(), QSize(96, 96));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "shell/dictionary_launch.h"
 #include "shell/single_instance.h"
 #include "shell/start_window.h"
+#include "web/about_dialog.h"
 #include "web/page_scheme.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Velor"));
     // Ties the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velor.Velor"));
+    QApplication::setWindowIcon(velor::web::productIcon());
 
     velor::QtPlatform platform;
     velor::setPlatform(&platform);

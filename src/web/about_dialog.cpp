@@ -7,55 +7,15 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtMath>
-#include <cmath>
 
 namespace velor
 {
 
 namespace
 {
-// The product picture: a teal tile with a ring of the digits 1 to 9.
-QPixmap productPicture()
-{
-    constexpr int side = 96;
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient tile(0, 0, side, side);
-    tile.setColorAt(0, QColor(0, 150, 150));
-    tile.setColorAt(1, QColor(0, 90, 100));
-    QPainterPath rounded;
-    rounded.addRoundedRect(QRectF(2, 2, side - 4, side - 4), 16, 16);
-    painter.fillPath(rounded, tile);
-
-    const QPointF centre(side / 2.0, side / 2.0);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(230, 250, 250));
-    const double radius = side / 2.0 - 13;
-    for (int digit = 1; digit <= 9; ++digit) {
-        const double angle = qDegreesToRadians(40.0 * (digit - 1));
-        const QPointF at = centre + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
-        painter.drawText(QRectF(at.x() - 8, at.y() - 7, 16, 14), Qt::AlignCenter, QString::number(digit));
-    }
-    painter.setPen(QPen(QColor(230, 250, 250), 2));
-    painter.drawEllipse(centre, side / 5.0, side / 5.0);
-    font.setPixelSize(26);
-    painter.setFont(font);
-    painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QStringLiteral("V"));
-    return pixmap;
-}
+constexpr int kPictureSide = 96;
 
 QLabel *textLabel(QWidget *parent, const QString &name, const QString &text)
 {
@@ -83,8 +43,9 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("picIcon"));
-    m_picture->setPixmap(productPicture());
+    m_picture->setFixedSize(kPictureSide, kPictureSide);
     m_picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    drawPicture();
 
     m_title = textLabel(this, QStringLiteral("lblTitle"), productCaption());
     QFont titleFont = m_title->font();
@@ -144,6 +105,22 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     // Wrapped labels need a width to work out their height from.
     m_description->setMinimumWidth(420);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutDialog::drawPicture()
+{
+    m_picture->setPixmap(web::productIcon().pixmap(QSize(kPictureSide, kPictureSide), devicePixelRatioF()));
+}
+
+void AboutDialog::showEvent(QShowEvent *event)
+{
+    drawPicture();
+    QDialog::showEvent(event);
+}
+
+QIcon web::productIcon()
+{
+    return QIcon(QStringLiteral(":/icons/org.velor.Velor.svg"));
 }
 
 void web::showAbout(QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 
 class QLabel;
 class QPushButton;
@@ -16,7 +17,13 @@ class AboutDialog : public QDialog
 public:
     explicit AboutDialog(QWidget *parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Draws the picture for the screen the box is on.
+    void drawPicture();
+
     QLabel *m_picture = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_description = nullptr;
@@ -30,6 +37,9 @@ namespace web
 {
 // Shows the about box modally over parent.
 void showAbout(QWidget *parent);
+// The application icon (an SVG drawing): every window's icon and the about
+// box's picture.
+QIcon productIcon();
 } // namespace web
 
 } // namespace velor
