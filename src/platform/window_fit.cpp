@@ -114,7 +114,7 @@ private:
 
         QSize size = m_window->size();
         if (m_firstShow) {
-            size = m_preferred.isValid() ? m_preferred : m_window->sizeHint();
+            size = m_preferred.isValid() ? m_preferred : preferredSize();
             size = size.boundedTo(room);
         }
         size = size.expandedTo(minimum);
@@ -138,6 +138,15 @@ private:
                 m_window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), size));
         }
         m_firstShow = false;
+    }
+
+    // The size hint, as tall as wrapped text needs at the hinted width.
+    QSize preferredSize() const
+    {
+        QSize size = m_window->sizeHint().expandedTo(m_window->minimumSize());
+        if (QLayout *layout = m_window->layout(); layout && layout->hasHeightForWidth())
+            size.setHeight(layout->totalHeightForWidth(size.width()));
+        return size;
     }
 
     bool enter(QKeyEvent *event)

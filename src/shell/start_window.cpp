@@ -63,7 +63,7 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     // The options take the focus first; Enter anywhere proceeds.
     m_calculatorOption->setFocus();
     acceptEnter(this, m_proceed);
-    holdWrappedText(this, 48);
+    holdWrappedText(this, 56);
     keepOnScreen(this);
 
     connect(m_proceed, &QPushButton::clicked, this, &StartWindow::proceed);

@@ -91,7 +91,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     text->addStretch();
 
     auto *top = new QHBoxLayout;
-    top->addWidget(m_picture);
+    top->addWidget(m_picture, 0, Qt::AlignTop);
     top->addLayout(text, 1);
 
     auto *buttons = new QHBoxLayout;
