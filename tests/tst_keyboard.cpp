@@ -1,7 +1,6 @@
 #include "dictionary/dictionary_pane.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_window.h"
-#include "dictionary/update_progress_dialog.h"
 #include "report/report_window.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
@@ -157,7 +156,6 @@ private slots:
         QTest::newRow("about box") << "about box";
         QTest::newRow("single reading") << "single reading";
         QTest::newRow("whole reading") << "whole reading";
-        QTest::newRow("update progress") << "update progress";
     }
     void escapeClosesDialogs()
     {
