@@ -1,7 +1,7 @@
 #include "update_progress_dialog.h"
 
-#include "platform/version.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "platform/window_fit.h"
 
 #include <QCloseEvent>
