@@ -12,6 +12,7 @@
 #include "web/web_search_window.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <memory>
 
@@ -643,7 +646,23 @@ private slots:
         searchBox(window)->setText("life");
         child<QPushButton>(&window, "cmdSearch")->click();
         QWebEngineView *page = window.webSearchWindow()->view();
-        QTRY_COMPARE_WITH_TIMEOUT(page->url().path(), QStringLiteral("/engine/custom"), 20000);
+        // The pages the web-search page finished showing since the last look.
+        QList<QUrl> shown;
+        connect(page->page(), &QWebEnginePage::loadingChanged, this, [&](const QWebEngineLoadingInfo &info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                shown.append(info.url());
+        });
+        auto shows = [&](const QString &address) {
+            QDeadlineTimer deadline(20000);
+            while (!shown.contains(QUrl(address)) && !deadline.hasExpired())
+                QTest::qWait(10);
+            const bool seen = shown.contains(QUrl(address));
+            shown.clear();
+            return seen && page->url() == QUrl(address);
+        };
+        // The search results first.
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty() && shown.last().path() == QLatin1String("/engine/custom"), 20000);
+        shown.clear();
 
         int toolbars = 0;
         for (QToolBar *bar : window.findChildren<QToolBar *>())
@@ -658,21 +677,18 @@ private slots:
         QVERIFY(page->height() * 2 > window.height());
 
         auto trigger = [&](const QString &key) { child<QAction>(child<QToolBar>(&window, "TB"), key)->trigger(); };
-        QSignalSpy loaded(page, &QWebEngineView::loadFinished);
         page->load(QUrl(s.server.url("/one")));
-        QTRY_COMPARE(loaded.count(), 1);
+        QVERIFY(shows(s.server.url("/one")));
         trigger("Home");
-        QTRY_COMPARE(page->url(), QUrl(s.server.url("/maker")));
+        QVERIFY(shows(s.server.url("/maker")));
         trigger("Back");
-        QTRY_COMPARE(page->url(), QUrl(s.server.url("/one")));
+        QVERIFY(shows(s.server.url("/one")));
         trigger("Forward");
-        QTRY_COMPARE(page->url(), QUrl(s.server.url("/maker")));
+        QVERIFY(shows(s.server.url("/maker")));
         trigger("Search");
-        QTRY_COMPARE(page->url(), QUrl(web::WebSearchWindow::searchEngine()));
-        QTRY_COMPARE(loaded.count(), 4);
+        QVERIFY(shows(web::WebSearchWindow::searchEngine()));
         trigger("Refresh");
-        QTRY_COMPARE(loaded.count(), 5);
-        QCOMPARE(page->url(), QUrl(web::WebSearchWindow::searchEngine()));
+        QVERIFY(shows(web::WebSearchWindow::searchEngine()));
         // The hidden pane was never moved.
         QCOMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
     }
