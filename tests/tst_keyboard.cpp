@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_pane.h"
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_window.h"
+#include "dictionary/term_page.h"
 #include "report/report_window.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
@@ -11,6 +12,7 @@
 #include "support/helpers.h"
 #include "web/about_dialog.h"
 #include "web/page_link.h"
+#include "web/page_scheme.h"
 #include "web/web_pages.h"
 
 #include <QAction>
@@ -200,7 +202,7 @@ private slots:
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(box->text(), QStringLiteral("Destiny"));
         QCOMPARE(sent.count(), 1);
-        QCOMPARE(sent.first().first().toUrl(), QUrl("http://127.0.0.1:9/destiny"));
+        QCOMPARE(sent.first().first().toUrl(), termpage::termUrl(QStringLiteral("Destiny")));
         QVERIFY(p->messages.isEmpty());
     }
 
@@ -315,6 +317,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    web::registerPageScheme();
     QApplication app(argc, argv);
     TestKeyboard test;
     return QTest::qExec(&test, argc, argv);

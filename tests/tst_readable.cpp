@@ -9,6 +9,7 @@
 #include "support/helpers.h"
 #include "web/about_dialog.h"
 #include "web/page_link.h"
+#include "web/page_scheme.h"
 #include "web/web_pages.h"
 
 #include <QAbstractButton>
@@ -277,6 +278,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    web::registerPageScheme();
     QApplication app(argc, argv);
     TestReadable test;
     return QTest::qExec(&test, argc, argv);

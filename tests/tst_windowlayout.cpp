@@ -2,6 +2,7 @@
 #include "support/fake_platform.h"
 #include "support/helpers.h"
 #include "web/about_dialog.h"
+#include "web/page_scheme.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -221,6 +222,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    web::registerPageScheme();
     QApplication app(argc, argv);
     TestWindowLayout test;
     return QTest::qExec(&test, argc, argv);
