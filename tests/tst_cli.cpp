@@ -103,16 +103,17 @@ private slots:
         QVERIFY(root.value("document").toString().startsWith("Name: JOHN  SMITH\nDate of Birth: July 14, 1985\n"));
     }
 
-    // Only a PDF needs the display side of Qt: the other formats come out
-    // the same where no display plugin can load at all.
-    void onlyPdfNeedsTheDisplaySide_data()
+    // No format needs a display: the readings come out the same where the
+    // environment names a display plugin that cannot load (the chart of the
+    // html and pdf readings is drawn offscreen).
+    void noFormatNeedsADisplay_data()
     {
         QTest::addColumn<QString>("format");
         QTest::newRow("text") << "text";
         QTest::newRow("html") << "html";
         QTest::newRow("json") << "json";
     }
-    void onlyPdfNeedsTheDisplaySide()
+    void noFormatNeedsADisplay()
     {
         QFETCH(QString, format);
         const Run usual = run(john({"--format", format}));

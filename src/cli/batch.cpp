@@ -447,8 +447,10 @@ int runBatch(const BatchOptions &options)
     }
 
     Rows rows(options, columns);
-    // A PDF is laid out with the fonts of the GUI application, on its thread.
-    const int threads = options.format == QLatin1String("pdf") ? 1 : qMax(1, options.jobs);
+    // A PDF, and the chart of the html and svg outputs, are drawn with the
+    // fonts of the GUI application, on its thread.
+    const bool draws = QStringList{"pdf", "html", "svg"}.contains(options.format);
+    const int threads = draws ? 1 : qMax(1, options.jobs);
     const int chunkRows = jsonl ? 64 : 4;
     const size_t maxInFlight = size_t(threads) * 4;
     Progress progress(fd);

@@ -85,10 +85,26 @@ QJsonObject readingJson(const Reading &reading, const QString &document)
 // The PDF output, loaded only for a PDF.
 cli::PdfModule pdfModule;
 
-// The reading in one of the file formats (text, html, json, pdf). Throws the
-// reading's first calculation error before anything is made.
+// The HTML page with the chart as inline SVG at its top.
+QByteArray htmlWithChart(const QString &html, const Reading &reading)
+{
+    const qsizetype body = html.indexOf(QLatin1String("<body"));
+    const qsizetype end = body < 0 ? -1 : html.indexOf(QLatin1Char('>'), body);
+    if (end < 0)
+        return html.toUtf8();
+    return html.left(end + 1).toUtf8() + '\n' + pdfModule.writeChart(reading, true) + html.mid(end + 1).toUtf8();
+}
+
+// The reading in one of the file formats (text, html, json, pdf, or svg for
+// the chart alone). Throws the reading's first calculation error before
+// anything is made.
 QByteArray readingBytes(const Reading &reading, const QString &formatName, const RenderOptions &render)
 {
+    if (formatName == QLatin1String("svg")) {
+        if (const auto error = reading.firstError())
+            throw *error;
+        return pdfModule.writeChart(reading, false);
+    }
     StyledText styled;
     PlainText plain;
     ReportTarget &target = formatName == QLatin1String("html") ? static_cast<ReportTarget &>(styled) : plain;
@@ -96,7 +112,7 @@ QByteArray readingBytes(const Reading &reading, const QString &formatName, const
     if (formatName == QLatin1String("text"))
         return plain.text().toUtf8();
     if (formatName == QLatin1String("html"))
-        return styled.toHtml().toUtf8();
+        return htmlWithChart(styled.toHtml(), reading);
     if (formatName == QLatin1String("json"))
         return QJsonDocument(readingJson(reading, plain.text())).toJson();
     return pdfModule.writeReading(reading, render);
@@ -117,8 +133,9 @@ struct Options {
     QCommandLineOption today{QStringLiteral("today"), QStringLiteral("Today's date (default: the system clock)."),
                              QStringLiteral("YYYY-MM-DD")};
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("text (default), html, json or pdf; with --batch, jsonl (default) or "
-                                             "one file per person in text, html, json or pdf."),
+                              QStringLiteral("text (default), html, json, pdf or svg (the chart alone); with --batch, "
+                                             "jsonl (default) or one file per person in text, html, json, pdf or "
+                                             "svg."),
                               QStringLiteral("FORMAT"), QStringLiteral("text")};
     QCommandLineOption output{QStringLiteral("output"),
                               QStringLiteral("Write to FILE instead of standard output (needed for pdf; - is standard "
@@ -144,6 +161,11 @@ struct Options {
     QCommandLineOption jobs{QStringLiteral("jobs"),
                             QStringLiteral("With --batch: compute N rows at once (default: one per processor)."),
                             QStringLiteral("N")};
+    QCommandLineOption chart{QStringLiteral("chart"),
+                             QStringLiteral("Write the chart of the reading alone to FILE as SVG (- is standard "
+                                            "output), as --format svg --output FILE does. The html and pdf readings "
+                                            "open with the chart."),
+                             QStringLiteral("FILE")};
 
     void addTo(QCommandLineParser &parser) const
     {
@@ -154,14 +176,15 @@ struct Options {
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOptions({first, middle, last, month, day, year, today, format, output, working, batch, outputDir,
-                           force, withDocument, jobs});
+                           force, withDocument, jobs, chart});
     }
 };
 
-// Whether the command asks for a PDF, read from the raw arguments before the
-// application object exists: only a PDF needs the fonts and painting of a GUI
-// application, and the module that holds them.
-bool wantsPdf(const Options &options, int argc, char *argv[])
+// Whether the command draws (a PDF, an HTML page with the chart, the chart),
+// read from the raw arguments before the application object exists: only
+// drawing needs the fonts and painting of a GUI application, and the module
+// that holds them.
+bool needsDrawing(const Options &options, int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -169,7 +192,7 @@ bool wantsPdf(const Options &options, int argc, char *argv[])
     QCommandLineParser parser;
     options.addTo(parser);
     parser.parse(arguments);
-    return parser.value(options.format) == QLatin1String("pdf");
+    return QStringList{"pdf", "html", "svg"}.contains(parser.value(options.format)) || parser.isSet(options.chart);
 }
 
 } // namespace
@@ -180,9 +203,9 @@ int main(int argc, char *argv[])
         qInstallMessageHandler(quietMessages);
     const Options options;
     std::unique_ptr<QCoreApplication> app;
-    if (wantsPdf(options, argc, argv)) {
+    if (needsDrawing(options, argc, argv)) {
         if (const QString failure = cli::loadPdfModule(pdfModule); !failure.isEmpty()) {
-            QTextStream(stderr) << "velor-reading: cannot make a PDF: " << failure << '\n';
+            QTextStream(stderr) << "velor-reading: cannot draw (a PDF, an HTML page, a chart): " << failure << '\n';
             return kFailed;
         }
         app.reset(pdfModule.makeApplication(argc, argv));
@@ -195,7 +218,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     options.addTo(parser);
     const auto &[first, middle, last, month, day, year, today, format, output, working, batch, outputDir, force,
-                 withDocument, jobs] = options;
+                 withDocument, jobs, chart] = options;
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -210,13 +233,21 @@ int main(int argc, char *argv[])
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     const bool isBatch = parser.isSet(batch);
-    const QString formatName = parser.isSet(format) || !isBatch ? parser.value(format) : QStringLiteral("jsonl");
-    const QStringList formats =
-        isBatch ? QStringList{"jsonl", "text", "html", "json", "pdf"} : QStringList{"text", "html", "json", "pdf"};
+    if (parser.isSet(chart) && isBatch)
+        return usageError(QStringLiteral("with --batch, write the charts with --format svg --output-dir DIR"));
+    if (parser.isSet(chart) && (parser.isSet(format) || parser.isSet(output)))
+        return usageError(QStringLiteral("--chart writes the chart alone: leave out --format and --output"));
+    QString formatName = parser.isSet(format) || !isBatch ? parser.value(format) : QStringLiteral("jsonl");
+    const QStringList formats = isBatch ? QStringList{"jsonl", "text", "html", "json", "pdf", "svg"}
+                                        : QStringList{"text", "html", "json", "pdf", "svg"};
     if (!formats.contains(formatName))
         return usageError(
             QStringLiteral("unknown format '%1' (%2)").arg(formatName, formats.join(QStringLiteral(", "))));
-    const QString outputPath = parser.value(output);
+    QString outputPath = parser.value(output);
+    if (parser.isSet(chart)) {
+        formatName = QStringLiteral("svg");
+        outputPath = parser.value(chart);
+    }
     if (!isBatch) {
         for (const QCommandLineOption *option : {&outputDir, &force, &withDocument, &jobs}) {
             if (parser.isSet(*option))

@@ -22,7 +22,8 @@ QString loadPdfModule(PdfModule &module)
         return library->errorString();
     module.makeApplication = reinterpret_cast<MakePdfApplication>(library->resolve(kMakePdfApplication));
     module.writeReading = reinterpret_cast<WritePdfReading>(library->resolve(kWritePdfReading));
-    if (!module.makeApplication || !module.writeReading)
+    module.writeChart = reinterpret_cast<WriteChart>(library->resolve(kWriteChart));
+    if (!module.makeApplication || !module.writeReading || !module.writeChart)
         return QStringLiteral("%1 is not velor-reading's PDF module").arg(path);
     return {};
 }

@@ -1,8 +1,10 @@
 // velor-reading-pdf.so: a reading laid out in pages as printing does, as a
-// PDF file. velor-reading loads it only for --format pdf.
+// PDF file, and the reading's chart. velor-reading loads it only for what it
+// draws: a PDF, an HTML page with the chart, the chart alone.
 #include "pdf_module.h"
 
 #include "report/document_target.h"
+#include "report/reading_chart.h"
 #include "report/report_pdf.h"
 
 #include <QFont>
@@ -13,9 +15,8 @@ using namespace velor;
 
 extern "C" Q_DECL_EXPORT QCoreApplication *velorPdfApplication(int &argc, char **argv)
 {
-    // Never needs a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never needs a screen, whatever display the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     return new QGuiApplication(argc, argv);
 }
 
@@ -26,9 +27,16 @@ extern "C" Q_DECL_EXPORT QByteArray velorPdfReading(const Reading &reading, cons
     document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
     DocumentTarget target(&document);
     renderComprehensive(reading, target, options);
-    return ReportPdf(document, QStringLiteral("Numerology reading"));
+    return ReportPdf(document, QStringLiteral("Numerology reading"), target.chart());
+}
+
+extern "C" Q_DECL_EXPORT QByteArray velorChart(const Reading &reading, bool inlineElement)
+{
+    const ReadingChart chart = chartOf(reading);
+    return inlineElement ? chartSvgElement(chart).toUtf8() : chartSvg(chart);
 }
 
 // The types the program and the module share are the program's own.
 static_assert(std::is_same_v<decltype(&velorPdfApplication), cli::MakePdfApplication>);
 static_assert(std::is_same_v<decltype(&velorPdfReading), cli::WritePdfReading>);
+static_assert(std::is_same_v<decltype(&velorChart), cli::WriteChart>);

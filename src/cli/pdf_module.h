@@ -8,24 +8,31 @@
 
 class QCoreApplication;
 
-// velor-reading's PDF output lives in a module of its own
-// (velor-reading-pdf.so), loaded only when a PDF is asked for: it is the one
-// part of the program that needs Qt's graphical side (fonts, page layout),
-// and every other reading starts without it.
+// velor-reading's drawing lives in a module of its own (velor-reading-pdf.so),
+// loaded only for an output that is drawn: a PDF, the chart alone (SVG), or
+// an HTML page with the chart. It is the one part of the program that needs
+// Qt's graphical side (fonts, page layout, painting), and every other reading
+// starts without it.
 namespace velor::cli
 {
 
 // What the module exports, by these names (extern "C").
 // The application a PDF is laid out in (a screenless GUI application).
 using MakePdfApplication = QCoreApplication *(*)(int &argc, char **argv);
-// The reading as a PDF file; the reading has no calculation error.
+// The reading as a PDF file, its chart first; the reading has no calculation
+// error.
 using WritePdfReading = QByteArray (*)(const Reading &reading, const RenderOptions &options);
+// The reading's chart as an SVG file, or (inlineElement) as an SVG element for
+// an HTML page; the reading has no calculation error.
+using WriteChart = QByteArray (*)(const Reading &reading, bool inlineElement);
 inline constexpr char kMakePdfApplication[] = "velorPdfApplication";
 inline constexpr char kWritePdfReading[] = "velorPdfReading";
+inline constexpr char kWriteChart[] = "velorChart";
 
 struct PdfModule {
     MakePdfApplication makeApplication = nullptr;
     WritePdfReading writeReading = nullptr;
+    WriteChart writeChart = nullptr;
 };
 
 // Loads the module from beside the program (a build) or from where it is

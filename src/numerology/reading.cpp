@@ -442,17 +442,15 @@ void essence(Reading &r, Steps steps)
 }
 
 struct PlaneInfo {
-    const char *name;
+    PlaneBands bands;
     const char *letters;
-    int averageFrom; // first percentage rated "Average"
-    int strongFrom;  // first percentage rated "Strong"
 };
 
 constexpr std::array<PlaneInfo, Planes::Count> planeInfo = {{
-    {"Mental", "AGHJLNP", 26, 33},
-    {"Physical", "DEMW", 18, 24},
-    {"Emotional", "BIORSTXZ", 21, 35},
-    {"Intuitive", "CFKQUVY", 12, 18},
+    {{"Mental", 26, 33}, "AGHJLNP"},
+    {{"Physical", 18, 24}, "DEMW"},
+    {{"Emotional", 21, 35}, "BIORSTXZ"},
+    {{"Intuitive", 12, 18}, "CFKQUVY"},
 }};
 
 int planeOf(QChar c)
@@ -489,13 +487,12 @@ void planes(Reading &r, Steps steps)
     for (int p = 0; p < Planes::Count; ++p) {
         pl.percent[p] = pl.length == 0 ? Number(0) : Number(mul16(pl.counts[p], 100) / pl.length);
         const int percent = pl.percent[p];
-        const char *band = percent >= planeInfo[p].strongFrom    ? "Strong"
-                           : percent >= planeInfo[p].averageFrom ? "Average"
-                                                                 : "Weak";
+        const char *const bandNames[] = {"Weak", "Average", "Strong"};
+        const char *band = bandNames[int(RatePlane(p, percent))];
         note(steps, [&] {
             // "Mental (A G H J L N P): H A A P H, 5 x 100 / 20 = 25%, Weak ..."
             StepLine line;
-            line << QLatin1StringView(planeInfo[p].name) << u" (";
+            line << QLatin1StringView(planeInfo[p].bands.name) << u" (";
             for (const char *l = planeInfo[p].letters; *l; ++l)
                 line << (l == planeInfo[p].letters ? u"" : u" ") << QLatin1Char(*l);
             line << u"): ";
@@ -504,8 +501,8 @@ void planes(Reading &r, Steps steps)
             for (qsizetype i = 0; i < letters[p].size(); ++i)
                 line << (i > 0 ? u" " : u"") << letters[p][i];
             line << u", " << pl.counts[p] << u" x 100 / " << pl.length << u" = " << percent << u"%, "
-                 << QLatin1StringView(band) << u" (Average from " << planeInfo[p].averageFrom << u"%, Strong from "
-                 << planeInfo[p].strongFrom << u"%)";
+                 << QLatin1StringView(band) << u" (Average from " << planeInfo[p].bands.averageFrom << u"%, Strong from "
+                 << planeInfo[p].bands.strongFrom << u"%)";
             return line.text();
         });
     }
@@ -522,7 +519,7 @@ void planes(Reading &r, Steps steps)
     }
     note(steps, [&] {
         return pl.dominant < 0 ? QStringLiteral("No plane stands above the three others")
-                               : stepText(u"Strongest plane: %1", QLatin1StringView(planeInfo[pl.dominant].name));
+                               : stepText(u"Strongest plane: %1", QLatin1StringView(planeInfo[pl.dominant].bands.name));
     });
 }
 
@@ -754,6 +751,20 @@ Number BridgeNumber(Number a, Number b, Steps steps)
             noteLines(steps, local);
     }
     return result;
+}
+
+const PlaneBands &planeBands(int plane)
+{
+    return planeInfo[plane].bands;
+}
+
+PlaneRating RatePlane(int plane, int percent)
+{
+    if (percent >= planeBands(plane).strongFrom)
+        return PlaneRating::Strong;
+    if (percent >= planeBands(plane).averageFrom)
+        return PlaneRating::Average;
+    return PlaneRating::Weak;
 }
 
 PinnacleAges PinnacleAgesOf(Number lifePath)

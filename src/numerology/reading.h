@@ -24,6 +24,16 @@ struct Planes {
     int dominant = -1; // the plane strictly above the three others, or -1
 };
 
+// How a plane's percentage is rated: the bands of each plane.
+enum class PlaneRating { Weak, Average, Strong };
+struct PlaneBands {
+    const char *name; // "Mental"
+    int averageFrom;  // the first percentage rated Average
+    int strongFrom;   // the first percentage rated Strong
+};
+const PlaneBands &planeBands(int plane);
+PlaneRating RatePlane(int plane, int percent);
+
 struct LifePathPeriods {
     std::array<Number, 3> values{}; // ruled by the month, the day and the year
     Number tone = 0;                // their sum reduced: chooses the text and the ages

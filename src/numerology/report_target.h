@@ -5,6 +5,8 @@
 namespace velor
 {
 
+struct Reading;
+
 enum class ReportColour {
     Default, // the box's default text colour
     Teal,    // colour 3 of the classic 16-colour palette: 0, 128, 128
@@ -29,6 +31,9 @@ public:
     virtual void showModal() = 0;
     // Empties the document, as a freshly loaded window has it.
     virtual void clear() = 0;
+    // The reading whose chart opens the document as its first page in print
+    // and PDF; a target without pages ignores it.
+    virtual void setChart(const Reading &) {}
 };
 
 } // namespace velor

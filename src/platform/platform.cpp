@@ -1,6 +1,8 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QPagedPaintDevice>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace velor
@@ -31,6 +33,11 @@ bool Platform::openUrl(const QString &address)
         return false;
     launchUrl(url);
     return true;
+}
+
+bool Platform::print(const QTextDocument &document)
+{
+    return printPages([&document](QPagedPaintDevice &device) { document.print(&device); });
 }
 
 void EndProgram()

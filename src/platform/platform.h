@@ -2,6 +2,9 @@
 
 #include "core_platform.h"
 
+#include <functional>
+
+class QPagedPaintDevice;
 class QWidget;
 class QTextDocument;
 
@@ -44,9 +47,12 @@ public:
     int lastConnectionState() const { return m_lastConnectionState; }
     // Whether the computer has a default printer.
     virtual bool hasPrinter() = 0;
-    // Prints the formatted document on the default printer, without a
-    // dialog; with no printer nothing happens. Returns whether it printed.
-    virtual bool print(const QTextDocument &document) = 0;
+    // Prints on the default printer, without a dialog: paint draws the pages
+    // on the printer (QPagedPaintDevice::newPage between pages). With no
+    // printer nothing happens. Returns whether it printed.
+    virtual bool printPages(const std::function<void(QPagedPaintDevice &)> &paint) = 0;
+    // Prints the formatted document, as printPages does.
+    bool print(const QTextDocument &document);
     // Ends the process once control returns to the event loop.
     virtual void endProcess() = 0;
 

@@ -86,7 +86,7 @@ bool QtPlatform::hasPrinter()
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-bool QtPlatform::print(const QTextDocument &document)
+bool QtPlatform::printPages(const std::function<void(QPagedPaintDevice &)> &paint)
 {
     // With no printer a default QPrinter silently writes nothing.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -95,7 +95,7 @@ bool QtPlatform::print(const QTextDocument &document)
     QPrinter printer(info);
     if (!printer.isValid())
         return false;
-    document.print(&printer);
+    paint(printer);
     return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 

@@ -18,7 +18,7 @@ public:
     QDate today() override;
     int connectionState() override;
     bool hasPrinter() override;
-    bool print(const QTextDocument &document) override;
+    bool printPages(const std::function<void(QPagedPaintDevice &)> &paint) override;
     std::unique_ptr<QSettings> settings() override;
     QString programFolder() override;
     QString userDataFolder() override;

@@ -66,6 +66,7 @@ void DocumentTarget::clear()
     m_document->clear();
     m_cursor = QTextCursor(m_document);
     m_format = QTextCharFormat();
+    m_chart.reset();
 }
 
 } // namespace velor

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "numerology/report_target.h"
+#include "reading_chart.h"
 
 #include <QColor>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <optional>
 
 class QTextDocument;
 
@@ -31,8 +33,11 @@ public:
     void insertText(const QString &text) override;
     void showModal() override {}
     void clear() override;
+    void setChart(const Reading &reading) override { m_chart = chartOf(reading); }
 
     QTextDocument *document() const { return m_document; }
+    // The chart that opens the printed document, or null for none.
+    const ReadingChart *chart() const { return m_chart ? &*m_chart : nullptr; }
     QString caption() const { return m_caption; }
 
 private:
@@ -40,6 +45,7 @@ private:
     QTextCursor m_cursor;
     QTextCharFormat m_format;
     QString m_caption;
+    std::optional<ReadingChart> m_chart;
 };
 
 } // namespace velor

@@ -265,13 +265,7 @@ const char *const planeNames[] = {"Mental", "Physical", "Emotional", "Intuitive"
 
 QString planeRating(int plane, int percent)
 {
-    static const int averageFrom[] = {26, 18, 21, 12};
-    static const int strongFrom[] = {33, 24, 35, 18};
-    if (percent >= strongFrom[plane])
-        return QStringLiteral("Strong");
-    if (percent >= averageFrom[plane])
-        return QStringLiteral("Average");
-    return QStringLiteral("Weak");
+    return planeRatingText(RatePlane(plane, percent));
 }
 
 void planes(Block &b)
@@ -550,6 +544,7 @@ void renderComprehensive(const Reading &reading, ReportTarget &target, const Ren
 {
     if (const auto error = reading.firstError())
         throw *error;
+    target.setChart(reading);
     RenderOptions blockOptions = options;
     blockOptions.single = false;
     const PersonProfile &person = reading.person;
@@ -562,6 +557,19 @@ void renderComprehensive(const Reading &reading, ReportTarget &target, const Ren
         renderBlock(reading, info.id, target, blockOptions);
     target.moveCaretToEnd();
     target.insertText(CRLF + CRLF);
+}
+
+QString planeRatingText(PlaneRating rating)
+{
+    switch (rating) {
+    case PlaneRating::Strong:
+        return QStringLiteral("Strong");
+    case PlaneRating::Average:
+        return QStringLiteral("Average");
+    case PlaneRating::Weak:
+        break;
+    }
+    return QStringLiteral("Weak");
 }
 
 QString labelText(const Reading &r, LabelId id)

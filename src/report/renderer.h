@@ -28,10 +28,13 @@ struct RenderOptions {
 // before anything is written.
 void renderBlock(const Reading &reading, NumberId id, ReportTarget &target, const RenderOptions &options);
 
-// The whole comprehensive reading: the person, every block in the table's
-// order, the closing lines. Throws the first number's error, if any, before
+// The whole comprehensive reading: the chart (for a target with pages), the
+// person, every block in the table's order, the closing lines. Throws the first number's error, if any, before
 // anything is written.
 void renderComprehensive(const Reading &reading, ReportTarget &target, const RenderOptions &options);
+
+// "Weak", "Average" or "Strong".
+QString planeRatingText(PlaneRating rating);
 
 // The text a result label shows once its number is computed.
 QString labelText(const Reading &reading, LabelId id);

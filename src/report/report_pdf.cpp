@@ -1,29 +1,137 @@
 #include "report_pdf.h"
 
 #include "platform/file_writing.h"
+#include "reading_chart.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <memory>
 
 namespace velor
 {
 
-QByteArray ReportPdf(const QTextDocument &document, const QString &title)
+namespace
+{
+
+// The resolution a document is laid out in on screen, which its margins
+// are measured in.
+int screenDpi()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return qRound(screen->logicalDotsPerInchY());
+    return 100;
+}
+
+// The document's pages after those already on the device, laid out and
+// numbered as QTextDocument::print lays out a document of its own: 2 cm
+// margins, the page number at the foot of each page. firstNumber is the
+// number of its first page.
+void paintDocumentPages(QPainter &painter, QPagedPaintDevice &device, const QTextDocument &source, int firstNumber)
+{
+    const std::unique_ptr<QTextDocument> document(source.clone());
+    // The formats a highlighter added (the underlined web addresses) are
+    // the layout's, not the text's: copy them too.
+    for (QTextBlock from = source.firstBlock(), to = document->firstBlock(); from.isValid() && to.isValid();
+         from = from.next(), to = to.next())
+        to.layout()->setFormats(from.layout()->formats());
+    document->documentLayout()->setPaintDevice(painter.device());
+
+    const qreal dpi = screenDpi();
+    const int horizontalMargin = int(2 / 2.54 * dpi);
+    const int verticalMargin = int(2 / 2.54 * dpi);
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setLeftMargin(horizontalMargin);
+    frame.setRightMargin(horizontalMargin);
+    frame.setTopMargin(verticalMargin);
+    frame.setBottomMargin(verticalMargin);
+    document->rootFrame()->setFrameFormat(frame);
+
+    const QRectF body(0, 0, device.width(), device.height());
+    const qreal scaleX = device.logicalDpiX() / dpi;
+    const qreal scaleY = device.logicalDpiY() / dpi;
+    const QPointF numberAt(body.width() - horizontalMargin * scaleX,
+                           body.height() - verticalMargin * scaleY +
+                               QFontMetrics(document->defaultFont(), painter.device()).ascent() +
+                               5 * device.logicalDpiY() / 72.0);
+    document->setPageSize(body.size());
+
+    for (int page = 1; page <= document->pageCount(); ++page) {
+        if (!device.newPage())
+            return;
+        painter.save();
+        painter.translate(body.left(), body.top() - (page - 1) * body.height());
+        const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document->documentLayout()->draw(&painter, context);
+        painter.setClipping(false);
+        painter.setFont(document->defaultFont());
+        const QString number = QString::number(firstNumber + page - 1);
+        painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                         qRound(numberAt.y() + view.top()), number);
+        painter.restore();
+    }
+}
+
+} // namespace
+
+void PrintReport(QPagedPaintDevice &device, const QTextDocument &document, const ReadingChart *chart)
+{
+    if (!chart) {
+        document.print(&device);
+        return;
+    }
+    // The narrow page margins printing gives a document of its own.
+    if (device.pageLayout().margins(QPageLayout::Millimeter).isNull())
+        device.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return;
+    paintChartPage(painter, device, *chart);
+    paintDocumentPages(painter, device, document, 2);
+}
+
+QByteArray ReportPdf(const QTextDocument &document, const QString &title, const ReadingChart *chart)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
-        document.print(&writer);
+        PrintReport(writer, document, chart);
     }
     return buffer.data();
 }
 
-QString WriteReportPdf(const QString &path, const QTextDocument &document, const QString &title)
+QString WriteReportPdf(const QString &path, const QTextDocument &document, const QString &title,
+                       const ReadingChart *chart)
 {
-    return WriteWholeFile(path, ReportPdf(document, title));
+    return WriteWholeFile(path, ReportPdf(document, title, chart));
+}
+
+QByteArray ChartPdf(const ReadingChart &chart)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QStringLiteral("Numerology chart of %1").arg(chart.name));
+        writer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+        QPainter painter(&writer);
+        paintChartPage(painter, writer, chart);
+    }
+    return buffer.data();
 }
 
 } // namespace velor

@@ -3,16 +3,26 @@
 #include <QByteArray>
 #include <QString>
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace velor
 {
 
-// The document as a PDF file: pages as printing lays them out, with the
-// report's bold and colours.
-QByteArray ReportPdf(const QTextDocument &document, const QString &title);
+struct ReadingChart;
+
+// Prints the document on the device as pages, as printing lays them out,
+// with the report's bold and colours; a chart, when given, is the first page.
+void PrintReport(QPagedPaintDevice &device, const QTextDocument &document, const ReadingChart *chart = nullptr);
+
+// The document as a PDF file, its chart (if any) first.
+QByteArray ReportPdf(const QTextDocument &document, const QString &title, const ReadingChart *chart = nullptr);
 // Writes the PDF file whole or not at all. Returns an empty text on success,
 // otherwise the reason.
-QString WriteReportPdf(const QString &path, const QTextDocument &document, const QString &title);
+QString WriteReportPdf(const QString &path, const QTextDocument &document, const QString &title,
+                       const ReadingChart *chart = nullptr);
+
+// The chart alone as a one-page PDF file.
+QByteArray ChartPdf(const ReadingChart &chart);
 
 } // namespace velor

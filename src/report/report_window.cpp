@@ -202,7 +202,11 @@ void ReportWindow::printReading()
 {
     m_text->setTextCursor(QTextCursor(m_text->document()));
     const bool printer = platform().hasPrinter();
-    if (printer && platform().print(*m_text->document()))
+    // The comprehensive reading starts with its chart.
+    const auto pages = [this](QPagedPaintDevice &device) {
+        PrintReport(device, *m_text->document(), m_target->chart());
+    };
+    if (printer && platform().printPages(pages))
         return;
     const QString why = printer ? QStringLiteral("The report could not be printed.")
                                 : QStringLiteral("No printer is set up on this computer.");
@@ -219,7 +223,7 @@ void ReportWindow::saveAsPdf()
     options.defaultSuffix = QStringLiteral("pdf");
     options.confirmOverwrite = true;
     saveWithDialog(this, options, QStringLiteral("report"), [this](const QString &path) {
-        return WriteReportPdf(path, *m_text->document(), QStringLiteral("Numerology reading"));
+        return WriteReportPdf(path, *m_text->document(), QStringLiteral("Numerology reading"), m_target->chart());
     });
 }
 

@@ -37,6 +37,10 @@ void WindowTarget::clear()
 {
     m_window()->target().clear();
 }
+void WindowTarget::setChart(const Reading &reading)
+{
+    m_window()->target().setChart(reading);
+}
 
 Calculator::Calculator()
     : m_singleTarget([this] { return static_cast<ReportWindow *>(singleReadingWindow()); }),

@@ -29,6 +29,7 @@ public:
     void insertText(const QString &text) override;
     void showModal() override;
     void clear() override;
+    void setChart(const Reading &reading) override;
 
 private:
     std::function<ReportWindow *()> m_window;

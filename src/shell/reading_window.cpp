@@ -4,6 +4,7 @@
 #include "numerology/reading.h"
 #include "platform/platform.h"
 #include "platform/window_fit.h"
+#include "report/chart_window.h"
 #include "report/renderer.h"
 #include "web/web_pages.h"
 
@@ -49,7 +50,14 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     grid->setColumnStretch(1, 1);
     m_comprehensive = new QPushButton(QStringLiteral("Comprehensive Reading"), m_buttonPanel);
     m_comprehensive->setObjectName(QStringLiteral("cmdComprehensiveReading"));
-    grid->addWidget(m_comprehensive, (index + 1) / 2, 0, 1, 2);
+    grid->addWidget(m_comprehensive, (index + 1) / 2, 0);
+    // The reading at a glance, beside it.
+    m_chart = new QPushButton(QStringLiteral("Chart"), m_buttonPanel);
+    m_chart->setObjectName(QStringLiteral("cmdChart"));
+    m_chart->setToolTip(QStringLiteral("The reading at a glance: the core numbers, the life timeline, the planes "
+                                       "and the Karmic Lessons on one page"));
+    grid->addWidget(m_chart, (index + 1) / 2, 1);
+    connect(m_chart, &QPushButton::clicked, this, &ReadingWindow::showChart);
     // The working under every report; off unless the user asked for it.
     m_showWorking = new QCheckBox(QStringLiteral("Show the &working"), m_buttonPanel);
     m_showWorking->setObjectName(QStringLiteral("chkShowWorking"));
@@ -171,6 +179,17 @@ void ReadingWindow::runComprehensiveReading()
     };
     renderComprehensive(reading, *m_services.document, options);
     emit comprehensiveReadingFinished();
+}
+
+void ReadingWindow::showChart()
+{
+    const Reading reading = calculate(m_services.profile(), m_services.today(), false);
+    if (const auto error = reading.firstError()) {
+        showError(error->number(), error->description());
+        return;
+    }
+    ChartWindow window(reading, this);
+    window.exec();
 }
 
 void ReadingWindow::rememberShowWorking(bool on)

@@ -58,6 +58,8 @@ signals:
 
 private slots:
     void runComprehensiveReading();
+    // The chart of the person's reading, in a window of its own.
+    void showChart();
     void rememberShowWorking(bool on);
     // The Back button: back to the entry form, whose names are emptied.
     void goBack();
@@ -78,6 +80,7 @@ private:
     QGroupBox *m_buttonPanel = nullptr;
     QGroupBox *m_labelPanel = nullptr;
     QPushButton *m_comprehensive = nullptr;
+    QPushButton *m_chart = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_exit = nullptr;
     QLabel *m_banner = nullptr;

@@ -57,13 +57,13 @@ QString FakePlatform::saveFileName(QWidget *, const FileDialogOptions &options)
     return savePaths.isEmpty() ? QString() : savePaths.dequeue();
 }
 
-bool FakePlatform::print(const QTextDocument &document)
+bool FakePlatform::printPages(const std::function<void(QPagedPaintDevice &)> &paint)
 {
     if (!printerInstalled || printingFails)
         return false;
     const QString path = m_dir.filePath(QStringLiteral("print-%1.pdf").arg(printedPdfs.size() + 1));
     QPdfWriter writer(path);
-    document.print(&writer);
+    paint(writer);
     printedPdfs.append(path);
     return true;
 }

@@ -51,7 +51,7 @@ public:
     QDate today() override { return fixedToday; }
     int connectionState() override { return online; }
     bool hasPrinter() override { return printerInstalled; }
-    bool print(const QTextDocument &document) override;
+    bool printPages(const std::function<void(QPagedPaintDevice &)> &paint) override;
     std::unique_ptr<QSettings> settings() override;
     QString programFolder() override { return folder; }
     QString userDataFolder() override { return userFolder; }

@@ -1,0 +1,176 @@
+#include "chart_window.h"
+
+#include "platform/file_writing.h"
+#include "platform/platform.h"
+#include "report_pdf.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velor
+{
+
+// The chart drawn as wide as the window; taller than the window, it scrolls.
+class ChartView : public QWidget
+{
+public:
+    ChartView(const ReadingChart &chart, QWidget *parent) : QWidget(parent), m_chart(chart)
+    {
+        setObjectName(QStringLiteral("chartView"));
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        paintChart(painter, QRectF(rect()).adjusted(8, 8, -8, -8), m_chart);
+    }
+
+private:
+    const ReadingChart &m_chart;
+};
+
+namespace
+{
+
+// Keeps the chart as wide as the visible area, and as tall as its shape
+// asks; the vertical scroll bar stays so the width does not jump.
+class ChartScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (QWidget *view = widget()) {
+            const int width = viewport()->width();
+            const QSizeF shape = chartSize();
+            view->setFixedSize(width, qRound(16 + (width - 16) * shape.height() / shape.width()));
+        }
+    }
+};
+
+// The save dialog, then the file. A cancelled dialog ends silently; a file
+// that could not be written is reported with its name and the reason.
+void saveWithDialog(QWidget *parent, const FileDialogOptions &options, const std::function<QByteArray()> &bytes)
+{
+    const QString path = platform().saveFileName(parent, options);
+    if (path.isEmpty())
+        return;
+    const QString failure = WriteWholeFile(path, bytes());
+    if (!failure.isEmpty())
+        platform().error(parent,
+                         QStringLiteral("The chart could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
+                             QLatin1Char('\r') + failure);
+}
+
+} // namespace
+
+ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(parent), m_chart(chartOf(reading))
+{
+    setObjectName(QStringLiteral("frmChart"));
+    setWindowTitle(QStringLiteral("Chart of %1").arg(m_chart.name));
+    setSizeGripEnabled(true);
+    setMinimumSize(560, 420);
+    resize(860, 760);
+
+    const QString description = chartDescription(m_chart).join(QLatin1Char('\n'));
+    m_view = new ChartView(m_chart, this);
+    m_view->setAccessibleName(windowTitle());
+    m_view->setAccessibleDescription(description);
+    auto *scroll = new ChartScrollArea(this);
+    scroll->setObjectName(QStringLiteral("chartScroll"));
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(m_view);
+
+    // The text alternative: the chart's facts, paragraph by paragraph.
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("txtChartText"));
+    m_text->setReadOnly(true);
+    m_text->setPlainText(chartDescription(m_chart).join(QStringLiteral("\n\n")));
+    m_text->setAccessibleName(QStringLiteral("The chart as text"));
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabChart"));
+    m_tabs->addTab(scroll, tr("C&hart"));
+    m_tabs->addTab(m_text, tr("As &Text"));
+
+    m_print = new QPushButton(tr("&Print"), this);
+    m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_savePdf = new QPushButton(tr("Save as PD&F"), this);
+    m_savePdf->setObjectName(QStringLiteral("cmdSavePdf"));
+    m_saveSvg = new QPushButton(tr("Save as S&VG"), this);
+    m_saveSvg->setObjectName(QStringLiteral("cmdSaveSvg"));
+    m_close = new QPushButton(tr("&Close"), this);
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    m_close->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_savePdf);
+    buttons->addWidget(m_saveSvg);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addLayout(buttons);
+
+    connect(m_print, &QPushButton::clicked, this, &ChartWindow::printChart);
+    connect(m_savePdf, &QPushButton::clicked, this, &ChartWindow::saveAsPdf);
+    connect(m_saveSvg, &QPushButton::clicked, this, &ChartWindow::saveAsSvg);
+    connect(m_close, &QPushButton::clicked, this, &ChartWindow::close);
+}
+
+void ChartWindow::printChart()
+{
+    const bool printer = platform().hasPrinter();
+    if (printer && platform().printPages([this](QPagedPaintDevice &device) {
+            QPainter painter(&device);
+            if (painter.isActive())
+                paintChartPage(painter, device, m_chart);
+        }))
+        return;
+    const QString why = printer ? QStringLiteral("The chart could not be printed.")
+                                : QStringLiteral("No printer is set up on this computer.");
+    if (platform().question(this, why + QLatin1Char('\r') +
+                                      QStringLiteral("Do you want to save the chart as a PDF file instead?")))
+        saveAsPdf();
+}
+
+void ChartWindow::saveAsPdf()
+{
+    FileDialogOptions options;
+    options.title = QStringLiteral("Save the Chart as PDF");
+    options.filter = QStringLiteral("PDF Document (*.pdf)");
+    options.defaultSuffix = QStringLiteral("pdf");
+    options.confirmOverwrite = true;
+    saveWithDialog(this, options, [this] { return ChartPdf(m_chart); });
+}
+
+void ChartWindow::saveAsSvg()
+{
+    FileDialogOptions options;
+    options.title = QStringLiteral("Save the Chart as SVG");
+    options.filter = QStringLiteral("SVG Image (*.svg)");
+    options.defaultSuffix = QStringLiteral("svg");
+    options.confirmOverwrite = true;
+    saveWithDialog(this, options, [this] { return chartSvg(m_chart); });
+}
+
+} // namespace velor

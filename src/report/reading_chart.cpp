@@ -1,0 +1,580 @@
+#include "reading_chart.h"
+
+#include "renderer.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgGenerator>
+#include <algorithm>
+
+namespace velor
+{
+
+namespace
+{
+
+const char *const ordinals[] = {"first", "second", "third", "fourth"};
+const char *const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+
+QString agesText(const ChartSpan &span)
+{
+    if (span.to < 0)
+        return QStringLiteral("%1+").arg(span.from);
+    return QStringLiteral("%1\u2013%2").arg(span.from).arg(span.to);
+}
+
+QString agesWords(const ChartSpan &span)
+{
+    if (span.to < 0)
+        return QStringLiteral("from age %1 on").arg(span.from);
+    return QStringLiteral("ages %1 to %2").arg(span.from).arg(span.to);
+}
+
+QString longDate(const QDate &date)
+{
+    return QStringLiteral("%1 %2, %3")
+        .arg(QLatin1String(monthNames[date.month() - 1]))
+        .arg(date.day())
+        .arg(date.year());
+}
+
+QString timesText(int count)
+{
+    if (count == 1)
+        return QStringLiteral("once");
+    if (count == 2)
+        return QStringLiteral("twice");
+    return QStringLiteral("%1 times").arg(count);
+}
+
+ChartRow row(const QString &name, const QString &noun, const QList<int> &values, const QList<int> &from,
+             const QList<int> &to, int age)
+{
+    ChartRow result{name, noun, {}};
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        ChartSpan span{values[i], from[i], to[i], false};
+        span.current = age >= span.from && (span.to < 0 || age <= span.to);
+        result.spans.append(span);
+    }
+    return result;
+}
+
+} // namespace
+
+ReadingChart chartOf(const Reading &r)
+{
+    ReadingChart c;
+    const PersonProfile &person = r.person;
+    QStringList names;
+    for (const QString &name : {person.firstName, person.middleName, person.lastName}) {
+        const QString trimmed = TrimSpaces(name);
+        if (!trimmed.isEmpty())
+            names.append(trimmed);
+    }
+    c.name = names.join(QLatin1Char(' '));
+    c.birthDate =
+        QStringLiteral("%1 %2, %3").arg(TrimSpaces(person.month), TrimSpaces(person.day), TrimSpaces(person.year));
+    c.today = r.today;
+
+    const auto tile = [](NumberId id, int value, bool known = true) {
+        return ChartTile{QString::fromLatin1(numberInfo(id).name), value, known, known && (value == 11 || value == 22)};
+    };
+    c.tiles = {tile(NumberId::LifePath, r.lifePath), tile(NumberId::Destiny, r.destiny),
+               tile(NumberId::SoulUrge, r.soulUrge), tile(NumberId::InnerDreams, r.innerDreams),
+               tile(NumberId::Birthday, r.birthday), tile(NumberId::Maturity, r.maturity, r.maturityKnown)};
+
+    c.age = r.periods.age;
+    // The timeline reaches 90, or further for someone older than 85.
+    c.lastAge = std::max(90, (c.age + 5 + 9) / 10 * 10);
+    c.personalYear = r.personalYear;
+
+    const PinnacleAges &ages = r.pinnacleAges;
+    QList<int> from, to;
+    if (ages.known) {
+        from = {ages.from[0], ages.from[1], ages.from[2], ages.from[3]};
+        to = {ages.to[0], ages.to[1], ages.to[2], -1};
+    }
+    const auto values = [&](const std::array<Number, 4> &v) {
+        return ages.known ? QList<int>{v[0], v[1], v[2], v[3]} : QList<int>{};
+    };
+    c.timeline.append(
+        row(QStringLiteral("Pinnacles"), QStringLiteral("Pinnacle"), values(r.pinnacles), from, to, c.age));
+    c.timeline.append(
+        row(QStringLiteral("Challenges"), QStringLiteral("Challenge"), values(r.challenges), from, to, c.age));
+    const LifePathPeriods &p = r.periods;
+    if (p.known) {
+        c.timeline.append(row(QStringLiteral("Life Path periods"), QStringLiteral("Life Path period"),
+                              {p.values[0], p.values[1], p.values[2]}, {0, p.firstEnd + 1, p.secondEnd + 1},
+                              {p.firstEnd, p.secondEnd, -1}, c.age));
+    } else {
+        c.timeline.append({QStringLiteral("Life Path periods"), QStringLiteral("Life Path period"), {}});
+    }
+
+    for (int i = 0; i < Planes::Count; ++i) {
+        const PlaneBands &bands = planeBands(i);
+        const int percent = r.planes.percent[i];
+        c.planes.append({QString::fromLatin1(bands.name), percent, planeRatingText(RatePlane(i, percent)),
+                         bands.averageFrom, bands.strongFrom, r.planes.dominant == i});
+    }
+    for (int v = 1; v <= 9; ++v)
+        c.lessons[v] = r.valueCounts[v];
+    c.missingLessons = r.missingLessons;
+    c.karmicDebt = r.karmicDebt;
+    return c;
+}
+
+QStringList chartDescription(const ReadingChart &c)
+{
+    QStringList lines;
+    lines << QStringLiteral("Chart of %1, born %2, on %3.").arg(c.name, c.birthDate, longDate(c.today));
+
+    QStringList tiles;
+    for (const ChartTile &t : c.tiles) {
+        if (!t.known)
+            tiles << QStringLiteral("%1 not known").arg(t.name);
+        else
+            tiles << QStringLiteral("%1 %2%3").arg(t.name).arg(t.value).arg(
+                t.master ? QStringLiteral(", a master number") : QString());
+    }
+    lines << QStringLiteral("Core numbers: ") + tiles.join(QStringLiteral("; ")) + QLatin1Char('.');
+
+    for (const ChartRow &row : c.timeline) {
+        if (row.spans.isEmpty()) {
+            lines << QStringLiteral("%1: no ages known.").arg(row.name);
+            continue;
+        }
+        QStringList spans;
+        for (qsizetype i = 0; i < row.spans.size(); ++i) {
+            const ChartSpan &s = row.spans[i];
+            spans << QStringLiteral("%1 %2, %3").arg(QLatin1String(ordinals[i])).arg(s.value).arg(agesWords(s));
+        }
+        lines << row.name + QStringLiteral(": ") + spans.join(QStringLiteral("; ")) + QLatin1Char('.');
+    }
+
+    if (c.age < 0) {
+        lines << QStringLiteral("Today is before the year of birth. Personal Year %1.").arg(c.personalYear);
+    } else {
+        QStringList now;
+        for (const ChartRow &row : c.timeline) {
+            for (qsizetype i = 0; i < row.spans.size(); ++i) {
+                if (row.spans[i].current)
+                    now << QStringLiteral("the %1 %2, %3")
+                               .arg(QLatin1String(ordinals[i]), row.noun)
+                               .arg(row.spans[i].value);
+            }
+        }
+        QString line = QStringLiteral("Today, at age %1 (counted in calendar years)").arg(c.age);
+        if (!now.isEmpty())
+            line += QStringLiteral(": ") + now.join(QStringLiteral("; "));
+        lines << line + QStringLiteral(". Personal Year %1.").arg(c.personalYear);
+    }
+
+    QStringList planes;
+    QString dominant;
+    for (const ChartPlane &p : c.planes) {
+        planes << QStringLiteral("%1 %2%, %3").arg(p.name).arg(p.percent).arg(p.rating);
+        if (p.dominant)
+            dominant = p.name;
+    }
+    lines << QStringLiteral("Planes of Expression: ") + planes.join(QStringLiteral("; ")) + QStringLiteral(". ") +
+                 (dominant.isEmpty() ? QStringLiteral("No plane stands above the others.")
+                                     : QStringLiteral("The %1 plane stands above the others.").arg(dominant));
+
+    QStringList counts;
+    for (int v = 1; v <= 9; ++v) {
+        if (c.lessons[v] > 0)
+            counts << QStringLiteral("%1 occurs %2").arg(v).arg(timesText(c.lessons[v]));
+    }
+    QStringList missing;
+    for (const int v : c.missingLessons)
+        missing << QString::number(v);
+    QString lessons = QStringLiteral("Karmic Lessons, in the letters of the name: ") +
+                      (counts.isEmpty() ? QStringLiteral("none") : counts.join(QStringLiteral("; "))) +
+                      QStringLiteral(". ");
+    lessons += missing.isEmpty() ? QStringLiteral("No value is missing.")
+                                 : QStringLiteral("Missing: %1.").arg(missing.join(QStringLiteral(", ")));
+    lines << lessons;
+    lines << (c.karmicDebt == 0 ? QStringLiteral("Karmic Debt: none.")
+                                : QStringLiteral("Karmic Debt: %1.").arg(c.karmicDebt));
+    return lines;
+}
+
+// ----- drawing -----
+
+namespace
+{
+
+constexpr qreal kWidth = 1000;
+constexpr qreal kHeight = 1200;
+constexpr qreal kLeft = 50;
+constexpr qreal kRight = 950;
+
+const QColor ink(0x1a, 0x1a, 0x1a);
+const QColor rule(0x55, 0x55, 0x55);
+const QColor shade(0xec, 0xec, 0xec);
+const QColor teal(0, 128, 128);
+const QColor currentFill(0xcf, 0xe6, 0xe6);
+
+class Drawing
+{
+public:
+    Drawing(QPainter &painter, const ReadingChart &chart) : p(painter), c(chart) {}
+
+    void all()
+    {
+        title();
+        tiles();
+        timeline();
+        planes();
+        lessons();
+        key();
+    }
+
+private:
+    QFont font(qreal pixels, bool bold = false, bool italic = false) const
+    {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(int(pixels));
+        f.setBold(bold);
+        f.setItalic(italic);
+        return f;
+    }
+    // A text with its left end at x on the baseline y.
+    void text(qreal x, qreal y, const QString &s, const QFont &f, const QColor &colour = ink)
+    {
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QPointF(x, y), s);
+    }
+    // A text centered on x, on the baseline y.
+    void centered(qreal x, qreal y, const QString &s, const QFont &f, const QColor &colour = ink)
+    {
+        p.setFont(f);
+        p.setPen(colour);
+        const qreal width = QFontMetricsF(f, p.device()).horizontalAdvance(s);
+        p.drawText(QPointF(x - width / 2, y), s);
+    }
+    // The ground a centered text stands on, in the colour behind it.
+    void ground(qreal x, qreal y, const QString &s, const QFont &f, const QColor &colour)
+    {
+        const QFontMetricsF metrics(f, p.device());
+        const qreal width = metrics.horizontalAdvance(s) + 4;
+        p.fillRect(QRectF(x - width / 2, y - metrics.ascent() + 2, width, metrics.ascent() + metrics.descent() - 2),
+                   colour);
+    }
+    static QColor spanFill(const ChartSpan &span, qsizetype index)
+    {
+        return span.current ? currentFill : (index % 2 ? shade : QColor(Qt::white));
+    }
+    qreal advance(const QString &s, const QFont &f) const { return QFontMetricsF(f, p.device()).horizontalAdvance(s); }
+    void heading(qreal x, qreal y, const QString &s) { text(x, y, s, font(21, true)); }
+    // Diagonal lines across a box, drawn as lines (an SVG pattern is not
+    // shown everywhere).
+    void hatch(const QRectF &box)
+    {
+        p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1.5));
+        const qreal w = box.width(), h = box.height();
+        for (qreal t = 12; t < w + h; t += 12) {
+            const QPointF from(box.left() + std::min(t, w), box.bottom() - std::max(0.0, t - w));
+            const QPointF to(box.left() + std::max(0.0, t - h), box.bottom() - std::min(t, h));
+            p.drawLine(from, to);
+        }
+    }
+
+    void title()
+    {
+        text(kLeft, 78, c.name, font(36, true));
+        text(kLeft, 112, QStringLiteral("Born %1  \u00b7  Chart of %2").arg(c.birthDate, longDate(c.today)), font(17));
+        p.setPen(QPen(rule, 1.5));
+        p.drawLine(QPointF(kLeft, 132), QPointF(kRight, 132));
+    }
+
+    void tiles()
+    {
+        heading(kLeft, 174, QStringLiteral("Core numbers"));
+        const qreal top = 190, height = 140, gap = 12;
+        const qreal width = (kRight - kLeft - gap * (c.tiles.size() - 1)) / c.tiles.size();
+        for (qsizetype i = 0; i < c.tiles.size(); ++i) {
+            const ChartTile &t = c.tiles[i];
+            const QRectF box(kLeft + i * (width + gap), top, width, height);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(ink, 2));
+            p.drawRoundedRect(box, 8, 8);
+            if (t.master) {
+                // Master numbers have a double frame, and say so.
+                p.drawRoundedRect(box.adjusted(5, 5, -5, -5), 5, 5);
+            }
+            const qreal mid = box.center().x();
+            centered(mid, top + 34, t.name, font(17));
+            centered(mid, top + 98, t.known ? QString::number(t.value) : QStringLiteral("\u2013"), font(54, true),
+                     t.master ? teal : ink);
+            if (t.master)
+                centered(mid, top + 124, QStringLiteral("master number"), font(14, false, true));
+            else if (!t.known)
+                centered(mid, top + 124, QStringLiteral("not known"), font(14, false, true));
+        }
+    }
+
+    qreal ageX(qreal age) const { return kTimelineLeft + age * (kRight - kTimelineLeft) / c.lastAge; }
+
+    void timeline()
+    {
+        heading(kLeft, 382, QStringLiteral("Life timeline"));
+        const qreal rowHeight = 74, rowGap = 8;
+        const qreal firstTop = 420;
+        const qreal axisY = firstTop + c.timeline.size() * (rowHeight + rowGap) + 4;
+        const auto rowTop = [&](qsizetype r) { return firstTop + r * (rowHeight + rowGap); };
+        const auto spanBox = [&](qsizetype r, const ChartSpan &s) {
+            const qreal x0 = ageX(s.from);
+            const qreal x1 = s.to < 0 ? ageX(c.lastAge) : ageX(s.to + 1);
+            return QRectF(x0, rowTop(r), x1 - x0, rowHeight);
+        };
+
+        // The spans' boxes, then today's line, then the texts over both.
+        for (qsizetype r = 0; r < c.timeline.size(); ++r) {
+            const QList<ChartSpan> &spans = c.timeline[r].spans;
+            for (qsizetype i = 0; i < spans.size(); ++i) {
+                const ChartSpan &s = spans[i];
+                const QRectF box = spanBox(r, s);
+                p.setPen(Qt::NoPen);
+                p.setBrush(spanFill(s, i));
+                p.drawRect(box);
+                // The span the person is in today has a heavy frame; a span
+                // that runs on is open at its right end.
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(ink, s.current ? 4 : 1.5));
+                if (s.to < 0) {
+                    QPainterPath open;
+                    open.moveTo(box.topRight());
+                    open.lineTo(box.topLeft());
+                    open.lineTo(box.bottomLeft());
+                    open.lineTo(box.bottomRight());
+                    p.drawPath(open);
+                } else {
+                    p.drawRect(box);
+                }
+            }
+        }
+
+        const bool shown = c.age >= 0 && c.age <= c.lastAge;
+        const qreal todayX = ageX(c.age + 0.5);
+        if (shown) {
+            p.setPen(QPen(teal, 3, Qt::DashLine));
+            p.drawLine(QPointF(todayX, firstTop - 8), QPointF(todayX, axisY));
+            QPolygonF arrow;
+            arrow << QPointF(todayX, axisY) << QPointF(todayX - 8, axisY + 14) << QPointF(todayX + 8, axisY + 14);
+            p.setPen(Qt::NoPen);
+            p.setBrush(teal);
+            p.drawPolygon(arrow);
+            p.setBrush(Qt::NoBrush);
+        }
+
+        for (qsizetype r = 0; r < c.timeline.size(); ++r) {
+            const ChartRow &row = c.timeline[r];
+            const qreal top = rowTop(r);
+            // The row's name, on two lines where it has more than two words.
+            const QStringList words = row.name.split(QLatin1Char(' '));
+            if (words.size() > 2) {
+                text(kLeft, top + 32, words.mid(0, 2).join(QLatin1Char(' ')), font(16, true));
+                text(kLeft, top + 54, words.mid(2).join(QLatin1Char(' ')), font(16, true));
+            } else {
+                text(kLeft, top + 43, row.name, font(16, true));
+            }
+            if (row.spans.isEmpty())
+                text(kTimelineLeft + 10, top + 43, QStringLiteral("no ages known"), font(15, false, true));
+            for (qsizetype i = 0; i < row.spans.size(); ++i) {
+                const ChartSpan &s = row.spans[i];
+                const QRectF box = spanBox(r, s);
+                const qreal mid = box.center().x();
+                // Narrow spans (a long timeline) take a smaller type.
+                qreal size = 15;
+                while (size > 10 && advance(agesText(s), font(size)) > box.width() - 6)
+                    --size;
+                // The texts stand on the span's own ground, so today's line
+                // passes behind them.
+                ground(mid, top + 36, QString::number(s.value), font(29, true), spanFill(s, i));
+                ground(mid, top + 61, agesText(s), font(size), spanFill(s, i));
+                centered(mid, top + 36, QString::number(s.value), font(29, true));
+                centered(mid, top + 61, agesText(s), font(size));
+            }
+        }
+
+        // The age axis.
+        p.setPen(QPen(ink, 1.5));
+        p.drawLine(QPointF(kTimelineLeft, axisY), QPointF(kRight, axisY));
+        text(kLeft, axisY + 24, QStringLiteral("Age"), font(15, true));
+        for (int age = 0; age <= c.lastAge; age += 10) {
+            const qreal x = ageX(age);
+            p.setPen(QPen(ink, 1.5));
+            p.drawLine(QPointF(x, axisY), QPointF(x, axisY + 7));
+            centered(x, axisY + 26, QString::number(age), font(14));
+        }
+
+        const QFont f = font(16, true);
+        if (shown) {
+            const QString label =
+                QStringLiteral("Today: age %1  \u00b7  Personal Year %2").arg(c.age).arg(c.personalYear);
+            const qreal width = advance(label, f);
+            const qreal x = std::clamp(todayX - width / 2, kTimelineLeft, kRight - width);
+            text(x, firstTop - 14, label, f, teal);
+        } else {
+            text(kTimelineLeft, firstTop - 14,
+                 QStringLiteral("Today is before the year of birth  \u00b7  Personal Year %1").arg(c.personalYear), f,
+                 teal);
+        }
+    }
+
+    static constexpr qreal kTimelineLeft = 200;
+    static constexpr qreal kColumn = 570; // left edge of the Karmic Lessons
+
+    void planes()
+    {
+        const qreal top = 790;
+        heading(kLeft, top - 22, QStringLiteral("Planes of Expression"));
+        const qreal barLeft = 175, barWidth = 200, rowHeight = 56;
+        for (qsizetype i = 0; i < c.planes.size(); ++i) {
+            const ChartPlane &pl = c.planes[i];
+            const qreal y = top + i * rowHeight;
+            text(kLeft, y + 24, pl.name, font(17, pl.dominant));
+            if (pl.dominant)
+                text(kLeft, y + 44, QStringLiteral("dominant"), font(14, false, true));
+            const QRectF frame(barLeft, y + 7, barWidth, 24);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x70, 0x70, 0x70));
+            p.drawRect(
+                QRectF(frame.left(), frame.top(), barWidth * std::clamp(pl.percent, 0, 100) / 100.0, frame.height()));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(ink, 1.5));
+            p.drawRect(frame);
+            // Ticks where Average and Strong begin.
+            for (const int at : {pl.averageFrom, pl.strongFrom}) {
+                const qreal x = frame.left() + barWidth * at / 100.0;
+                p.drawLine(QPointF(x, frame.top() - 5), QPointF(x, frame.bottom() + 5));
+            }
+            text(barLeft + barWidth + 14, y + 26, QStringLiteral("%1%").arg(pl.percent), font(17, true));
+            text(barLeft + barWidth + 14 + advance(QStringLiteral("100% "), font(17, true)), y + 26, pl.rating,
+                 font(17));
+        }
+        const qreal below = top + c.planes.size() * rowHeight + 14;
+        text(kLeft, below, QStringLiteral("Each bar runs from 0 to 100%; its ticks mark"), font(14, false, true));
+        text(kLeft, below + 20, QStringLiteral("where Average and Strong begin."), font(14, false, true));
+    }
+
+    void lessons()
+    {
+        const qreal top = 790;
+        heading(kColumn, top - 22, QStringLiteral("Karmic Lessons"));
+        const qreal cellWidth = (kRight - kColumn - 2 * 8) / 3, cellHeight = 70, gap = 8;
+        for (int v = 1; v <= 9; ++v) {
+            const int col = (v - 1) % 3, line = (v - 1) / 3;
+            const QRectF cell(kColumn + col * (cellWidth + gap), top + line * (cellHeight + gap), cellWidth,
+                              cellHeight);
+            const int count = c.lessons[v];
+            const bool missing = count == 0;
+            if (missing) {
+                // A missing value is hatched, framed with a dashed line and
+                // named as missing.
+                hatch(cell);
+            }
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(ink, missing ? 2 : 1.5, missing ? Qt::DashLine : Qt::SolidLine));
+            p.drawRect(cell);
+            const qreal mid = cell.center().x();
+            centered(mid, cell.top() + 34, QString::number(v), font(30, true));
+            const QString what = missing ? QStringLiteral("missing") : timesText(count);
+            const QFont f = font(15, missing);
+            if (missing) {
+                // On a clear ground, to stay readable over the hatching.
+                const qreal width = advance(what, f) + 12;
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(mid - width / 2, cell.top() + 44, width, 21));
+                p.setBrush(Qt::NoBrush);
+            }
+            centered(mid, cell.top() + 60, what, f);
+        }
+        const qreal below = top + 3 * (cellHeight + gap) + 22;
+        text(kColumn, below, QStringLiteral("How often each value occurs in the name."), font(14, false, true));
+        text(kColumn, below + 34,
+             c.karmicDebt == 0 ? QStringLiteral("Karmic Debt: none")
+                               : QStringLiteral("Karmic Debt: %1").arg(c.karmicDebt),
+             font(19, true));
+    }
+
+    void key()
+    {
+        const qreal top = 1146;
+        p.setPen(QPen(rule, 1));
+        p.drawLine(QPointF(kLeft, top - 26), QPointF(kRight, top - 26));
+        const QFont f = font(14);
+        text(kLeft, top,
+             QStringLiteral("The Challenges share the Pinnacles' ages. Ages count calendar years. The spans of today "
+                            "have a heavy frame;"),
+             f);
+        text(kLeft, top + 22,
+             QStringLiteral("the dashed line marks today's age. Master numbers 11 and 22 have a double frame."), f);
+    }
+
+    QPainter &p;
+    const ReadingChart &c;
+};
+
+} // namespace
+
+QSizeF chartSize()
+{
+    return {kWidth, kHeight};
+}
+
+void paintChart(QPainter &painter, const QRectF &area, const ReadingChart &chart)
+{
+    const qreal scale = std::min(area.width() / kWidth, area.height() / kHeight);
+    painter.save();
+    painter.translate(area.left() + (area.width() - kWidth * scale) / 2, area.top());
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Drawing(painter, chart).all();
+    painter.restore();
+}
+
+QByteArray chartSvg(const ReadingChart &chart)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(int(kWidth), int(kHeight)));
+    generator.setViewBox(QRectF(0, 0, kWidth, kHeight));
+    generator.setTitle(QStringLiteral("Numerology chart of %1").arg(chart.name));
+    generator.setDescription(chartDescription(chart).join(QLatin1Char('\n')));
+    {
+        QPainter painter(&generator);
+        paintChart(painter, QRectF(0, 0, kWidth, kHeight), chart);
+    }
+    return buffer.data();
+}
+
+QString chartSvgElement(const ReadingChart &chart)
+{
+    QString svg = QString::fromUtf8(chartSvg(chart));
+    svg.remove(0, svg.indexOf(QLatin1String("<svg")));
+    // The page decides the size: as wide as the text, never wider.
+    svg.replace(0, 4, QStringLiteral("<svg role=\"img\" style=\"max-width: 100%; height: auto;\""));
+    return svg.trimmed();
+}
+
+void paintChartPage(QPainter &painter, QPagedPaintDevice &device, const ReadingChart &chart)
+{
+    // Inside the page's margins, with a little more room at the sides.
+    const qreal inset = 13.0 / 25.4 * device.logicalDpiX();
+    const QRectF area = QRectF(0, 0, device.width(), device.height()).adjusted(inset, inset, -inset, -inset);
+    paintChart(painter, area, chart);
+}
+
+} // namespace velor
