@@ -517,7 +517,9 @@ private:
                             "have a heavy frame;"),
              f);
         text(kLeft, top + 22,
-             QStringLiteral("the dashed line marks today's age. Master numbers 11 and 22 have a double frame."), f);
+             QStringLiteral(
+                 "the dashed line marks today's age. Master numbers among the core numbers have a double frame."),
+             f);
     }
 
     QPainter &p;
