@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Checks the bundled manual in src/content/manual: every page is well formed,
+self-contained (no scripts, no outside resources, relative links only), every
+link and anchor resolves, and every target of help-map.tsv exists.
+
+Usage: python3 scripts/check-manual.py   (exit status 1 when a check fails)
+"""
+import csv
+import os
+import re
+import sys
+from html.parser import HTMLParser
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "content", "manual")
+VOID = {"meta", "link", "br", "hr", "img", "col", "input", "wbr"}
+# Elements a parser closes implicitly; everything else must be closed.
+OPTIONAL_END = {"p", "li", "td", "th", "tr"}
+BRITISH = re.compile(r"\b(colour|behaviour|organis|centre|fulfil(?!l)|realis|favour|honour|analys|recognis|licence)",
+                     re.IGNORECASE)
+
+
+class Page(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.ids, self.links, self.problems, self.stack = [], [], [], []
+        self.has_css = self.has_title = self.has_charset = False
+        self.text = []
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == "script" or any(k.startswith("on") for k in a):
+            self.problems.append("script or event handler")
+        if "id" in a:
+            self.ids.append(a["id"])
+        if tag == "a" and "name" in a:
+            self.ids.append(a["name"])
+        for key in ("href", "src"):
+            if key in a:
+                if tag == "link" and a.get("rel") == "stylesheet":
+                    self.has_css = a[key] == "manual.css" and a.get("type") == "text/css"
+                self.links.append(a[key])
+        if tag == "meta" and a.get("charset", "").lower() == "utf-8":
+            self.has_charset = True
+        if tag == "title":
+            self.has_title = True
+        if tag not in VOID:
+            self.stack.append((tag, self.getpos()[0]))
+
+    def handle_endtag(self, tag):
+        while self.stack and self.stack[-1][0] != tag and self.stack[-1][0] in OPTIONAL_END:
+            self.stack.pop()
+        if not self.stack or self.stack[-1][0] != tag:
+            self.problems.append(f"unexpected </{tag}> on line {self.getpos()[0]}")
+            return
+        self.stack.pop()
+
+    def handle_data(self, data):
+        self.text.append(data)
+
+
+def main():
+    problems = []
+    pages = {}
+    for name in sorted(os.listdir(ROOT)):
+        if not name.endswith(".html"):
+            continue
+        with open(os.path.join(ROOT, name), encoding="utf-8") as f:
+            source = f.read()
+        page = Page()
+        page.feed(source)
+        page.close()
+        pages[name] = page
+        if not source.startswith("<!DOCTYPE html>"):
+            problems.append(f"{name}: no <!DOCTYPE html>")
+        if not (page.has_css and page.has_title and page.has_charset):
+            problems.append(f"{name}: needs a UTF-8 charset, a title and manual.css as text/css")
+        left = [t for t, _ in page.stack if t not in OPTIONAL_END]
+        if left:
+            problems.append(f"{name}: unclosed {left}")
+        problems += [f"{name}: {p}" for p in page.problems]
+        duplicates = {i for i in page.ids if page.ids.count(i) > 1}
+        if duplicates:
+            problems.append(f"{name}: duplicate ids {sorted(duplicates)}")
+        for match in BRITISH.finditer("".join(page.text)):
+            problems.append(f"{name}: British spelling '{match.group(0)}'")
+
+    def resolve(origin, target):
+        if re.match(r"^[a-z][a-z0-9+.-]*:", target, re.IGNORECASE) or target.startswith("/"):
+            return f"{origin}: not a relative link: {target}"
+        path, _, anchor = target.partition("#")
+        path = path or origin
+        if path not in pages and not os.path.exists(os.path.join(ROOT, path)):
+            return f"{origin}: missing file {path}"
+        if anchor and (path not in pages or anchor not in pages[path].ids):
+            return f"{origin}: missing anchor {target}"
+        return None
+
+    for name, page in pages.items():
+        for link in page.links:
+            problem = resolve(name, link)
+            if problem:
+                problems.append(problem)
+
+    with open(os.path.join(ROOT, "help-map.tsv"), encoding="utf-8", newline="") as f:
+        rows = list(csv.DictReader(f, delimiter="\t"))
+    if not rows:
+        problems.append("help-map.tsv: no rows")
+    for row in rows:
+        problem = resolve("help-map.tsv", row["manual_target"])
+        if problem:
+            problems.append(problem)
+
+    for problem in problems:
+        print(problem)
+    print(f"{len(pages)} pages, {len(rows)} help-map rows, {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
