@@ -281,8 +281,10 @@ private slots:
         QCOMPARE(addresses(offline)->count(), 0);
         QCOMPARE(offline.windowTitle(), QStringLiteral("Velor Numerology 2.10"));
 
+        // With no maker's site, the banner leads to the manual's page.
         QTest::mouseClick(child<QLabel>(&offline, "Label61"), Qt::LeftButton);
-        QCOMPARE(p->openedUrls, (QList<QUrl>{QUrl(web::PageAddress("home-page"))}));
+        QVERIFY(p->openedUrls.isEmpty());
+        QCOMPARE(takeManualPage(), QStringLiteral("about.html"));
     }
 };
 

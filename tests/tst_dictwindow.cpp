@@ -731,40 +731,62 @@ private slots:
         QTRY_VERIFY(!window);
     }
 
+    // The Help items and page labels open the maker's pages when a site is
+    // set, and the matching pages of the manual when none is.
     void menusAndLabels_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("manualPage");
         QTest::newRow("Online Help") << "mnuOnline"
-                                     << "help-web-page";
+                                     << "help-web-page"
+                                     << "dictionary.html";
         QTest::newRow("Visit Us Online") << "mnuVisit"
-                                         << "home-page";
+                                         << "home-page"
+                                         << "about.html";
         QTest::newRow("Check for Software Update") << "mnuUpdateCheck"
-                                                   << "download-web-page";
+                                                   << "download-web-page"
+                                                   << "about.html#updates";
         QTest::newRow("Make Money Online") << "mnuMakeMoney"
-                                           << "fully-branded";
+                                           << "fully-branded"
+                                           << "about.html#full-branding";
         QTest::newRow("co-brand label") << "lblCobrand"
-                                        << "co-brand";
+                                        << "co-brand"
+                                        << "about.html#co-branding";
         QTest::newRow("full-brand label") << "lblFullBrand"
-                                          << "fully-branded";
+                                          << "fully-branded"
+                                          << "about.html#full-branding";
         QTest::newRow("banner does nothing") << "Label61"
+                                             << ""
                                              << "";
         QTest::newRow("second banner does nothing") << "Label62"
+                                                    << ""
                                                     << "";
     }
     void menusAndLabels()
     {
         QFETCH(QString, control);
         QFETCH(QString, page);
+        QFETCH(QString, manualPage);
         Setting s;
         DictionaryWindow window{DictionaryStore(s.dictionary)};
         window.show();
-        if (control.startsWith("mnu"))
-            child<QAction>(&window, control)->trigger();
-        else
-            QTest::mouseClick(child<QLabel>(&window, control), Qt::LeftButton);
+        const auto activate = [&] {
+            if (control.startsWith("mnu"))
+                child<QAction>(&window, control)->trigger();
+            else
+                QTest::mouseClick(child<QLabel>(&window, control), Qt::LeftButton);
+        };
+        activate();
         const QList<QUrl> expected = page.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(web::PageAddress(page))};
         QCOMPARE(s.p->openedUrls, expected);
+        QCOMPARE(takeManualPage(), QString());
+
+        s.p->openedUrls.clear();
+        s.p->settings()->setValue("MakerSite", "");
+        activate();
+        QCOMPARE(s.p->openedUrls, QList<QUrl>{});
+        QCOMPARE(takeManualPage(), manualPage);
     }
 
     void aboutAndUpdate()

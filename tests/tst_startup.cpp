@@ -105,27 +105,40 @@ private slots:
         QCOMPARE(child<QPushButton>(&form, "cmdProceed")->text(), QStringLiteral("&Proceed"));
     }
 
+    // The labels lead to the manual's pages (with no maker's site, as the
+    // program comes) or to the maker's pages.
     void promotionalLabels_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("page");
-        QTest::newRow("banner") << "Label61" << web::bannerText(true) << "home-page";
-        QTest::newRow("co-brand") << "lblCobrand" << web::cobrandText() << "co-brand";
-        QTest::newRow("full brand") << "lblFullBrand" << web::fullBrandText() << "fully-branded";
+        QTest::addColumn<QString>("manualPage");
+        QTest::newRow("banner") << "Label61" << web::bannerText(true) << "home-page"
+                                << "about.html";
+        QTest::newRow("co-brand") << "lblCobrand" << web::cobrandText() << "co-brand"
+                                  << "about.html#co-branding";
+        QTest::newRow("full brand") << "lblFullBrand" << web::fullBrandText() << "fully-branded"
+                                    << "about.html#full-branding";
     }
     void promotionalLabels()
     {
         QFETCH(QString, label);
         QFETCH(QString, text);
         QFETCH(QString, page);
+        QFETCH(QString, manualPage);
         PlatformScope p;
         StartWindow form;
         form.show();
         auto *shown = child<QLabel>(&form, label);
         QCOMPARE(shown->text(), text);
         QTest::mouseClick(shown, Qt::LeftButton);
+        QCOMPARE(takeManualPage(), manualPage);
+        QVERIFY(p->openedUrls.isEmpty());
+
+        p->settings()->setValue(QStringLiteral("MakerSite"), QStringLiteral("https://www.velor.example"));
+        QTest::mouseClick(shown, Qt::LeftButton);
         QCOMPARE(p->openedUrls, (QList<QUrl>{QUrl(web::PageAddress(page))}));
+        QCOMPARE(takeManualPage(), QString());
     }
 
     void proceed_data()

@@ -27,6 +27,12 @@ Q_DECLARE_METATYPE(QList<velor::InterfaceState>)
 namespace
 {
 const QString kSite = QStringLiteral("https://www.velor.example/velor-free-doduruzo-ridozovivo/ssd.php?page=");
+
+// Sets a maker's site, as a co-branded copy has one.
+void setMakerSite(FakePlatform &p)
+{
+    p.settings()->setValue(QStringLiteral("MakerSite"), QStringLiteral("https://www.velor.example/"));
+}
 const QString kQuestion =
     QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
 
@@ -145,14 +151,16 @@ private slots:
     {
         QFETCH(QString, key);
         PlatformScope p;
+        setMakerSite(*p);
         QCOMPARE(web::PageAddress(key), kSite + key);
-        web::OpenWebPage(key);
+        QCOMPARE(web::OpenWebPage(key), web::PageOpened::WebPage);
         QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(kSite + key)});
         QVERIFY(p->messages.isEmpty());
+        QCOMPARE(takeManualPage(), QString());
     }
 
-    // The maker's site is a setting: one that is not a web address opens
-    // nothing and reports nothing.
+    // The maker's site is a setting: one that is not a web address is never
+    // handed to the system, and the manual stands in for its pages.
     void pageOnlyOnTheWeb_data()
     {
         QTest::addColumn<QString>("site");
@@ -165,26 +173,38 @@ private slots:
         QFETCH(QString, site);
         PlatformScope p;
         p->settings()->setValue(QStringLiteral("MakerSite"), site);
-        web::OpenWebPage(QStringLiteral("home-page"));
+        QCOMPARE(web::OpenWebPage(QStringLiteral("home-page")), web::PageOpened::Manual);
         QVERIFY(p->openedUrls.isEmpty());
         QVERIFY(p->messages.isEmpty());
+        QCOMPARE(takeManualPage(), QStringLiteral("about.html"));
     }
 
+    // Each Help item and page label opens the matching page of the manual
+    // (as the program comes, with no maker's site), or the maker's page.
     void controlOpensPage_data()
     {
         QTest::addColumn<bool>("readingForm");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("key");
-        const QList<std::pair<const char *, const char *>> shared = {
-            {"mnuOnline", "help-web-page"},    {"mnuVisit", "home-page"},  {"mnuUpdate", "download-web-page"},
-            {"mnuMakeMoney", "fully-branded"}, {"lblCobrand", "co-brand"}, {"lblFullBrand", "fully-branded"},
+        QTest::addColumn<QString>("manualPage");
+        const QList<std::tuple<const char *, const char *, const char *>> shared = {
+            {"mnuVisit", "home-page", "about.html"},
+            {"mnuUpdate", "download-web-page", "about.html#updates"},
+            {"mnuMakeMoney", "fully-branded", "about.html#full-branding"},
+            {"lblCobrand", "co-brand", "about.html#co-branding"},
+            {"lblFullBrand", "fully-branded", "about.html#full-branding"},
         };
         for (const bool reading : {false, true}) {
             const char *form = reading ? "reading form" : "entry form";
-            for (const auto &[control, key] : shared)
-                QTest::addRow("%s %s", form, control) << reading << control << key;
+            for (const auto &[control, key, page] : shared)
+                QTest::addRow("%s %s", form, control) << reading << control << key << page;
+            QTest::addRow("%s mnuOnline", form)
+                << reading << "mnuOnline"
+                << "help-web-page"
+                << (reading ? "getting-started.html#reading-form" : "getting-started.html#entry-form");
             const char *banner = reading ? "Label8" : "Label61";
-            QTest::addRow("%s %s", form, banner) << reading << banner << "home-page";
+            QTest::addRow("%s %s", form, banner) << reading << banner << "home-page"
+                                                 << "about.html";
         }
     }
     void controlOpensPage()
@@ -192,6 +212,7 @@ private slots:
         QFETCH(bool, readingForm);
         QFETCH(QString, control);
         QFETCH(QString, key);
+        QFETCH(QString, manualPage);
         PlatformScope p;
         QTextDocument single, document;
         DocumentTarget singleTarget(&single), documentTarget(&document);
@@ -207,7 +228,13 @@ private slots:
             window = std::make_unique<EntryWindow>();
         window->show();
         activate(window.get(), control);
+        QCOMPARE(takeManualPage(), manualPage);
+        QVERIFY(p->openedUrls.isEmpty());
+
+        setMakerSite(*p);
+        activate(window.get(), control);
         QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(kSite + key)});
+        QCOMPARE(takeManualPage(), QString());
     }
 
     void promotionalTexts()
@@ -237,9 +264,9 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<QString>("storedAfter");
-        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("opened"); // the manual page Yes opens
         const QString today = QStringLiteral("2026-12-07");
-        const QString download = kSite + QStringLiteral("download-web-page");
+        const QString download = QStringLiteral("about.html#updates");
         QTest::newRow("clean settings") << "" << true << false << today << "";
         QTest::newRow("today") << today << true << false << today << "";
         QTest::newRow("14 days ago") << "2026-11-23" << true << false << "2026-11-23"
@@ -273,7 +300,8 @@ private slots:
         if (asked)
             QCOMPARE(p->messages.first().kind, FakePlatform::Message::Question);
         QCOMPARE(ShiftDecode(p->settings()->value(reminderKey()).toString()), storedAfter);
-        QCOMPARE(p->openedUrls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+        QCOMPARE(takeManualPage(), opened);
+        QVERIFY(p->openedUrls.isEmpty());
         QCOMPARE(child<QComboBox>(&form, "cboYear")->count(), 151); // the form went on loading
         QCOMPARE(child<QComboBox>(&form, "cboMonth")->currentText(), QStringLiteral("January"));
     }
@@ -389,30 +417,51 @@ private slots:
                  QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
                                 "Get this software fully branded for your website."));
         QCOMPARE(child<QLabel>(&box, "lblCoBrand")->text(), QStringLiteral("Click here for more details"));
-        QCOMPARE(child<QLabel>(&box, "lblHomePage")->text(),
-                 QStringLiteral("Click here to visit https://www.velor.example"));
+        QCOMPARE(child<QLabel>(&box, "lblHomePage")->text(), QStringLiteral("Click here to read about Velor"));
         QCOMPARE(child<QPushButton>(&box, "cmdOK")->text(), QStringLiteral("OK"));
+
+        setMakerSite(*p);
+        AboutDialog branded;
+        QCOMPARE(child<QLabel>(&branded, "lblHomePage")->text(),
+                 QStringLiteral("Click here to visit https://www.velor.example"));
     }
 
+    // The about box's links: a page of the manual, for which the box makes
+    // way, or the maker's page, with the box staying up.
     void aboutLinks_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("manualPage");
         QTest::newRow("lblCoBrand") << "lblCoBrand"
-                                    << "fully-branded";
+                                    << "fully-branded"
+                                    << "about.html#full-branding";
         QTest::newRow("lblHomePage") << "lblHomePage"
-                                     << "home-page";
+                                     << "home-page"
+                                     << "about.html";
     }
     void aboutLinks()
     {
         QFETCH(QString, label);
         QFETCH(QString, key);
+        QFETCH(QString, manualPage);
         PlatformScope p;
+        {
+            AboutDialog box;
+            box.show();
+            clickLabel(child<QLabel>(&box, label));
+            QVERIFY(!box.isVisible());
+            QCOMPARE(box.result(), int(QDialog::Accepted));
+            QCOMPARE(takeManualPage(), manualPage);
+            QVERIFY(p->openedUrls.isEmpty());
+        }
+        setMakerSite(*p);
         AboutDialog box;
         box.show();
         clickLabel(child<QLabel>(&box, label));
         QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(kSite + key)});
         QVERIFY(box.isVisible());
+        QCOMPARE(takeManualPage(), QString());
     }
 
     void aboutOkCloses()

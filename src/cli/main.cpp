@@ -268,7 +268,7 @@ int main(int argc, char *argv[])
     setCorePlatform(&platform);
     RenderOptions render;
     render.single = false;
-    render.makerSite = makerSite();
+    render.makerSite = creditName();
     render.notice = [](const QString &message) { QTextStream(stderr) << message << '\n'; };
     render.working = parser.isSet(working);
 

@@ -1,6 +1,7 @@
 #include "core_platform.h"
 
 #include "dictionary_location.h"
+#include "platform/version.h"
 
 namespace velor
 {
@@ -28,13 +29,16 @@ QString programTitle()
 
 QString makerSite()
 {
-    QString site = corePlatform()
-                       .settings()
-                       ->value(QStringLiteral("MakerSite"), QStringLiteral("https://www.velor.example"))
-                       .toString();
+    QString site = corePlatform().settings()->value(QStringLiteral("MakerSite")).toString().trimmed();
     while (site.endsWith(QLatin1Char('/')))
         site.chop(1);
     return site;
+}
+
+QString creditName()
+{
+    const QString site = makerSite();
+    return site.isEmpty() ? productName() : site;
 }
 
 QString mainDictionaryPath()

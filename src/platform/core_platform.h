@@ -45,8 +45,12 @@ void setCorePlatform(CorePlatform *platform);
 
 // The program's title, used on message boxes: the product's name.
 QString programTitle();
-// The maker's web address (a setting), with no trailing slash.
+// The maker's web address (the setting MakerSite), with no trailing slash;
+// empty when no site is set, which is how the program comes.
 QString makerSite();
+// The name a report's credit line gives: the maker's site, or the program's
+// own name when there is none.
+QString creditName();
 // The main dictionary: the file findDictionary() finds in the folders of
 // the running program (see dictionary_location.h).
 QString mainDictionaryPath();

@@ -115,7 +115,7 @@ void Calculator::showReadingWindow()
         services.today = [] { return platform().today(); };
         services.single = &m_singleTarget;
         services.document = &m_documentTarget;
-        services.makerSite = makerSite();
+        services.makerSite = creditName();
         m_reading = new ReadingWindow(services);
         connect(m_reading, &ReadingWindow::backRequested, this, [this](bool emptyNames) {
             EntryWindow *entry = entryWindow();

@@ -32,7 +32,9 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     auto *central = new QWidget(this);
     setCentralWidget(central);
 
-    m_buttonPanel = new QGroupBox(productName() + QStringLiteral(" - ") + makerSite(), central);
+    // The panel names the maker's site when there is one.
+    const QString site = makerSite();
+    m_buttonPanel = new QGroupBox(productName() + (site.isEmpty() ? QString() : QStringLiteral(" - ") + site), central);
     m_buttonPanel->setObjectName(QStringLiteral("fraButtons"));
     auto *grid = new QGridLayout(m_buttonPanel);
     // One button per number, in their places on the form.

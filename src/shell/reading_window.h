@@ -26,7 +26,7 @@ struct ReadingServices {
     // The single-reading window and the comprehensive document.
     ReportTarget *single = nullptr;
     ReportTarget *document = nullptr;
-    // The maker's web address, shown in every credit line.
+    // The name shown in every credit line (creditName()).
     QString makerSite;
 };
 

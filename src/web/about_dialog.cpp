@@ -66,8 +66,12 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     m_businessLink = aboutLink(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
                                QStringLiteral("fully-branded"));
     m_businessLink->setWordWrap(false);
+    // With no maker's site the link leads to the manual's page about Velor.
+    const QString site = makerSite();
     m_homePageLink = aboutLink(this, QStringLiteral("lblHomePage"),
-                               QStringLiteral("Click here to visit ") + makerSite(), QStringLiteral("home-page"));
+                               site.isEmpty() ? QStringLiteral("Click here to read about Velor")
+                                              : QStringLiteral("Click here to visit ") + site,
+                               QStringLiteral("home-page"));
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));

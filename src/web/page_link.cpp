@@ -1,8 +1,10 @@
 #include "page_link.h"
 
+#include "platform/core_platform.h"
 #include "web_pages.h"
 
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -26,7 +28,8 @@ public:
         if (t == QAccessible::Name && own.isEmpty())
             return link()->text();
         if (t == QAccessible::Description && own.isEmpty())
-            return QStringLiteral("Opens a page of the Velor Numerology web site in your web browser.");
+            return makerSite().isEmpty() ? QStringLiteral("Opens a page of the Velor manual.")
+                                         : QStringLiteral("Opens a page of the maker's web site in your web browser.");
         return own;
     }
 
@@ -71,7 +74,11 @@ PageLink::PageLink(const QString &text, const QString &key, QWidget *parent) : Q
 
 void PageLink::open()
 {
-    OpenWebPage(m_key);
+    // A dialog that leads to the manual makes way for it.
+    if (OpenWebPage(m_key, this) == PageOpened::Manual) {
+        if (auto *dialog = qobject_cast<QDialog *>(window()))
+            dialog->accept();
+    }
 }
 
 void PageLink::mouseReleaseEvent(QMouseEvent *event)

@@ -5,8 +5,9 @@
 namespace velor::web
 {
 
-// A label that opens a page of the maker's site: a link that the mouse
-// clicks, that Tab reaches and that Enter or Space opens. A screen reader
+// A label that opens a page of the maker's site, or of the manual when there
+// is no site (see OpenWebPage): a link that the mouse clicks, that Tab
+// reaches and that Enter or Space opens. A screen reader
 // meets it as a link named by its text.
 class PageLink : public QLabel
 {

@@ -1,5 +1,7 @@
 #include "web_pages.h"
 
+#include "content/manual.h"
+#include "help_window.h"
 #include "page_link.h"
 #include "platform/platform.h"
 #include "platform/shift.h"
@@ -22,9 +24,24 @@ QString PageAddress(const QString &key)
     return makerSite() + QStringLiteral("/velor-free-doduruzo-ridozovivo/ssd.php?page=") + key;
 }
 
-void OpenWebPage(const QString &key)
+PageOpened OpenWebPage(const QString &key, const QObject *control)
 {
-    platform().openUrl(PageAddress(key));
+    QStringList windows;
+    for (const QObject *up = control ? control->parent() : nullptr; up; up = up->parent()) {
+        if (!up->objectName().isEmpty())
+            windows.append(up->objectName());
+    }
+    return OpenWebPage(key, windows, control ? control->objectName() : QString());
+}
+
+PageOpened OpenWebPage(const QString &key, const QStringList &windows, const QString &control)
+{
+    // A site that is no web address is never handed on; the manual stands
+    // in for its pages.
+    if (!makerSite().isEmpty() && platform().openUrl(PageAddress(key)))
+        return PageOpened::WebPage;
+    HelpWindow::showManual(manual::target(windows, control, key));
+    return PageOpened::Manual;
 }
 
 int OnlineState()
@@ -62,12 +79,13 @@ void UpdateReminder(QWidget *parent)
                                                        "Do you want to check for an update?"));
     storeToday();
     if (yes)
-        OpenWebPage(QStringLiteral("download-web-page"));
+        OpenWebPage(QStringLiteral("download-web-page"), {parent ? parent->objectName() : QString()},
+                    QStringLiteral("UpdateReminder"));
 }
 
 void connectPage(QAction *action, const QString &key)
 {
-    QObject::connect(action, &QAction::triggered, action, [key] { OpenWebPage(key); });
+    QObject::connect(action, &QAction::triggered, action, [action, key] { OpenWebPage(key, action); });
 }
 
 QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &text, const QString &key)

@@ -1,21 +1,33 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QAction;
+class QObject;
 class QLabel;
 class QMenuBar;
 class QWidget;
 
-// The program's ties to the maker's web site: pages by key, the connection
-// state, the update reminder, and the promotional texts that lead to pages.
+// The program's ties to the maker's web site: pages by key (or, with no site
+// set, the matching pages of the bundled manual), the connection state, the
+// update reminder, and the promotional texts that lead to pages.
 namespace velor::web
 {
 
 // Base address + "/velor-free-doduruzo-ridozovivo/ssd.php?page=" + key.
 QString PageAddress(const QString &key);
-// Opens the page in the user's browser; failures are the browser's business.
-void OpenWebPage(const QString &key);
+
+// Where OpenWebPage took the user.
+enum class PageOpened { WebPage, Manual };
+// Opens the page with this key for a control: with a maker's site set (a web
+// address), the site's page in the user's browser (failures are the
+// browser's business); without one, the manual page help-map.tsv gives the
+// control (found by its object name and those of the windows around it) in
+// the help window.
+PageOpened OpenWebPage(const QString &key, const QObject *control = nullptr);
+// The same for a control named here, in the windows named (innermost first).
+PageOpened OpenWebPage(const QString &key, const QStringList &windows, const QString &control);
 
 // The result of the last connection check; 1 means online. Starts at 0 (a
 // program that has not checked takes itself to be offline).

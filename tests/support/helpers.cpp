@@ -1,6 +1,9 @@
 #include "helpers.h"
 
+#include "web/help_window.h"
+
 #include <QPointer>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace velor::test
@@ -27,6 +30,19 @@ void withModal(const std::function<void()> &action, const std::function<void(QWi
     timer.stop();
     if (!seen)
         QFAIL("no modal window appeared");
+}
+
+QString takeManualPage()
+{
+    web::HelpWindow *window = web::HelpWindow::instance();
+    if (!window || !window->isVisible())
+        return {};
+    QString page = window->source().toString();
+    page.remove(QStringLiteral("qrc:/manual/"));
+    if (window->browser()->toPlainText().trimmed().isEmpty())
+        page.prepend(QStringLiteral("<empty page>"));
+    delete window;
+    return page;
 }
 
 } // namespace velor::test

@@ -26,4 +26,9 @@ template <typename T> T *child(QObject *parent, const QString &name)
 // closed it). Fails when no modal window appears.
 void withModal(const std::function<void()> &action, const std::function<void(QWidget *)> &inspect);
 
+// The manual page the help window shows, as "page.html#anchor", then closes
+// the window. Empty when no help window is open; "<empty page>" and the
+// page when it showed nothing.
+QString takeManualPage();
+
 } // namespace velor::test
