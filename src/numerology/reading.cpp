@@ -501,8 +501,8 @@ void planes(Reading &r, Steps steps)
             for (qsizetype i = 0; i < letters[p].size(); ++i)
                 line << (i > 0 ? u" " : u"") << letters[p][i];
             line << u", " << pl.counts[p] << u" x 100 / " << pl.length << u" = " << percent << u"%, "
-                 << QLatin1StringView(band) << u" (Average from " << planeInfo[p].bands.averageFrom << u"%, Strong from "
-                 << planeInfo[p].bands.strongFrom << u"%)";
+                 << QLatin1StringView(band) << u" (Average from " << planeInfo[p].bands.averageFrom
+                 << u"%, Strong from " << planeInfo[p].bands.strongFrom << u"%)";
             return line.text();
         });
     }
