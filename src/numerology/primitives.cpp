@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <string>
 
 namespace velor
 {
@@ -66,8 +67,10 @@ QString stepText(QStringView pattern, std::initializer_list<StepArgument> argume
     const char16_t *const from = pattern.utf16();
     qsizetype start = 0;
     for (qsizetype i = 0; i + 1 < count; ++i) {
-        if (from[i] != u'%')
-            continue;
+        if (const char16_t *percent = std::char_traits<char16_t>::find(from + i, size_t(count - 1 - i), u'%'))
+            i = percent - from;
+        else
+            break;
         // "%1".."%9" for which there is an argument; a "%" before anything
         // else stays as it is.
         const int n = from[i + 1] - u'1';

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <type_traits>
@@ -135,8 +136,7 @@ private:
     void append(const char16_t *from, qsizetype count)
     {
         reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            m_data[m_size + i] = from[i];
+        std::memcpy(m_data + m_size, from, size_t(count) * sizeof(char16_t));
         m_size += count;
     }
     void reserve(qsizetype more)
