@@ -7,9 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -450,29 +452,38 @@ private slots:
         int terminal = -1;
         int side = -1;
         QVERIFY(::openpty(&terminal, &side, nullptr, nullptr, nullptr) == 0);
+        ::fcntl(terminal, F_SETFL, ::fcntl(terminal, F_GETFL) | O_NONBLOCK);
+        QTemporaryDir dir;
         QProcess process;
         process.setChildProcessModifier([side] { ::dup2(side, STDERR_FILENO); });
-        process.start(program(), {"--batch", "-", "--today", "2026-12-07", "--output", "/dev/null"});
+        process.start(program(), {"--batch", "-", "--output", dir.filePath("lines.jsonl")});
         QVERIFY(process.waitForStarted());
         ::close(side);
-        process.write("first,last,month,day,year\nann,lee,May,5,1990\n");
-        QTest::qWait(800);
-        process.write("bob,lee,May,5,1990\n");
-        QTest::qWait(300);
+        QByteArray shown;
+        auto readTerminal = [&] {
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(terminal, buffer, sizeof buffer)) > 0)
+                shown.append(buffer, n);
+        };
+        // Rows come in slowly until the line shows (after half a second).
+        process.write("first,last,month,day,year\n");
+        int rows = 0;
+        for (; rows < 40 && !shown.contains("rows/s"); ++rows) {
+            process.write("ann,lee,May,5,1990\n");
+            QTest::qWait(250);
+            readTerminal();
+        }
         process.closeWriteChannel();
         QVERIFY(process.waitForFinished(10000));
-        QByteArray shown;
-        char buffer[4096];
-        ssize_t n;
-        while ((n = ::read(terminal, buffer, sizeof buffer)) > 0) {
-            shown.append(buffer, n);
-            if (shown.contains("refused"))
-                break;
-        }
+        readTerminal();
         ::close(terminal);
-        QVERIFY2(shown.contains("\r2 rows, "), shown.constData());
-        QVERIFY2(shown.contains(" rows/s\x1b[K"), shown.constData());
-        QVERIFY2(shown.endsWith("\r\x1b[K2 rows: 2 read, 0 refused\r\n"), shown.constData());
+        QVERIFY2(QRegularExpression(QStringLiteral("\r[0-9]+ rows, [0-9]+ rows/s\x1b\\[K"))
+                     .match(QString::fromUtf8(shown))
+                     .hasMatch(),
+                 shown.constData());
+        const QByteArray summary = QStringLiteral("%1 rows: %1 read, 0 refused\r\n").arg(rows).toUtf8();
+        QVERIFY2(shown.endsWith("\r\x1b[K" + summary), shown.constData());
     }
 };
 
