@@ -563,6 +563,8 @@ private slots:
         window.show();
         QTRY_COMPARE(heading(window), QStringLiteral("Numerology Dictionary"));
         QVERIFY(!inPage(window, "document.body.textContent").contains("offline"));
+        QCOMPARE(child<QLabel>(&window, "Label61")->text(),
+                 QStringLiteral("The Most Popular Online Numerology Forum. Best Resource For Everything Numerology."));
         window.pane()->navigate(s.server.url("/one"));
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/one")));
         child<QAction>(child<QToolBar>(&window, "TB"), "Home")->trigger();

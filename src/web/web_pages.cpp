@@ -120,11 +120,15 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString 
 
 QString bannerText(bool discussionBoard, bool link)
 {
-    const QString invitation = link ? QStringLiteral("Click here to visit us online.")
-                                    : QStringLiteral("Visit us online at %1.").arg(makerSite());
-    return QStringLiteral("The Most Popular Online Numerology %1. Best Resource For Everything Numerology. ")
-               .arg(discussionBoard ? QStringLiteral("Discussion Board") : QStringLiteral("Forum")) +
-           invitation;
+    const QString text =
+        QStringLiteral("The Most Popular Online Numerology %1. Best Resource For Everything Numerology.")
+            .arg(discussionBoard ? QStringLiteral("Discussion Board") : QStringLiteral("Forum"));
+    if (link)
+        return text + QStringLiteral(" Click here to visit us online.");
+    // A label that is no link names the maker's site, and says nothing of
+    // one when there is none.
+    const QString site = makerSite();
+    return site.isEmpty() ? text : text + QStringLiteral(" Visit us online at %1.").arg(site);
 }
 
 QString cobrandText()

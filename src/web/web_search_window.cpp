@@ -126,7 +126,8 @@ void runBrowserButton(QWebEngineView *view, const QString &key, const std::funct
     else if (key == QLatin1String("Stop"))
         view->stop();
     else if (key == QLatin1String("Home"))
-        go(makerSite());
+        // Home is the maker's site; with none set, the search page.
+        go(makerSite().isEmpty() ? WebSearchWindow::searchEngine() : makerSite());
     else if (key == QLatin1String("Search"))
         go(WebSearchWindow::searchEngine());
 }
