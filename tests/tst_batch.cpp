@@ -1,5 +1,7 @@
 // velor-reading --batch, run as a user runs it: a CSV file of people in, JSON
 // lines or one file per person out, bad rows named and skipped.
+#include "support/program_run.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,36 +23,18 @@ namespace
 
 const QString goldenFolder = QStringLiteral(VELOR_TEST_DATA "/golden/");
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = velor::test::ProgramRun;
 
 QString program()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading");
+    return velor::test::toolPath(QStringLiteral("velor-reading"));
 }
 
 // Runs velor-reading with input on its standard input; fileSizeLimit >= 0
 // limits the size of the files it writes, as a full disk does.
 Run run(const QStringList &arguments, const QByteArray &input = {}, qint64 fileSizeLimit = -1)
 {
-    QProcess process;
-    if (fileSizeLimit >= 0) {
-        process.setChildProcessModifier([fileSizeLimit] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    }
-    process.start(program(), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        qFatal("velor-reading did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return velor::test::runProgram(program(), arguments, {.input = input, .fileSizeLimit = fileSizeLimit});
 }
 
 // A batch from standard input.

@@ -9,6 +9,7 @@
 #include "shell/reading_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
+#include "support/program_run.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -65,18 +66,11 @@ QStringList after(const QStringList &texts, const QString &label, int count)
     return at < 0 ? QStringList{"<no " + label + ">"} : texts.mid(at + 1, count);
 }
 
-struct Run {
-    int status = -1;
-    QByteArray out, err;
-};
+using Run = test::ProgramRun;
 
 Run reading(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + "/velor-reading", arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("velor-reading did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return test::runProgram(test::toolPath(QStringLiteral("velor-reading")), arguments);
 }
 
 QByteArray bytesOf(const QString &path)

@@ -1,3 +1,5 @@
+#include "support/program_run.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,29 +20,14 @@ class TestCli : public QObject
 {
     Q_OBJECT
 
-    struct Run {
-        int status = -1;
-        QByteArray out;
-        QByteArray err;
-    };
+    using Run = velor::test::ProgramRun;
 
-    // Runs velor-reading; platform: the display plugin Qt is told to use
-    // (none named by default).
+    // Runs velor-reading with no display; platform: the display plugin Qt
+    // is told to use (none named by default).
     static Run run(const QStringList &arguments, const QString &platform = QString())
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        if (!platform.isEmpty())
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading"), arguments);
-        if (!process.waitForFinished(60000))
-            qFatal("velor-reading did not finish");
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-                process.readAllStandardError()};
+        return velor::test::runProgram(velor::test::toolPath(QStringLiteral("velor-reading")), arguments,
+                                       {.platform = platform});
     }
 
     static QStringList john(const QStringList &more = {})

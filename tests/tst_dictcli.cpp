@@ -1,3 +1,5 @@
+#include "support/program_run.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,21 +23,12 @@ struct Run {
     QString err;
 };
 
+// Runs program with no display; platform: the display plugin Qt is told to
+// use (none named by default).
 Run runProgram(const QString &program, const QStringList &arguments, const QString &platform = QString())
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    if (!platform.isEmpty())
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("%s did not finish", qPrintable(program));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    const velor::test::ProgramRun r = velor::test::runProgram(program, arguments, {.platform = platform});
+    return {r.status, QString::fromUtf8(r.out), QString::fromUtf8(r.err)};
 }
 
 QString dictionaryProgram()

@@ -6,6 +6,7 @@
 #include "shell/reading_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
+#include "support/program_run.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -52,18 +53,11 @@ QByteArray golden(const QString &file)
     return f.readAll();
 }
 
-struct Run {
-    int status = -1;
-    QByteArray out, err;
-};
+using Run = test::ProgramRun;
 
 Run reading(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + "/velor-reading", arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("velor-reading did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return test::runProgram(test::toolPath(QStringLiteral("velor-reading")), arguments);
 }
 
 } // namespace
