@@ -154,8 +154,8 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
         const NumberInfo &info = numberInfo(number);
         values[size_t(i)] = reading.values(number);
         bound += 64 + qsizetype(std::strlen(info.key) + std::strlen(info.name)) + values[size_t(i)].size() * 12;
-        for (const QString &step : reading.workingOf(number))
-            bound += jsonBound(step) + 1;
+        const StepLines::Span working = reading.workingLines(number);
+        bound += working.characters() * 6 + working.size() * 3;
     }
 
     const qsizetype start = out.size();
@@ -194,7 +194,7 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
             to = writeNumber(to, numbers[v]);
         }
         to = writeRaw(to, "],\"working\":[");
-        const QStringList &working = reading.workingOf(number);
+        const StepLines::Span working = reading.workingLines(number);
         for (qsizetype s = 0; s < working.size(); ++s) {
             if (s > 0)
                 *to++ = ',';

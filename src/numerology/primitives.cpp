@@ -60,7 +60,7 @@ Number toNumber(const QString &text)
     return checked16(negative ? -value : value);
 }
 
-QString stepText(QStringView pattern, std::initializer_list<StepArgument> arguments)
+StepLine stepText(QStringView pattern, std::initializer_list<StepArgument> arguments)
 {
     StepLine line;
     const qsizetype count = pattern.size();
@@ -96,7 +96,39 @@ QString stepText(QStringView pattern, std::initializer_list<StepArgument> argume
         ++i;
     }
     line << pattern.sliced(start);
-    return line.text();
+    return line;
+}
+
+StepLine StepLines::Span::joined(QStringView separator) const
+{
+    StepLine line;
+    for (qsizetype i = 0; i < size(); ++i)
+        line << (i > 0 ? separator : QStringView()) << (*this)[i];
+    return line;
+}
+
+QStringList StepLines::Span::toList() const
+{
+    QStringList list;
+    list.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        list.append((*this)[i].toString());
+    return list;
+}
+
+void StepLines::truncate(qsizetype lines)
+{
+    if (lines >= size())
+        return;
+    m_text.truncate(startOf(lines));
+    m_ends.resize(lines);
+}
+
+StepLine StepLines::takeFrom(qsizetype line, QStringView separator)
+{
+    StepLine taken = span(line, size()).joined(separator);
+    truncate(line);
+    return taken;
 }
 
 bool isTableLetter(QChar c)
@@ -213,7 +245,7 @@ Number NameValue(const QString &text, Steps steps)
             line << u"no letter to count, 0";
         else if (terms > 1)
             line << u" = " << total;
-        steps->append(line.text());
+        steps->append(line);
     }
     return total;
 }
@@ -233,7 +265,7 @@ Number DigitSum(const QString &digits, Steps steps)
         for (qsizetype i = 0; i < digits.size(); ++i)
             line << (i > 0 ? u" + " : u"") << digits[i];
         line << u" = " << total;
-        steps->append(line.text());
+        steps->append(line);
     }
     return total;
 }
@@ -256,7 +288,7 @@ Number FirstPlusLast(Number value, Steps steps)
         StepLine line;
         line << value << (digits == 2 ? u": " : u": first and last digits ") << first << u" + " << last << u" = "
              << result;
-        steps->append(line.text());
+        steps->append(line);
     }
     return result;
 }

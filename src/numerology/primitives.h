@@ -32,8 +32,9 @@ Number abs16(qint64 value);
 // value outside 16 bits raises 6 "Overflow".
 Number toNumber(const QString &text);
 
+class StepLines;
 // Where a computation records its steps for people to read (null: nowhere).
-using Steps = QStringList *;
+using Steps = StepLines *;
 
 // Value of one character: 1..9 for the 26 upper-case Latin letters, else 0.
 Number LetterValue(QChar c);
@@ -83,6 +84,7 @@ class StepLine
 {
 public:
     StepLine() = default;
+    explicit StepLine(QStringView text) { *this << text; }
     StepLine(const StepLine &other) { append(other.m_data, other.m_size); }
     StepLine &operator=(const StepLine &other)
     {
@@ -161,6 +163,63 @@ private:
     std::unique_ptr<char16_t[]> m_heap;
 };
 
+// Lines of working one after another in one text, with where each ends: the
+// few hundred lines of a reading kept in two blocks of memory rather than a
+// text of their own each.
+class StepLines
+{
+public:
+    // Some of the lines, one after another.
+    class Span
+    {
+    public:
+        Span() = default;
+        Span(const StepLines *lines, qsizetype from, qsizetype to) : m_lines(lines), m_from(from), m_to(to) {}
+
+        qsizetype size() const { return m_to - m_from; }
+        bool isEmpty() const { return m_to == m_from; }
+        QStringView operator[](qsizetype i) const { return m_lines->at(m_from + i); }
+        // The characters of all the lines together.
+        qsizetype characters() const { return isEmpty() ? 0 : m_lines->endOf(m_to - 1) - m_lines->startOf(m_from); }
+        StepLine joined(QStringView separator) const;
+        QStringList toList() const;
+
+    private:
+        const StepLines *m_lines = nullptr;
+        qsizetype m_from = 0;
+        qsizetype m_to = 0;
+    };
+
+    void reserve(qsizetype characters, qsizetype lines)
+    {
+        m_text.reserve(characters);
+        m_ends.reserve(lines);
+    }
+    void append(QStringView line)
+    {
+        m_text.append(line);
+        m_ends.append(m_text.size());
+    }
+    void append(const StepLine &line) { append(line.view()); }
+
+    qsizetype size() const { return m_ends.size(); }
+    bool isEmpty() const { return m_ends.isEmpty(); }
+    QStringView at(qsizetype i) const { return QStringView(m_text).sliced(startOf(i), endOf(i) - startOf(i)); }
+    Span span(qsizetype from, qsizetype to) const { return Span(this, from, to); }
+
+    // Takes the lines from the given one on away; with takeFrom() they also
+    // come back, joined by the separator.
+    void truncate(qsizetype lines);
+    StepLine takeFrom(qsizetype line, QStringView separator);
+
+private:
+    qsizetype startOf(qsizetype i) const { return i == 0 ? 0 : m_ends[i - 1]; }
+    qsizetype endOf(qsizetype i) const { return m_ends[i]; }
+
+    QString m_text;
+    QList<qsizetype> m_ends;
+};
+
 // One argument of stepText(): a whole number, a text or a character.
 struct StepArgument {
     enum Kind { Integer, Text, Latin1, Character };
@@ -183,8 +242,8 @@ struct StepArgument {
 
 // The pattern with %1 to %9 replaced by the arguments, as QString::arg()
 // gives them one after another.
-QString stepText(QStringView pattern, std::initializer_list<StepArgument> arguments);
-template <typename... Arguments> QString stepText(QStringView pattern, const Arguments &...arguments)
+StepLine stepText(QStringView pattern, std::initializer_list<StepArgument> arguments);
+template <typename... Arguments> StepLine stepText(QStringView pattern, const Arguments &...arguments)
 {
     return stepText(pattern, {StepArgument(arguments)...});
 }

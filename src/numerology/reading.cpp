@@ -14,11 +14,6 @@ template <typename Line> void note(Steps steps, Line &&line)
     if (steps)
         steps->append(line());
 }
-void noteLines(Steps steps, const QStringList &lines)
-{
-    if (steps)
-        steps->append(lines);
-}
 
 StepLine joinNumbers(const QList<Number> &values)
 {
@@ -175,7 +170,7 @@ void soulUrge(Reading &r, Steps steps)
             }
         }
         note(steps, [&] {
-            return terms.count == 0 ? QStringLiteral("The name has no vowel and no Y: 0")
+            return terms.count == 0 ? StepLine(u"The name has no vowel and no Y: 0")
                                     : stepText(u"No A, E, I, O or U in the name, so Y counts as the vowel: %1 = %2",
                                                terms.text, total);
         });
@@ -208,7 +203,7 @@ void innerDreams(Reading &r, Steps steps)
         }
     }
     note(steps, [&] {
-        return terms.count == 0  ? QStringLiteral("The name has no consonant: 0")
+        return terms.count == 0  ? StepLine(u"The name has no consonant: 0")
                : terms.count > 1 ? stepText(u"The consonants (Y counts as one): %1 = %2", terms.text, total)
                                  : stepText(u"The consonants (Y counts as one): %1", terms.text);
     });
@@ -256,7 +251,7 @@ void todayUsed(const QDate &today, Steps steps)
         line << u"Today is taken as " << today.year();
         for (const int part : {today.month(), today.day()})
             line << (part < 10 ? u"-0" : u"-") << part;
-        return line.text();
+        return line;
     });
 }
 
@@ -279,12 +274,14 @@ void personalYear(Reading &r, Steps steps)
 
 Number cyclePart(QStringView what, const QString &digits, Steps steps)
 {
-    QStringList local;
-    const Number value = ReduceDigits(digits, steps ? &local : nullptr);
-    note(steps, [&] {
-        return local.isEmpty() ? stepText(u"%1 %2 counts %3", what, digits, value)
-                               : stepText(u"%1 %2 counts %3 (%4)", what, digits, value, local.join(u"; "));
-    });
+    // The lines of the reduction go in brackets on the part's own line.
+    const qsizetype first = steps ? steps->size() : 0;
+    const Number value = ReduceDigits(digits, steps);
+    if (steps) {
+        const StepLine reduction = steps->takeFrom(first, u"; ");
+        steps->append(reduction.isEmpty() ? stepText(u"%1 %2 counts %3", what, digits, value)
+                                          : stepText(u"%1 %2 counts %3 (%4)", what, digits, value, reduction));
+    }
     return value;
 }
 
@@ -372,8 +369,7 @@ void lifePathPeriods(Reading &r, Steps steps)
                             p.secondEnd, p.secondEnd + 1);
         });
     note(steps, [&] {
-        return p.current == 0 ? QStringLiteral("Current period: none yet (0)")
-                              : stepText(u"Current period: %1", p.current);
+        return p.current == 0 ? StepLine(u"Current period: none yet (0)") : stepText(u"Current period: %1", p.current);
     });
 }
 
@@ -503,7 +499,7 @@ void planes(Reading &r, Steps steps)
             line << u", " << pl.counts[p] << u" x 100 / " << pl.length << u" = " << percent << u"%, "
                  << QLatin1StringView(band) << u" (Average from " << planeInfo[p].bands.averageFrom
                  << u"%, Strong from " << planeInfo[p].bands.strongFrom << u"%)";
-            return line.text();
+            return line;
         });
     }
     // The dominant plane is the one strictly above all three others; a shared
@@ -518,7 +514,7 @@ void planes(Reading &r, Steps steps)
             pl.dominant = p;
     }
     note(steps, [&] {
-        return pl.dominant < 0 ? QStringLiteral("No plane stands above the three others")
+        return pl.dominant < 0 ? StepLine(u"No plane stands above the three others")
                                : stepText(u"Strongest plane: %1", QLatin1StringView(planeInfo[pl.dominant].bands.name));
     });
 }
@@ -532,13 +528,15 @@ void pinnacles(Reading &r, Steps steps)
     note(steps, [&] { return stepText(u"Day %1, month %2, year %3", d, m, y); });
     auto reduce = [&](QStringView what, Number a, Number b) {
         const Number sum = add16(a, b);
-        QStringList local;
-        const Number value = ReduceNumber(sum, steps ? &local : nullptr);
-        note(steps, [&] {
-            return local.isEmpty()
-                       ? stepText(u"%1: %2 + %3 = %4, so %5", what, a, b, sum, value)
-                       : stepText(u"%1: %2 + %3 = %4; %5, so %6", what, a, b, sum, local.join(u"; "), value);
-        });
+        // The lines of the reduction go on the Pinnacle's own line.
+        const qsizetype first = steps ? steps->size() : 0;
+        const Number value = ReduceNumber(sum, steps);
+        if (steps) {
+            const StepLine reduction = steps->takeFrom(first, u"; ");
+            steps->append(reduction.isEmpty()
+                              ? stepText(u"%1: %2 + %3 = %4, so %5", what, a, b, sum, value)
+                              : stepText(u"%1: %2 + %3 = %4; %5, so %6", what, a, b, sum, reduction, value));
+        }
         return value;
     };
     const Number p1 = reduce(u"First, month and day", m, d);
@@ -620,12 +618,12 @@ void karmicLessons(Reading &r, Steps steps)
     note(steps, [&] { return stepText(u"Letters of each value in the name: %1", counts); });
     note(steps, [&] {
         if (r.missingLessons.isEmpty())
-            return QStringLiteral("Every value from 1 to 9 occurs: no Karmic Lesson");
+            return StepLine(u"Every value from 1 to 9 occurs: no Karmic Lesson");
         StepLine missing;
         missing << u"Missing, so Karmic Lessons: ";
         for (qsizetype i = 0; i < r.missingLessons.size(); ++i)
             missing << (i > 0 ? u", " : u"") << r.missingLessons[i];
-        return missing.text();
+        return missing;
     });
 }
 
@@ -650,12 +648,13 @@ void balance(Reading &r, Steps steps)
     // The digit sum is reduced, so totals of 11 and 22 give 2 and 4.
     if (total == 11 || total == 22)
         note(steps, [&] { return stepText(u"Balance keeps no master number: %1 is reduced", total); });
-    QStringList local;
-    r.balance = ReduceDigits(numberText(total), steps ? &local : nullptr);
-    if (total != 11 && total != 22)
-        noteLines(steps, local);
-    else
-        note(steps, [&] { return stepText(u"%1: %2 + %3 = %4", total, total / 10, total % 10, r.balance); });
+    // A master total shows its reduction in one line of its own.
+    const qsizetype first = steps ? steps->size() : 0;
+    r.balance = ReduceDigits(numberText(total), steps);
+    if (steps && (total == 11 || total == 22)) {
+        steps->truncate(first);
+        steps->append(stepText(u"%1: %2 + %3 = %4", total, total / 10, total % 10, r.balance));
+    }
 }
 
 void karmicDebt(Reading &r, Steps steps)
@@ -725,7 +724,7 @@ Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps)
             debt = sources[i];
     }
     if (steps) {
-        steps->append(shown.text());
+        steps->append(shown);
         note(steps, [&] {
             return debt == 0 ? QStringLiteral("None shows 13, 14, 16 or 19: no Karmic Debt (0)")
                              : QStringLiteral("The last source showing 13, 14, 16 or 19 gives the debt");
@@ -738,17 +737,14 @@ Number BridgeNumber(Number a, Number b, Steps steps)
 {
     const Number difference = abs16(sub16(a, b));
     // The digit sum first: a difference of 11 gives 2, of 22 gives 4.
-    QStringList local;
-    const Number result = ReduceDigits(numberText(difference), steps ? &local : nullptr);
-    if (steps) {
-        note(steps, [&] { return stepText(u"They differ by %1", difference); });
-        if (difference == 11 || difference == 22)
-            note(steps, [&] {
-                return stepText(u"A bridge keeps no master number: %1 + %2 = %3", difference / 10, difference % 10,
-                                result);
-            });
-        else
-            noteLines(steps, local);
+    note(steps, [&] { return stepText(u"They differ by %1", difference); });
+    // A master difference shows its reduction in one line of its own.
+    const qsizetype first = steps ? steps->size() : 0;
+    const Number result = ReduceDigits(numberText(difference), steps);
+    if (steps && (difference == 11 || difference == 22)) {
+        steps->truncate(first);
+        steps->append(
+            stepText(u"A bridge keeps no master number: %1 + %2 = %3", difference / 10, difference % 10, result));
     }
     return result;
 }
@@ -846,6 +842,8 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
     r.person = person;
     r.today = today;
     r.countedName = CountingText(person.JoinedName());
+    if (withWorking)
+        r.working.reserve(8192, 256);
 
     auto run = [&r, withWorking](NumberId id, const std::function<void(Reading &, Steps)> &compute,
                                  std::initializer_list<NumberId> madeOf = {}) {
@@ -855,9 +853,8 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
                 return;
             }
         }
-        QStringList *steps = withWorking ? &r.working[indexOf(id)] : nullptr;
-        if (steps)
-            steps->reserve(16);
+        Steps steps = withWorking ? &r.working : nullptr;
+        const qsizetype first = r.working.size();
         try {
             compute(r, steps);
             // The last line states the result, as the report does.
@@ -869,12 +866,13 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
                     line << u"none";
                 for (qsizetype i = 0; i < values.size(); ++i)
                     line << (i > 0 ? u", " : u"") << values[i];
-                return line.text();
+                return line;
             });
         } catch (const NumerologyError &error) {
             r.errors[indexOf(id)] = error;
             note(steps, [&] { return stepText(u"Error %1: %2", error.number(), error.description()); });
         }
+        r.workingRanges[indexOf(id)] = {first, r.working.size()};
     };
 
     using N = NumberId;

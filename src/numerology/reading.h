@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <utility>
 
 // The reading of one person on one day, computed once as numbers: every
 // value of every number, the totals later numbers are made of, and the
@@ -95,10 +96,18 @@ struct Reading {
     // A number whose arithmetic failed (a name too long to count, a date
     // text that is no number) keeps its error; numbers made from it share it.
     std::array<std::optional<NumerologyError>, kNumberCount> errors;
-    std::array<QStringList, kNumberCount> working;
+    // The working of every number, one number's lines after another's, and
+    // where each number's lines are.
+    StepLines working;
+    std::array<std::pair<qsizetype, qsizetype>, kNumberCount> workingRanges{};
 
     const std::optional<NumerologyError> &error(NumberId id) const { return errors[indexOf(id)]; }
-    const QStringList &workingOf(NumberId id) const { return working[indexOf(id)]; }
+    StepLines::Span workingLines(NumberId id) const
+    {
+        const auto &[from, to] = workingRanges[indexOf(id)];
+        return working.span(from, to);
+    }
+    QStringList workingOf(NumberId id) const { return workingLines(id).toList(); }
     // The number or numbers a report states, in its order.
     QList<int> values(NumberId id) const;
     // The first error in the order of the comprehensive reading.
