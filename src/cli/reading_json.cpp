@@ -141,18 +141,22 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
 {
     // Everything is measured first, so that the line is written in one
     // piece into bytes already there.
-    std::array<QString, kLabelCount> labels;
+    // The texts of the labels one after another, and where each ends.
+    StepLine labels;
+    std::array<qsizetype, kLabelCount> labelEnds{};
     qsizetype bound = 64 + (id ? jsonBound(*id) : 0) + (document ? jsonBound(*document) + 16 : 0);
-    for (const LabelInfo &label : labelTable()) {
-        QString &text = labels[size_t(indexOf(label.id))];
-        text = labelText(reading, label.id);
-        bound += qsizetype(std::strlen(label.objectName)) + jsonBound(text) + 4;
+    for (size_t k = 0; k < labelEnds.size(); ++k) {
+        const LabelInfo &label = labelTable()[k];
+        appendLabelText(labels, reading, label.id);
+        labelEnds[k] = labels.view().size();
+        bound += qsizetype(std::strlen(label.objectName)) + 6;
     }
-    std::array<QList<int>, kNumberCount> values;
+    bound += jsonBound(labels.view());
+    std::array<NumberValues, kNumberCount> values;
     for (int i = 0; i < kNumberCount; ++i) {
         const auto number = NumberId(i);
         const NumberInfo &info = numberInfo(number);
-        values[size_t(i)] = reading.values(number);
+        values[size_t(i)] = reading.numberValues(number);
         bound += 64 + qsizetype(std::strlen(info.key) + std::strlen(info.name)) + values[size_t(i)].size() * 12;
         const StepLines::Span working = reading.workingLines(number);
         bound += working.characters() * 6 + working.size() * 3;
@@ -168,13 +172,14 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
         to = writeJsonString(to, *id);
     }
     to = writeRaw(to, ",\"labels\":{");
-    for (const LabelInfo &label : labelTable()) {
-        if (label.id != labelTable().front().id)
+    for (size_t k = 0; k < labelEnds.size(); ++k) {
+        if (k > 0)
             *to++ = ',';
         *to++ = '"';
-        to = writeRaw(to, label.objectName);
+        to = writeRaw(to, labelTable()[k].objectName);
         to = writeRaw(to, "\":");
-        to = writeJsonString(to, labels[size_t(indexOf(label.id))]);
+        const qsizetype start = k == 0 ? 0 : labelEnds[k - 1];
+        to = writeJsonString(to, labels.view().sliced(start, labelEnds[k] - start));
     }
     to = writeRaw(to, "},\"numbers\":[");
     for (int i = 0; i < kNumberCount; ++i) {
@@ -187,7 +192,7 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
         to = writeRaw(to, "\",\"name\":\"");
         to = writeRaw(to, info.name);
         to = writeRaw(to, "\",\"values\":[");
-        const QList<int> &numbers = values[size_t(i)];
+        const NumberValues &numbers = values[size_t(i)];
         for (qsizetype v = 0; v < numbers.size(); ++v) {
             if (v > 0)
                 *to++ = ',';

@@ -250,7 +250,7 @@ Number NameValue(const QString &text, Steps steps)
     return total;
 }
 
-Number DigitSum(const QString &digits, Steps steps)
+Number DigitSum(QStringView digits, Steps steps)
 {
     Number total = 0;
     for (const QChar c : digits) {
@@ -311,7 +311,7 @@ Number MasterReduction(Number s, Steps steps)
     return FirstPlusLast(FirstPlusLast(s, steps), steps);
 }
 
-Number ReduceDigits(const QString &digits, Steps steps)
+Number ReduceDigits(QStringView digits, Steps steps)
 {
     return MasterReduction(DigitSum(digits, steps), steps);
 }
@@ -322,10 +322,10 @@ Number ReduceNumber(Number value, Steps steps)
         masterKept(value, steps);
         return value;
     }
-    return ReduceDigits(numberText(value), steps);
+    return ReduceDigits(DecimalText(value), steps);
 }
 
-Number ReduceDigitsOnce(const QString &digits, Steps steps)
+Number ReduceDigitsOnce(QStringView digits, Steps steps)
 {
     const Number s = DigitSum(digits, steps);
     if (s == 11 || s == 22) {

@@ -48,15 +48,15 @@ QString CountingText(const QString &text);
 Number NameValue(const QString &text, Steps steps = nullptr);
 // Sum of the characters read as decimal digits. A character that is not a
 // decimal digit raises 13 "Type mismatch".
-Number DigitSum(const QString &digits, Steps steps = nullptr);
+Number DigitSum(QStringView digits, Steps steps = nullptr);
 // One digit stays; otherwise first decimal digit plus last decimal digit.
 Number FirstPlusLast(Number value, Steps steps = nullptr);
 // Master reduction of a digit sum: 11 and 22 survive, else two
 // first-plus-last steps.
 Number MasterReduction(Number digitSum, Steps steps = nullptr);
-Number ReduceDigits(const QString &digits, Steps steps = nullptr);
+Number ReduceDigits(QStringView digits, Steps steps = nullptr);
 Number ReduceNumber(Number value, Steps steps = nullptr);
-Number ReduceDigitsOnce(const QString &digits, Steps steps = nullptr);
+Number ReduceDigitsOnce(QStringView digits, Steps steps = nullptr);
 // January..September 1..9, October..December 1..3 (also "1".."12"); else 0.
 Number MonthNumber(const QString &month);
 // The month names alone ("October" gives 1); number texts and anything else 0.
@@ -67,6 +67,30 @@ inline QString numberText(qint64 value)
 {
     return QString::number(value);
 }
+
+// The same kept in place, for the digits of a number the rules read once.
+class DecimalText
+{
+public:
+    explicit DecimalText(qint64 value)
+    {
+        const bool negative = value < 0;
+        quint64 rest = negative ? quint64(0) - quint64(value) : quint64(value);
+        do {
+            m_digits[--m_start] = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest > 0);
+        if (negative)
+            m_digits[--m_start] = u'-';
+    }
+    QStringView view() const { return QStringView(m_digits + m_start, kSize - m_start); }
+    operator QStringView() const { return view(); }
+
+private:
+    static constexpr qsizetype kSize = 24;
+    char16_t m_digits[kSize];
+    qsizetype m_start = kSize;
+};
 
 bool isTableLetter(QChar c);
 
@@ -116,18 +140,7 @@ public:
     }
     template <typename T, std::enable_if_t<isWholeNumber<T>, int> = 0> StepLine &operator<<(T value)
     {
-        char16_t digits[24];
-        int start = 24;
-        const bool negative = value < 0;
-        quint64 rest = negative ? quint64(0) - quint64(qint64(value)) : quint64(value);
-        do {
-            digits[--start] = char16_t(u'0' + rest % 10);
-            rest /= 10;
-        } while (rest > 0);
-        if (negative)
-            digits[--start] = u'-';
-        append(digits + start, 24 - start);
-        return *this;
+        return *this << DecimalText(qint64(value)).view();
     }
 
     bool isEmpty() const { return m_size == 0; }

@@ -1,6 +1,8 @@
 #include "reading.h"
 
+#include <QVarLengthArray>
 #include <functional>
+#include <span>
 
 namespace velor
 {
@@ -15,10 +17,10 @@ template <typename Line> void note(Steps steps, Line &&line)
         steps->append(line());
 }
 
-StepLine joinNumbers(const QList<Number> &values)
+StepLine joinNumbers(std::span<const Number> values)
 {
     StepLine text;
-    for (qsizetype i = 0; i < values.size(); ++i)
+    for (size_t i = 0; i < values.size(); ++i)
         text << (i > 0 ? u" + " : u"") << values[i];
     return text;
 }
@@ -96,14 +98,15 @@ void lifePath(Reading &r, Steps steps)
     const Number yearValue = FirstPlusLast(DigitSum(person.year, steps), steps);
     const Number total = add16(add16(dayValue, monthValue), yearValue);
     note(steps, [&] {
-        return stepText(u"Day, month and year: %1 = %2", joinNumbers({dayValue, monthValue, yearValue}), total);
+        return stepText(u"Day, month and year: %1 = %2", joinNumbers(std::array{dayValue, monthValue, yearValue}),
+                        total);
     });
     Number number;
     if (total == 11 || total == 22) {
         note(steps, [&] { return stepText(u"%1 is a master number and is kept", total); });
         number = total;
     } else {
-        number = FirstPlusLast(DigitSum(numberText(total), steps), steps);
+        number = FirstPlusLast(DigitSum(DecimalText(total), steps), steps);
     }
     r.lifePath = number;
     r.lifePathDaySum = d;
@@ -245,11 +248,15 @@ void todayUsed(const QDate &today, Steps steps)
     note(steps, [&] {
         // The date as YYYY-MM-DD, written out here: it goes into five
         // numbers of every reading.
-        if (today.year() < 1000 || today.year() > 9999)
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        today.getDate(&year, &month, &day);
+        if (year < 1000 || year > 9999)
             return stepText(u"Today is taken as %1", today.toString(Qt::ISODate));
         StepLine line;
-        line << u"Today is taken as " << today.year();
-        for (const int part : {today.month(), today.day()})
+        line << u"Today is taken as " << year;
+        for (const int part : {month, day})
             line << (part < 10 ? u"-0" : u"-") << part;
         return line;
     });
@@ -266,13 +273,13 @@ void personalYear(Reading &r, Steps steps)
     const Number sum = add16(dayValue, monthValue);
     note(steps, [&] { return stepText(u"Birth day and month: %1 + %2 = %3", dayValue, monthValue, sum); });
     const Number base = FirstPlusLast(sum, steps);
-    const Number yearValue = ReduceDigits(numberText(r.today.year()), steps);
+    const Number yearValue = ReduceDigits(DecimalText(r.today.year()), steps);
     const Number total = add16(yearValue, base);
     note(steps, [&] { return stepText(u"This year %1 + birth day and month %2 = %3", yearValue, base, total); });
-    r.personalYear = withoutMasters(ReduceDigits(numberText(total), steps), steps);
+    r.personalYear = withoutMasters(ReduceDigits(DecimalText(total), steps), steps);
 }
 
-Number cyclePart(QStringView what, const QString &digits, Steps steps)
+Number cyclePart(QStringView what, QStringView digits, Steps steps)
 {
     // The lines of the reduction go in brackets on the part's own line.
     const qsizetype first = steps ? steps->size() : 0;
@@ -292,20 +299,24 @@ Number personalCycle(const Reading &r, bool withDay, Steps steps)
 {
     const PersonProfile &person = r.person;
     todayUsed(r.today, steps);
-    QList<Number> parts;
+    QVarLengthArray<Number, 5> parts;
     parts.append(cyclePart(u"Birth day", TrimSpaces(person.day), steps));
     const Number month = MonthNumber(TrimSpaces(person.month));
     note(steps, [&] { return stepText(u"Birth month %1 counts %2", TrimSpaces(person.month), month); });
     parts.append(month);
+    int thisYear = 0;
+    int thisMonth = 0;
+    int today = 0;
+    r.today.getDate(&thisYear, &thisMonth, &today);
     if (withDay)
-        parts.append(cyclePart(u"Today's day", numberText(r.today.day()), steps));
-    parts.append(cyclePart(u"This month", numberText(r.today.month()), steps));
-    parts.append(cyclePart(u"This year", numberText(r.today.year()), steps));
+        parts.append(cyclePart(u"Today's day", DecimalText(today), steps));
+    parts.append(cyclePart(u"This month", DecimalText(thisMonth), steps));
+    parts.append(cyclePart(u"This year", DecimalText(thisYear), steps));
     Number sum = 0;
     for (const Number part : parts)
         sum = add16(sum, part);
     note(steps, [&] { return stepText(u"%1 = %2", joinNumbers(parts), sum); });
-    return withoutMasters(ReduceDigits(numberText(sum), steps), steps);
+    return withoutMasters(ReduceDigits(DecimalText(sum), steps), steps);
 }
 
 void personalMonth(Reading &r, Steps steps)
@@ -346,11 +357,9 @@ void lifePathPeriods(Reading &r, Steps steps)
     p.values[1] = cyclePart(u"Second period, ruled by the day:", TrimSpaces(person.day), steps);
     p.values[2] = cyclePart(u"Third period, ruled by the year:", year, steps);
     const Number sum = add16(add16(p.values[0], p.values[1]), p.values[2]);
-    note(steps, [&] {
-        return stepText(u"The three together: %1 = %2", joinNumbers({p.values[0], p.values[1], p.values[2]}), sum);
-    });
+    note(steps, [&] { return stepText(u"The three together: %1 = %2", joinNumbers(p.values), sum); });
     // Not the Life Path number: a sum of 11 gives 2 here.
-    p.tone = ReduceDigits(numberText(sum), steps);
+    p.tone = ReduceDigits(DecimalText(sum), steps);
     todayUsed(r.today, steps);
     // Only the years count: the age goes up on 1 January.
     p.age = sub16(r.today.year(), toNumber(year));
@@ -431,10 +440,10 @@ void essence(Reading &r, Steps steps)
     const Number last = transitValue(TrimSpaces(person.lastName), age, steps);
     const Number total = add16(add16(first, middle), last);
     note(steps, [&] {
-        return stepText(u"The letters in transit: %1 = %2", joinNumbers({first, middle, last}), total);
+        return stepText(u"The letters in transit: %1 = %2", joinNumbers(std::array{first, middle, last}), total);
     });
     r.essenceAge = age;
-    r.essence = ReduceDigits(numberText(total), steps);
+    r.essence = ReduceDigits(DecimalText(total), steps);
 }
 
 struct PlaneInfo {
@@ -650,7 +659,7 @@ void balance(Reading &r, Steps steps)
         note(steps, [&] { return stepText(u"Balance keeps no master number: %1 is reduced", total); });
     // A master total shows its reduction in one line of its own.
     const qsizetype first = steps ? steps->size() : 0;
-    r.balance = ReduceDigits(numberText(total), steps);
+    r.balance = ReduceDigits(DecimalText(total), steps);
     if (steps && (total == 11 || total == 22)) {
         steps->truncate(first);
         steps->append(stepText(u"%1: %2 + %3 = %4", total, total / 10, total % 10, r.balance));
@@ -699,12 +708,13 @@ void rationalThought(Reading &r, Steps steps)
 Number MaturityNumber(Number lifePath, Number destiny, Steps steps)
 {
     // The two numbers joined as text: a Life Path 11 counts 1 + 1.
-    const QString joined = numberText(lifePath) + numberText(destiny);
+    StepLine joined;
+    joined << lifePath << destiny;
     if (steps)
         note(steps, [&] {
             return stepText(u"Life Path %1 and Destiny %2, their digits together: %3", lifePath, destiny, joined);
         });
-    return ReduceDigitsOnce(joined, steps);
+    return ReduceDigitsOnce(joined.view(), steps);
 }
 
 Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps)
@@ -740,7 +750,7 @@ Number BridgeNumber(Number a, Number b, Steps steps)
     note(steps, [&] { return stepText(u"They differ by %1", difference); });
     // A master difference shows its reduction in one line of its own.
     const qsizetype first = steps ? steps->size() : 0;
-    const Number result = ReduceDigits(numberText(difference), steps);
+    const Number result = ReduceDigits(DecimalText(difference), steps);
     if (steps && (difference == 11 || difference == 22)) {
         steps->truncate(first);
         steps->append(
@@ -776,7 +786,7 @@ PinnacleAges PinnacleAgesOf(Number lifePath)
     return ages;
 }
 
-QList<int> Reading::values(NumberId id) const
+NumberValues Reading::numberValues(NumberId id) const
 {
     switch (id) {
     case NumberId::LifePath:
@@ -800,7 +810,7 @@ QList<int> Reading::values(NumberId id) const
     case NumberId::LifePathPeriods:
         return {periods.current, periods.values[0], periods.values[1], periods.values[2]};
     case NumberId::Maturity:
-        return maturityKnown ? QList<int>{maturity} : QList<int>{};
+        return maturityKnown ? NumberValues{maturity} : NumberValues{};
     case NumberId::Essence:
         return {essence};
     case NumberId::PlanesOfExpression:
@@ -809,12 +819,16 @@ QList<int> Reading::values(NumberId id) const
         return {pinnacles[0], pinnacles[1], pinnacles[2], pinnacles[3]};
     case NumberId::HiddenPassion:
         return {hiddenPassion};
-    case NumberId::KarmicLessons:
-        return missingLessons;
+    case NumberId::KarmicLessons: {
+        NumberValues lessons;
+        for (const int value : missingLessons)
+            lessons.append(value);
+        return lessons;
+    }
     case NumberId::Balance:
         return {balance};
     case NumberId::KarmicDebt:
-        return karmicDebt == 0 ? QList<int>{} : QList<int>{karmicDebt};
+        return karmicDebt == 0 ? NumberValues{} : NumberValues{karmicDebt};
     case NumberId::SubconsciousSelf:
         return {subconsciousSelf};
     case NumberId::LEBridge:
@@ -861,7 +875,7 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
             note(steps, [&] {
                 StepLine line;
                 line << QLatin1StringView(numberInfo(id).name) << u": ";
-                const QList<int> values = r.values(id);
+                const NumberValues values = r.numberValues(id);
                 if (values.isEmpty())
                     line << u"none";
                 for (qsizetype i = 0; i < values.size(); ++i)

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -54,6 +55,29 @@ struct PinnacleAges {
     Number row = 0;            // that row, 1..9
     std::array<int, 4> from{}; // first age of each span
     std::array<int, 3> to{};   // last age of the first three; the fourth runs on
+};
+
+// The number or numbers a report states for one of the numbers: at most
+// nine (the Karmic Lessons of a name without a letter), kept in place.
+class NumberValues
+{
+public:
+    NumberValues(std::initializer_list<int> values = {})
+    {
+        for (const int value : values)
+            append(value);
+    }
+    void append(int value) { m_values[size_t(m_size++)] = value; }
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    int operator[](qsizetype i) const { return m_values[size_t(i)]; }
+    const int *begin() const { return m_values.data(); }
+    const int *end() const { return m_values.data() + m_size; }
+
+private:
+    std::array<int, 9> m_values{};
+    qsizetype m_size = 0;
 };
 
 struct Reading {
@@ -109,7 +133,12 @@ struct Reading {
     }
     QStringList workingOf(NumberId id) const { return workingLines(id).toList(); }
     // The number or numbers a report states, in its order.
-    QList<int> values(NumberId id) const;
+    NumberValues numberValues(NumberId id) const;
+    QList<int> values(NumberId id) const
+    {
+        const NumberValues stated = numberValues(id);
+        return QList<int>(stated.begin(), stated.end());
+    }
     // The first error in the order of the comprehensive reading.
     std::optional<NumerologyError> firstError() const;
 };

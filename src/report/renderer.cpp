@@ -572,61 +572,86 @@ QString planeRatingText(PlaneRating rating)
     return QStringLiteral("Weak");
 }
 
-QString labelText(const Reading &r, LabelId id)
+void appendLabelText(StepLine &line, const Reading &r, LabelId id)
 {
     switch (id) {
     case LabelId::LifePath:
-        return numberText(r.lifePath);
+        line << r.lifePath;
+        return;
     case LabelId::Destiny:
-        return numberText(r.destiny);
+        line << r.destiny;
+        return;
     case LabelId::SoulUrge:
-        return numberText(r.soulUrge);
+        line << r.soulUrge;
+        return;
     case LabelId::InnerDreams:
-        return numberText(r.innerDreams);
+        line << r.innerDreams;
+        return;
     case LabelId::Birthday:
         // The day as typed, trimmed.
-        return r.birthdayText;
-    case LabelId::Challenge: {
-        QStringList parts;
-        for (const Number value : r.challenges)
-            parts.append(numberText(value));
-        return parts.join(QLatin1Char(' '));
-    }
+        line << r.birthdayText;
+        return;
+    case LabelId::Challenge:
+        for (size_t i = 0; i < r.challenges.size(); ++i) {
+            if (i > 0)
+                line << QLatin1Char(' ');
+            line << r.challenges[i];
+        }
+        return;
     case LabelId::PersonalYear:
-        return QStringLiteral("Your Personal Year is: ") + numberText(r.personalYear);
+        line << u"Your Personal Year is: " << r.personalYear;
+        return;
     case LabelId::Maturity:
-        return r.maturityKnown ? numberText(r.maturity) : QString::fromLatin1(labelInfo(id).caption);
-    case LabelId::PersonalAspects: {
-        QStringList parts;
-        for (int p = 0; p < Planes::Count; ++p)
-            parts << numberText(r.planes.percent[p]) << planeRating(p, r.planes.percent[p]);
-        return parts.join(QLatin1Char(' '));
-    }
+        if (r.maturityKnown)
+            line << r.maturity;
+        else
+            line << QLatin1StringView(labelInfo(id).caption);
+        return;
+    case LabelId::PersonalAspects:
+        for (int p = 0; p < Planes::Count; ++p) {
+            if (p > 0)
+                line << QLatin1Char(' ');
+            line << r.planes.percent[p] << QLatin1Char(' ') << planeRating(p, r.planes.percent[p]);
+        }
+        return;
     case LabelId::HiddenPassion:
-        return numberText(r.hiddenPassion);
-    case LabelId::KarmicLessons: {
-        QString list;
+        line << r.hiddenPassion;
+        return;
+    case LabelId::KarmicLessons:
         for (const int value : r.missingLessons)
-            list += QLatin1Char(' ') + numberText(value);
-        return list;
-    }
+            line << QLatin1Char(' ') << value;
+        return;
     case LabelId::KarmicDebt:
-        return numberText(r.karmicDebt);
+        line << r.karmicDebt;
+        return;
     case LabelId::Balance:
-        return numberText(r.balance);
+        line << r.balance;
+        return;
     case LabelId::SubconsciousSelf:
-        return numberText(r.subconsciousSelf);
+        line << r.subconsciousSelf;
+        return;
     case LabelId::RationalThought:
         // The label carries the interpretation after the number.
-        return numberText(r.rationalThought) + QLatin1Char(' ') + text("RationalThought", r.rationalThought);
+        line << r.rationalThought << QLatin1Char(' ') << text("RationalThought", r.rationalThought);
+        return;
     case LabelId::LEBridge:
-        return numberText(r.leBridge);
+        line << r.leBridge;
+        return;
     case LabelId::HPBridge:
-        return numberText(r.hpBridge);
+        line << r.hpBridge;
+        return;
     default:
         // Labels no number writes keep their captions.
-        return QString::fromLatin1(labelInfo(id).caption);
+        line << QLatin1StringView(labelInfo(id).caption);
+        return;
     }
+}
+
+QString labelText(const Reading &r, LabelId id)
+{
+    StepLine line;
+    appendLabelText(line, r, id);
+    return line.text();
 }
 
 } // namespace velor

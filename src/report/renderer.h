@@ -39,5 +39,7 @@ QString planeRatingText(PlaneRating rating);
 
 // The text a result label shows once its number is computed.
 QString labelText(const Reading &reading, LabelId id);
+// The same, added to line.
+void appendLabelText(StepLine &line, const Reading &reading, LabelId id);
 
 } // namespace velor
