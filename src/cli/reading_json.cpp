@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstring>
+#include <string_view>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 namespace velor::cli
 {
+
+using namespace std::string_view_literals;
 
 namespace
 {
@@ -104,11 +107,10 @@ char *writeJsonString(char *to, QStringView text)
     return to;
 }
 
-char *writeRaw(char *to, const char *text)
+char *writeRaw(char *to, std::string_view text)
 {
-    const size_t size = std::strlen(text);
-    std::memcpy(to, text, size);
-    return to + size;
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
 }
 
 char *writeNumber(char *to, qint64 value)
@@ -165,54 +167,54 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
     const qsizetype start = out.size();
     out.resize(start + bound);
     char *to = out.data() + start;
-    to = writeRaw(to, "{\"line\":");
+    to = writeRaw(to, "{\"line\":"sv);
     to = writeNumber(to, line);
     if (id) {
-        to = writeRaw(to, ",\"id\":");
+        to = writeRaw(to, ",\"id\":"sv);
         to = writeJsonString(to, *id);
     }
-    to = writeRaw(to, ",\"labels\":{");
+    to = writeRaw(to, ",\"labels\":{"sv);
     for (size_t k = 0; k < labelEnds.size(); ++k) {
         if (k > 0)
             *to++ = ',';
         *to++ = '"';
         to = writeRaw(to, labelTable()[k].objectName);
-        to = writeRaw(to, "\":");
+        to = writeRaw(to, "\":"sv);
         const qsizetype start = k == 0 ? 0 : labelEnds[k - 1];
         to = writeJsonString(to, labels.view().sliced(start, labelEnds[k] - start));
     }
-    to = writeRaw(to, "},\"numbers\":[");
+    to = writeRaw(to, "},\"numbers\":["sv);
     for (int i = 0; i < kNumberCount; ++i) {
         const auto number = NumberId(i);
         const NumberInfo &info = numberInfo(number);
         if (i > 0)
             *to++ = ',';
-        to = writeRaw(to, "{\"id\":\"");
+        to = writeRaw(to, "{\"id\":\""sv);
         to = writeRaw(to, info.key);
-        to = writeRaw(to, "\",\"name\":\"");
+        to = writeRaw(to, "\",\"name\":\""sv);
         to = writeRaw(to, info.name);
-        to = writeRaw(to, "\",\"values\":[");
+        to = writeRaw(to, "\",\"values\":["sv);
         const NumberValues &numbers = values[size_t(i)];
         for (qsizetype v = 0; v < numbers.size(); ++v) {
             if (v > 0)
                 *to++ = ',';
             to = writeNumber(to, numbers[v]);
         }
-        to = writeRaw(to, "],\"working\":[");
+        to = writeRaw(to, "],\"working\":["sv);
         const StepLines::Span working = reading.workingLines(number);
         for (qsizetype s = 0; s < working.size(); ++s) {
             if (s > 0)
                 *to++ = ',';
             to = writeJsonString(to, working[s]);
         }
-        to = writeRaw(to, "]}");
+        to = writeRaw(to, "]}"sv);
     }
     *to++ = ']';
     if (document) {
-        to = writeRaw(to, ",\"document\":");
+        to = writeRaw(to, ",\"document\":"sv);
         to = writeJsonString(to, *document);
     }
-    to = writeRaw(to, "}\n");
+    to = writeRaw(to, "}\n"sv);
     out.resize(to - out.constData());
 }
 

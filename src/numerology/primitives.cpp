@@ -7,9 +7,12 @@
 #include <atomic>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace velor
 {
+
+using namespace std::string_view_literals;
 
 Number checked16(qint64 value)
 {
@@ -238,7 +241,7 @@ Number NameValue(const QString &text, Steps steps)
         const Number value = LetterValue(c);
         total = add16(total, value);
         if (steps && value > 0)
-            line << (terms++ > 0 ? u" + " : u"") << c << QLatin1Char(' ') << value;
+            line << (terms++ > 0 ? u" + "sv : u""sv) << c << QLatin1Char(' ') << value;
     }
     if (steps) {
         if (terms == 0)
@@ -263,7 +266,7 @@ Number DigitSum(QStringView digits, Steps steps)
         StepLine line;
         line << digits << u": digits ";
         for (qsizetype i = 0; i < digits.size(); ++i)
-            line << (i > 0 ? u" + " : u"") << digits[i];
+            line << (i > 0 ? u" + "sv : u""sv) << digits[i];
         line << u" = " << total;
         steps->append(line);
     }
@@ -286,7 +289,7 @@ Number FirstPlusLast(Number value, Steps steps)
     const Number result = add16(first, last);
     if (steps) {
         StepLine line;
-        line << value << (digits == 2 ? u": " : u": first and last digits ") << first << u" + " << last << u" = "
+        line << value << (digits == 2 ? u": "sv : u": first and last digits "sv) << first << u" + " << last << u" = "
              << result;
         steps->append(line);
     }
@@ -346,6 +349,16 @@ const QStringList &monthNames()
         QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
     return names;
 }
+// The place of a month name in the year, or -1.
+int monthIndex(QStringView month)
+{
+    const QStringList &names = monthNames();
+    for (int i = 0; i < 12; ++i) {
+        if (names[i].size() == month.size() && names[i] == month)
+            return i;
+    }
+    return -1;
+}
 Number monthIndexValue(int index)
 {
     return static_cast<Number>(index < 9 ? index + 1 : index - 8);
@@ -354,13 +367,13 @@ Number monthIndexValue(int index)
 
 Number MonthNameValue(const QString &month)
 {
-    const int index = monthNames().indexOf(month);
+    const int index = monthIndex(month);
     return index < 0 ? 0 : monthIndexValue(index);
 }
 
 Number MonthNumber(const QString &month)
 {
-    const int index = monthNames().indexOf(month);
+    const int index = monthIndex(month);
     if (index >= 0)
         return monthIndexValue(index);
     for (int i = 0; i < 12; ++i) {

@@ -3,9 +3,12 @@
 #include <QVarLengthArray>
 #include <functional>
 #include <span>
+#include <string_view>
 
 namespace velor
 {
+
+using namespace std::string_view_literals;
 
 namespace
 {
@@ -21,7 +24,7 @@ StepLine joinNumbers(std::span<const Number> values)
 {
     StepLine text;
     for (size_t i = 0; i < values.size(); ++i)
-        text << (i > 0 ? u" + " : u"") << values[i];
+        text << (i > 0 ? u" + "sv : u""sv) << values[i];
     return text;
 }
 
@@ -76,7 +79,7 @@ struct Terms {
     void add(QChar letter, Number value)
     {
         if (recorded)
-            text << (count++ > 0 ? u" + " : u"") << letter << QLatin1Char(' ') << value;
+            text << (count++ > 0 ? u" + "sv : u""sv) << letter << QLatin1Char(' ') << value;
     }
     bool recorded;
     int count = 0;
@@ -122,7 +125,7 @@ void destiny(Reading &r, Steps steps)
         if (!steps || TrimSpaces(*name).isEmpty())
             continue;
         noteMarks(*name, steps);
-        parts << (partCount++ > 0 ? u" + " : u"") << NameValue(TrimSpaces(*name), steps);
+        parts << (partCount++ > 0 ? u" + "sv : u""sv) << NameValue(TrimSpaces(*name), steps);
     }
     const Number total = add16(add16(NameValue(TrimSpaces(person.firstName)), NameValue(TrimSpaces(person.middleName))),
                                NameValue(TrimSpaces(person.lastName)));
@@ -257,7 +260,7 @@ void todayUsed(const QDate &today, Steps steps)
         StepLine line;
         line << u"Today is taken as " << year;
         for (const int part : {month, day})
-            line << (part < 10 ? u"-0" : u"-") << part;
+            line << (part < 10 ? u"-0"sv : u"-"sv) << part;
         return line;
     });
 }
@@ -499,12 +502,12 @@ void planes(Reading &r, Steps steps)
             StepLine line;
             line << QLatin1StringView(planeInfo[p].bands.name) << u" (";
             for (const char *l = planeInfo[p].letters; *l; ++l)
-                line << (l == planeInfo[p].letters ? u"" : u" ") << QLatin1Char(*l);
+                line << (l == planeInfo[p].letters ? u""sv : u" "sv) << QLatin1Char(*l);
             line << u"): ";
             if (letters[p].isEmpty())
                 line << u"none";
             for (qsizetype i = 0; i < letters[p].size(); ++i)
-                line << (i > 0 ? u" " : u"") << letters[p][i];
+                line << (i > 0 ? u" "sv : u""sv) << letters[p][i];
             line << u", " << pl.counts[p] << u" x 100 / " << pl.length << u" = " << percent << u"%, "
                  << QLatin1StringView(band) << u" (Average from " << planeInfo[p].bands.averageFrom
                  << u"%, Strong from " << planeInfo[p].bands.strongFrom << u"%)";
@@ -587,7 +590,7 @@ void hiddenPassion(Reading &r, Steps steps)
         if (!isTableLetter(c))
             continue;
         if (steps && !listed[c.unicode() - 'A']) {
-            seen << (seen.isEmpty() ? u"" : u", ") << c << QLatin1Char(' ') << counts[c.unicode() - 'A'];
+            seen << (seen.isEmpty() ? u""sv : u", "sv) << c << QLatin1Char(' ') << counts[c.unicode() - 'A'];
             listed[c.unicode() - 'A'] = true;
         }
         if (counts[c.unicode() - 'A'] > best) {
@@ -620,7 +623,7 @@ void karmicLessons(Reading &r, Steps steps)
     StepLine counts;
     for (int value = 1; value <= 9; ++value) {
         if (steps)
-            counts << (value > 1 ? u", " : u"") << value << u": " << r.valueCounts[value];
+            counts << (value > 1 ? u", "sv : u""sv) << value << u": " << r.valueCounts[value];
         if (r.valueCounts[value] == 0)
             r.missingLessons.append(value);
     }
@@ -631,7 +634,7 @@ void karmicLessons(Reading &r, Steps steps)
         StepLine missing;
         missing << u"Missing, so Karmic Lessons: ";
         for (qsizetype i = 0; i < r.missingLessons.size(); ++i)
-            missing << (i > 0 ? u", " : u"") << r.missingLessons[i];
+            missing << (i > 0 ? u", "sv : u""sv) << r.missingLessons[i];
         return missing;
     });
 }
@@ -727,8 +730,8 @@ Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps)
     Number debt = 0;
     for (int i = 0; i < 5; ++i) {
         if (steps) {
-            shown << (i == 0 ? u"The sources: " : u", ") << QLatin1StringView(names[i]) << QLatin1Char(' ')
-                  << sources[i] << (isDebt(sources[i]) ? u" (debt)" : u"");
+            shown << (i == 0 ? u"The sources: "sv : u", "sv) << QLatin1StringView(names[i]) << QLatin1Char(' ')
+                  << sources[i] << (isDebt(sources[i]) ? u" (debt)"sv : u""sv);
         }
         if (isDebt(sources[i]))
             debt = sources[i];
@@ -879,7 +882,7 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
                 if (values.isEmpty())
                     line << u"none";
                 for (qsizetype i = 0; i < values.size(); ++i)
-                    line << (i > 0 ? u", " : u"") << values[i];
+                    line << (i > 0 ? u", "sv : u""sv) << values[i];
                 return line;
             });
         } catch (const NumerologyError &error) {
