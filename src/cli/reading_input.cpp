@@ -2,6 +2,8 @@
 
 #include "numerology/entry.h"
 
+#include <QHash>
+
 namespace velor::cli
 {
 
@@ -23,16 +25,29 @@ QString monthFromText(const QString &text)
     return number >= 1 && number <= 12 ? months[number - 1] : QString();
 }
 
+namespace
+{
+// Each entry of a list with its first place.
+QHash<QString, int> placesOf(const QStringList &list)
+{
+    QHash<QString, int> places;
+    for (int i = int(list.size()) - 1; i >= 0; --i)
+        places.insert(list[i], i);
+    return places;
+}
+} // namespace
+
 std::variant<PersonProfile, QString> personFrom(const PersonTexts &texts)
 {
-    // Only entries of their lists are selected, as on the form.
-    auto pick = [](const QStringList &list, const QString &text, int &index) {
-        index = list.indexOf(text);
+    // Only entries of their lists are selected, as on the form; each list
+    // is looked up by its entries' places, made once.
+    auto pick = [](const QHash<QString, int> &places, const QString &text, int &index) {
+        index = places.value(text, -1);
         return index < 0 ? QString() : text;
     };
-    static const QStringList days = entry::dayTexts();
-    static const QStringList months = entry::monthTexts();
-    static const QStringList years = entry::yearTexts();
+    static const QHash<QString, int> days = placesOf(entry::dayTexts());
+    static const QHash<QString, int> months = placesOf(entry::monthTexts());
+    static const QHash<QString, int> years = placesOf(entry::yearTexts());
     entry::Entry entry;
     entry.firstName = entry::typedText(texts.first);
     entry.lastName = entry::typedText(texts.last);

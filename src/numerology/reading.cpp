@@ -54,22 +54,28 @@ bool isPlainAscii(const QString &text)
     return true;
 }
 
-void noteMarks(const QString &typed, Steps steps)
+// Notes how a text with marks is counted: counted is CountingText(typed).
+void noteMarks(const QString &typed, const QString &counted, Steps steps)
 {
-    if (!steps || isPlainAscii(typed))
-        return;
-    if (CountingText(typed) != typed)
+    if (counted != typed)
         note(steps, [&] {
             return stepText(u"Letters with marks count as their base letters: %1 is counted as %2", TrimSpaces(typed),
-                            TrimSpaces(CountingText(typed)));
+                            TrimSpaces(counted));
         });
 }
 
-// The same for the joined names.
-void noteNameMarks(const PersonProfile &person, Steps steps)
+void noteMarks(const QString &typed, Steps steps)
 {
+    if (steps && !isPlainAscii(typed))
+        noteMarks(typed, CountingText(typed), steps);
+}
+
+// The same for the joined names, counted once for the reading.
+void noteNameMarks(const Reading &r, Steps steps)
+{
+    const PersonProfile &person = r.person;
     if (steps && !(isPlainAscii(person.firstName) && isPlainAscii(person.middleName) && isPlainAscii(person.lastName)))
-        noteMarks(person.JoinedName(), steps);
+        noteMarks(person.JoinedName(), r.countedName, steps);
 }
 
 // Letters with their values, "J 1 + O 6 + H 8", made only when the working
@@ -158,7 +164,7 @@ void soulUrge(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteNameMarks(r.person, steps);
+        noteNameMarks(r, steps);
     Number total = 0;
     Terms terms(steps);
     for (const QChar c : name) {
@@ -196,7 +202,7 @@ void innerDreams(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteNameMarks(r.person, steps);
+        noteNameMarks(r, steps);
     // Every consonant by its letter value; Y is always a consonant here.
     Number total = 0;
     Terms terms(steps);
@@ -478,9 +484,9 @@ void planes(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteNameMarks(r.person, steps);
+        noteNameMarks(r, steps);
     Planes &pl = r.planes;
-    std::array<QString, Planes::Count> letters;
+    std::array<StepLine, Planes::Count> letters;
     // Every character counts in the length; only letters belong to a plane.
     for (const QChar c : name) {
         pl.length = add16(pl.length, 1);
@@ -488,7 +494,7 @@ void planes(Reading &r, Steps steps)
         if (p >= 0) {
             pl.counts[p] = add16(pl.counts[p], 1);
             if (steps)
-                letters[p] += c;
+                letters[p] << c;
         }
     }
     note(steps, [&] { return stepText(u"%1 characters in the name", pl.length); });
@@ -506,8 +512,9 @@ void planes(Reading &r, Steps steps)
             line << u"): ";
             if (letters[p].isEmpty())
                 line << u"none";
-            for (qsizetype i = 0; i < letters[p].size(); ++i)
-                line << (i > 0 ? u" "sv : u""sv) << letters[p][i];
+            const QStringView inPlane = letters[p].view();
+            for (qsizetype i = 0; i < inPlane.size(); ++i)
+                line << (i > 0 ? u" "sv : u""sv) << inPlane[i];
             line << u", " << pl.counts[p] << u" x 100 / " << pl.length << u" = " << percent << u"%, "
                  << QLatin1StringView(band) << u" (Average from " << planeInfo[p].bands.averageFrom
                  << u"%, Strong from " << planeInfo[p].bands.strongFrom << u"%)";
@@ -568,7 +575,7 @@ void hiddenPassion(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteNameMarks(r.person, steps);
+        noteNameMarks(r, steps);
     // Only letters of the table take part. The most frequent letter wins;
     // among equally frequent letters the one that appears first. A name
     // without a table letter gives 0.
@@ -615,7 +622,7 @@ void karmicLessons(Reading &r, Steps steps)
 {
     const QString &name = r.countedName;
     if (steps)
-        noteNameMarks(r.person, steps);
+        noteNameMarks(r, steps);
     for (const QChar c : name) {
         if (isTableLetter(c))
             ++r.valueCounts[LetterValue(c)];
