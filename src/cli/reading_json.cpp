@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -129,6 +130,32 @@ char *writeNumber(char *to, qint64 value)
     return to + (sizeof digits - size_t(at));
 }
 
+// The parts of a line that are the same in every line, made once: each
+// label's name and each number's id and name, as members.
+struct FixedParts {
+    std::array<std::string, kLabelCount> labels;   // "lblLifePath":
+    std::array<std::string, kNumberCount> numbers; // {"id":"lifePath","name":"Life Path","values":[
+    qsizetype size = 0;                            // of all of them together
+};
+
+const FixedParts &fixedParts()
+{
+    static const FixedParts parts = [] {
+        FixedParts made;
+        for (size_t k = 0; k < made.labels.size(); ++k) {
+            made.labels[k] = std::string("\"") + labelTable()[k].objectName + "\":";
+            made.size += qsizetype(made.labels[k].size());
+        }
+        for (size_t i = 0; i < made.numbers.size(); ++i) {
+            const NumberInfo &info = numberInfo(NumberId(i));
+            made.numbers[i] = std::string("{\"id\":\"") + info.key + "\",\"name\":\"" + info.name + "\",\"values\":[";
+            made.size += qsizetype(made.numbers[i].size());
+        }
+        return made;
+    }();
+    return parts;
+}
+
 } // namespace
 
 void appendJsonString(QByteArray &out, QStringView text)
@@ -143,25 +170,23 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
 {
     // Everything is measured first, so that the line is written in one
     // piece into bytes already there.
+    const FixedParts &fixed = fixedParts();
+    qsizetype bound = 64 + fixed.size + (id ? jsonBound(*id) : 0) + (document ? jsonBound(*document) + 16 : 0);
     // The texts of the labels one after another, and where each ends.
     StepLine labels;
     std::array<qsizetype, kLabelCount> labelEnds{};
-    qsizetype bound = 64 + (id ? jsonBound(*id) : 0) + (document ? jsonBound(*document) + 16 : 0);
     for (size_t k = 0; k < labelEnds.size(); ++k) {
-        const LabelInfo &label = labelTable()[k];
-        appendLabelText(labels, reading, label.id);
+        appendLabelText(labels, reading, labelTable()[k].id);
         labelEnds[k] = labels.view().size();
-        bound += qsizetype(std::strlen(label.objectName)) + 6;
+        bound += 3;
     }
     bound += jsonBound(labels.view());
     std::array<NumberValues, kNumberCount> values;
     for (int i = 0; i < kNumberCount; ++i) {
         const auto number = NumberId(i);
-        const NumberInfo &info = numberInfo(number);
         values[size_t(i)] = reading.numberValues(number);
-        bound += 64 + qsizetype(std::strlen(info.key) + std::strlen(info.name)) + values[size_t(i)].size() * 12;
         const StepLines::Span working = reading.workingLines(number);
-        bound += working.characters() * 6 + working.size() * 3;
+        bound += 32 + values[size_t(i)].size() * 12 + working.characters() * 6 + working.size() * 3;
     }
 
     const qsizetype start = out.size();
@@ -177,23 +202,15 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
     for (size_t k = 0; k < labelEnds.size(); ++k) {
         if (k > 0)
             *to++ = ',';
-        *to++ = '"';
-        to = writeRaw(to, labelTable()[k].objectName);
-        to = writeRaw(to, "\":"sv);
+        to = writeRaw(to, fixed.labels[k]);
         const qsizetype start = k == 0 ? 0 : labelEnds[k - 1];
         to = writeJsonString(to, labels.view().sliced(start, labelEnds[k] - start));
     }
     to = writeRaw(to, "},\"numbers\":["sv);
     for (int i = 0; i < kNumberCount; ++i) {
-        const auto number = NumberId(i);
-        const NumberInfo &info = numberInfo(number);
         if (i > 0)
             *to++ = ',';
-        to = writeRaw(to, "{\"id\":\""sv);
-        to = writeRaw(to, info.key);
-        to = writeRaw(to, "\",\"name\":\""sv);
-        to = writeRaw(to, info.name);
-        to = writeRaw(to, "\",\"values\":["sv);
+        to = writeRaw(to, fixed.numbers[size_t(i)]);
         const NumberValues &numbers = values[size_t(i)];
         for (qsizetype v = 0; v < numbers.size(); ++v) {
             if (v > 0)
@@ -201,7 +218,7 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
             to = writeNumber(to, numbers[v]);
         }
         to = writeRaw(to, "],\"working\":["sv);
-        const StepLines::Span working = reading.workingLines(number);
+        const StepLines::Span working = reading.workingLines(NumberId(i));
         for (qsizetype s = 0; s < working.size(); ++s) {
             if (s > 0)
                 *to++ = ',';

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace velor
 {
@@ -63,6 +66,25 @@ Number toNumber(const QString &text)
     return checked16(negative ? -value : value);
 }
 
+namespace
+{
+// The first "%" in from..end, or end.
+const char16_t *findPercent(const char16_t *from, const char16_t *end)
+{
+#ifdef __SSE2__
+    // Eight characters at a time while there are eight.
+    for (; end - from >= 8; from += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(x, _mm_set1_epi16('%'))))
+            return from + __builtin_ctz(unsigned(found)) / 2;
+    }
+#endif
+    while (from < end && *from != u'%')
+        ++from;
+    return from;
+}
+} // namespace
+
 StepLine stepText(QStringView pattern, std::initializer_list<StepArgument> arguments)
 {
     StepLine line;
@@ -70,9 +92,9 @@ StepLine stepText(QStringView pattern, std::initializer_list<StepArgument> argum
     const char16_t *const from = pattern.utf16();
     qsizetype start = 0;
     for (qsizetype i = 0; i + 1 < count; ++i) {
-        if (const char16_t *percent = std::char_traits<char16_t>::find(from + i, size_t(count - 1 - i), u'%'))
-            i = percent - from;
-        else
+        // A "%" in the last place has nothing after it.
+        i = findPercent(from + i, from + count - 1) - from;
+        if (i + 1 >= count)
             break;
         // "%1".."%9" for which there is an argument; a "%" before anything
         // else stays as it is.

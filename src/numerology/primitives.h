@@ -76,10 +76,14 @@ public:
     {
         const bool negative = value < 0;
         quint64 rest = negative ? quint64(0) - quint64(value) : quint64(value);
-        do {
+        // In 32 bits once it fits, as the numbers here nearly always do.
+        for (; rest > 0xFFFFFFFFu; rest /= 10)
             m_digits[--m_start] = char16_t(u'0' + rest % 10);
-            rest /= 10;
-        } while (rest > 0);
+        quint32 small = quint32(rest);
+        do {
+            m_digits[--m_start] = char16_t(u'0' + small % 10);
+            small /= 10;
+        } while (small > 0);
         if (negative)
             m_digits[--m_start] = u'-';
     }
