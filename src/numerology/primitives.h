@@ -129,6 +129,12 @@ public:
         return *this;
     }
     StepLine &operator<<(const QString &text) { return *this << QStringView(text); }
+    // A literal: its length is known when compiled.
+    template <size_t N> StepLine &operator<<(const char16_t (&literal)[N])
+    {
+        append(literal, qsizetype(N) - 1);
+        return *this;
+    }
     StepLine &operator<<(QLatin1StringView text)
     {
         reserve(text.size());
@@ -155,7 +161,15 @@ private:
     void append(const char16_t *from, qsizetype count)
     {
         reserve(count);
-        std::memcpy(m_data + m_size, from, size_t(count) * sizeof(char16_t));
+        // Most pieces are a few characters, copied here rather than by a
+        // call.
+        char16_t *const to = m_data + m_size;
+        if (count <= 8) {
+            for (qsizetype i = 0; i < count; ++i)
+                to[i] = from[i];
+        } else {
+            std::memcpy(to, from, size_t(count) * sizeof(char16_t));
+        }
         m_size += count;
     }
     void reserve(qsizetype more)
@@ -260,9 +274,10 @@ struct StepArgument {
 // The pattern with %1 to %9 replaced by the arguments, as QString::arg()
 // gives them one after another.
 StepLine stepText(QStringView pattern, std::initializer_list<StepArgument> arguments);
-template <typename... Arguments> StepLine stepText(QStringView pattern, const Arguments &...arguments)
+template <size_t N, typename... Arguments>
+StepLine stepText(const char16_t (&pattern)[N], const Arguments &...arguments)
 {
-    return stepText(pattern, {StepArgument(arguments)...});
+    return stepText(QStringView(pattern, qsizetype(N) - 1), {StepArgument(arguments)...});
 }
 
 } // namespace velor
