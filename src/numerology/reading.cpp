@@ -467,17 +467,20 @@ constexpr std::array<PlaneInfo, Planes::Count> planeInfo = {{
     {{"Intuitive", 12, 18}, "CFKQUVY"},
 }};
 
+// The plane of each letter A to Z, or -1.
+constexpr std::array<int, 26> planeOfLetter = [] {
+    std::array<int, 26> planes{};
+    planes.fill(-1);
+    for (int p = Planes::Count - 1; p >= 0; --p) {
+        for (const char *l = planeInfo[size_t(p)].letters; *l; ++l)
+            planes[size_t(*l - 'A')] = p;
+    }
+    return planes;
+}();
+
 int planeOf(QChar c)
 {
-    if (!isTableLetter(c))
-        return -1;
-    for (int p = 0; p < Planes::Count; ++p) {
-        for (const char *l = planeInfo[p].letters; *l; ++l) {
-            if (c == QLatin1Char(*l))
-                return p;
-        }
-    }
-    return -1;
+    return isTableLetter(c) ? planeOfLetter[size_t(c.unicode() - 'A')] : -1;
 }
 
 void planes(Reading &r, Steps steps)
