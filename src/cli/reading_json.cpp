@@ -46,13 +46,12 @@ char *writeJsonString(char *to, QStringView text)
 #ifdef __SSE2__
         while (end - c >= 8) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
-            // Not plain: 0x80 and above, below 0x20, a quote, a backslash.
-            const __m128i high = _mm_and_si128(x, _mm_set1_epi16(short(0xFF80)));
+            // Not plain: below 0x20 or above 0x7F (compared as signed, so
+            // 0x8000 and above are below 0x20), a quote, a backslash.
             const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmplt_epi16(x, _mm_set1_epi16(0x20)), _mm_cmpeq_epi16(x, _mm_set1_epi16('"'))),
-                _mm_cmpeq_epi16(x, _mm_set1_epi16('\\')));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF ||
-                _mm_movemask_epi8(special) != 0)
+                _mm_or_si128(_mm_cmplt_epi16(x, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(x, _mm_set1_epi16(0x7F))),
+                _mm_or_si128(_mm_cmpeq_epi16(x, _mm_set1_epi16('"')), _mm_cmpeq_epi16(x, _mm_set1_epi16('\\'))));
+            if (_mm_movemask_epi8(special) != 0)
                 break;
             _mm_storel_epi64(reinterpret_cast<__m128i *>(to), _mm_packus_epi16(x, x));
             to += 8;

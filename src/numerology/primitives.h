@@ -99,8 +99,8 @@ private:
 bool isTableLetter(QChar c);
 
 // The working is written as it is computed, a few hundred short lines a
-// reading; these build each line in a buffer of its own and make it a text
-// once, without a text for every number or piece in it.
+// reading; these build each line on the stack, without a text for every
+// number or piece in it, and keep the lines of a reading in one text.
 
 // Whole numbers other than characters and truth values.
 template <typename T>
@@ -200,7 +200,7 @@ private:
 class StepLines
 {
 public:
-    // Some of the lines, one after another.
+    // Some of the lines, one after another; valid while the lines are.
     class Span
     {
     public:
