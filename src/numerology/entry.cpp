@@ -45,16 +45,21 @@ QChar typedCharacter(QChar c)
 
 QString typedText(const QString &text)
 {
+    // A copy of its own only once a character changes.
     QString result = text;
-    for (QChar &c : result)
-        c = typedCharacter(c);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar typed = typedCharacter(text[i]);
+        if (typed != text[i])
+            result[i] = typed;
+    }
     return result;
 }
 
 bool hasCountedLetter(const QString &name)
 {
     // In either case: a name pasted or saved in lower case is still a name.
-    for (const QChar c : CountingText(name)) {
+    const QString counted = CountingText(name);
+    for (const QChar c : counted) {
         if (LetterValue(c.toUpper()) > 0)
             return true;
     }

@@ -649,6 +649,13 @@ void karmicLessons(Reading &r, Steps steps)
     });
 }
 
+// The letter an initial counts as: the first of its counting text (ß counts
+// as S).
+QChar countedInitial(QChar c)
+{
+    return c.unicode() < 0x80 ? c : CountingText(QString(c)).front();
+}
+
 void balance(Reading &r, Steps steps)
 {
     const PersonProfile &person = r.person;
@@ -661,8 +668,7 @@ void balance(Reading &r, Steps steps)
         const int at = i++;
         if (name->isEmpty())
             continue;
-        const QString initial = CountingText(QString(name->front()));
-        values[at] = LetterValue(initial.front());
+        values[at] = LetterValue(countedInitial(name->front()));
         terms.add(name->front(), values[at]);
     }
     const Number total = add16(add16(values[0], values[1]), values[2]);
