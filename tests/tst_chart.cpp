@@ -490,8 +490,15 @@ private slots:
     }
 
     // A batch writes one chart per person with --format svg.
+    void batchWritesOneChartPerPerson_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--format svg --output-dir") << QStringList{"--format", "svg", "--output-dir"};
+        QTest::newRow("--chart") << QStringList{"--chart"};
+    }
     void batchWritesOneChartPerPerson()
     {
+        QFETCH(QStringList, arguments);
         QTemporaryDir dir;
         QFile csv(dir.filePath("people.csv"));
         QVERIFY(csv.open(QIODevice::WriteOnly));
@@ -499,7 +506,7 @@ private slots:
                   "THOMAS,CRUISE,MAPOTHER,July,3,1962,2026-07-02\n"
                   "JOHN,,SMITH,July,14,1985,2026-07-14\n");
         csv.close();
-        const Run r = reading({"--batch", csv.fileName(), "--format", "svg", "--output-dir", dir.filePath("charts")});
+        const Run r = reading(QStringList{"--batch", csv.fileName()} + arguments + QStringList{dir.filePath("charts")});
         QCOMPARE(r.status, 0);
         for (const auto &[file, person] :
              {std::pair{"0002-MAPOTHER-THOMAS.svg", mapother}, std::pair{"0003-SMITH-JOHN.svg", smith}}) {
@@ -517,8 +524,10 @@ private slots:
                                        << "--chart writes the chart alone: leave out --format and --output";
         QTest::newRow("with an output") << QStringList{"--chart", "x.svg", "--output", "x.txt"} << 2
                                         << "--chart writes the chart alone: leave out --format and --output";
-        QTest::newRow("with --batch") << QStringList{"--batch", "people.csv", "--chart", "x.svg"} << 2
-                                      << "with --batch, write the charts with --format svg --output-dir DIR";
+        QTest::newRow("with --batch and --output-dir")
+            << QStringList{"--batch", "people.csv", "--chart", "x.svg", "--output-dir", "out"} << 2
+            << "with --batch, --chart DIR writes the charts alone into DIR: leave out --format, --output and "
+               "--output-dir";
         QTest::newRow("a folder that does not exist")
             << QStringList{"--chart", "/nonexistent-folder/x.svg"} << 1 << "cannot write '/nonexistent-folder/x.svg'";
     }

@@ -163,8 +163,9 @@ struct Options {
                             QStringLiteral("N")};
     QCommandLineOption chart{QStringLiteral("chart"),
                              QStringLiteral("Write the chart of the reading alone to FILE as SVG (- is standard "
-                                            "output), as --format svg --output FILE does. The html and pdf readings "
-                                            "open with the chart."),
+                                            "output), as --format svg --output FILE does; with --batch, one chart per "
+                                            "person into the folder FILE, as --format svg --output-dir FILE does. The "
+                                            "html and pdf readings open with the chart."),
                              QStringLiteral("FILE")};
 
     void addTo(QCommandLineParser &parser) const
@@ -233,10 +234,10 @@ int main(int argc, char *argv[])
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     const bool isBatch = parser.isSet(batch);
-    if (parser.isSet(chart) && isBatch)
-        return usageError(QStringLiteral("with --batch, write the charts with --format svg --output-dir DIR"));
-    if (parser.isSet(chart) && (parser.isSet(format) || parser.isSet(output)))
-        return usageError(QStringLiteral("--chart writes the chart alone: leave out --format and --output"));
+    if (parser.isSet(chart) && (parser.isSet(format) || parser.isSet(output) || (isBatch && parser.isSet(outputDir))))
+        return usageError(isBatch ? QStringLiteral("with --batch, --chart DIR writes the charts alone into DIR: leave "
+                                                   "out --format, --output and --output-dir")
+                                  : QStringLiteral("--chart writes the chart alone: leave out --format and --output"));
     QString formatName = parser.isSet(format) || !isBatch ? parser.value(format) : QStringLiteral("jsonl");
     const QStringList formats = isBatch ? QStringList{"jsonl", "text", "html", "json", "pdf", "svg"}
                                         : QStringList{"text", "html", "json", "pdf", "svg"};
@@ -244,9 +245,10 @@ int main(int argc, char *argv[])
         return usageError(
             QStringLiteral("unknown format '%1' (%2)").arg(formatName, formats.join(QStringLiteral(", "))));
     QString outputPath = parser.value(output);
+    QString outputDirPath = parser.value(outputDir);
     if (parser.isSet(chart)) {
         formatName = QStringLiteral("svg");
-        outputPath = parser.value(chart);
+        (isBatch ? outputDirPath : outputPath) = parser.value(chart);
     }
     if (!isBatch) {
         for (const QCommandLineOption *option : {&outputDir, &force, &withDocument, &jobs}) {
@@ -284,7 +286,7 @@ int main(int argc, char *argv[])
         const bool jsonl = formatName == QLatin1String("jsonl");
         if (jsonl && parser.isSet(outputDir))
             return usageError(QStringLiteral("jsonl goes to standard output or --output FILE, not --output-dir"));
-        if (!jsonl && !parser.isSet(outputDir))
+        if (!jsonl && outputDirPath.isEmpty())
             return usageError(
                 QStringLiteral("--batch writes %1 as one file per person: it needs --output-dir DIR").arg(formatName));
         if (!jsonl && parser.isSet(output))
@@ -294,7 +296,7 @@ int main(int argc, char *argv[])
         if (parser.isSet(withDocument) && !jsonl)
             return usageError(QStringLiteral("--with-document goes with the jsonl format"));
         batchOptions.output = outputPath;
-        batchOptions.outputDir = parser.value(outputDir);
+        batchOptions.outputDir = outputDirPath;
         batchOptions.force = parser.isSet(force);
         batchOptions.withDocument = parser.isSet(withDocument);
         batchOptions.today = todayDate;
