@@ -24,7 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -53,6 +53,28 @@ const QStringList Keys{"Life Path",
                        "www.velor.example/tarot",
                        "https://velor.example/angel",
                        "Cross & <Angle>"};
+// The same Keys in the key list's order: as a person sorts them, letter
+// case and punctuation after the letters, the two equal Keys in table order.
+const QStringList Listed{"",
+                         "Cross & <Angle>",
+                         "Destiny",
+                         "https://velor.example/angel",
+                         "Karmic Debt",
+                         "Karmic Debt",
+                         "Life",
+                         "Life Path",
+                         "Local File",
+                         "MASTER Number",
+                         "Pythagoras",
+                         "Star*Sign",
+                         "www.velor.example/tarot"};
+// Keys found by a search, in the key list's order.
+QStringList inListOrder(QStringList keys)
+{
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const QString &a, const QString &b) { return Listed.indexOf(a) < Listed.indexOf(b); });
+    return keys;
+}
 const QStringList Paths{"/lifepath",   "/life",      "/destiny", "/karmic-first", "/karmic-second", "/master", "/star",
                         "/pythagoras", "/blank-key", "",         "/tarot",        "/angel",         "/cross"};
 // Every record but "Life" has a definition: "Meaning N of KEY.", N its row.
@@ -98,17 +120,24 @@ QLineEdit *searchBox(DictionaryWindow &window)
     return child<QLineEdit>(&window, "txtKey");
 }
 
-QTreeWidget *keyList(DictionaryWindow &window)
+QTreeView *keyList(DictionaryWindow &window)
 {
-    return child<QTreeWidget>(&window, "lstKeys");
+    return child<QTreeView>(&window, "lstKeys");
 }
 
 QStringList listed(DictionaryWindow &window)
 {
     QStringList keys;
-    for (int i = 0; i < keyList(window)->topLevelItemCount(); ++i)
-        keys.append(keyList(window)->topLevelItem(i)->text(0));
+    const QAbstractItemModel *model = keyList(window)->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        keys.append(model->index(i, 0).data().toString());
     return keys;
+}
+
+// Where an entry of the key list is drawn, to click it.
+QPoint entry(DictionaryWindow &window, int row)
+{
+    return keyList(window)->visualRect(keyList(window)->model()->index(row, 0)).center();
 }
 
 QStringList informationTexts(FakePlatform &p)
@@ -186,9 +215,9 @@ private slots:
         DictionaryWindow window{DictionaryStore(s.dictionary)};
         QCOMPARE(window.windowTitle(), QStringLiteral("Velor Numerology 2.10"));
         window.show();
-        QCOMPARE(listed(window), Keys);
+        QCOMPARE(listed(window), Listed);
         QVERIFY(child<QRadioButton>(&window, "optExact")->isChecked());
-        QCOMPARE(keyList(window)->headerItem()->text(0), QStringLiteral("Keywords"));
+        QCOMPARE(keyList(window)->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
         auto *pane = child<DictionaryPane>(&window, "frmMainDict");
         QVERIFY(child<QWebEngineView>(pane, "WB")->isVisible());
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
@@ -252,12 +281,12 @@ private slots:
         mode(window, option)->click();
         for (const QString how : {"button", "enter"}) {
             searchBox(window)->clear();
-            QCOMPARE(listed(window), Keys); // clearing the box restored the list
+            QCOMPARE(listed(window), Listed); // clearing the box restored the list
             searchBox(window)->setText(text);
             s.p->messages.clear();
             QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
             press(window, how);
-            QCOMPARE(listed(window), found);
+            QCOMPARE(listed(window), inListOrder(found));
             const QStringList messages = found.isEmpty() ? QStringList{"i:" + NotFound} : QStringList{};
             QCOMPARE(informationTexts(*s.p), messages);
             QCOMPARE(sentTo(sent), address.isEmpty() ? QStringList{} : QStringList{address});
@@ -313,12 +342,12 @@ private slots:
         QCOMPARE(listed(window), QStringList{"Destiny"});
         mode(window, option)->click();
         searchBox(window)->setText(text);
-        QCOMPARE(listed(window), Keys); // a blank box restores the list at once
+        QCOMPARE(listed(window), Listed); // a blank box restores the list at once
         searchBox(window)->setText("zzz");
-        QCOMPARE(listed(window), Keys); // no filtering while typing
+        QCOMPARE(listed(window), Listed); // no filtering while typing
         searchBox(window)->setText(text);
         press(window, how);
-        QCOMPARE(listed(window), listAfter);
+        QCOMPARE(listed(window), inListOrder(listAfter));
         QCOMPARE(informationTexts(*s.p), messages);
         QVERIFY(!window.webSearchWindow());
     }
@@ -369,7 +398,8 @@ private slots:
         if (!text.isEmpty())
             searchBox(window)->setText(text);
         if (select >= 0)
-            keyList(window)->topLevelItem(select)->setSelected(true);
+            keyList(window)->selectionModel()->select(keyList(window)->model()->index(select, 0),
+                                                      QItemSelectionModel::Select);
         s.p->messages.clear();
         QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
         child<QPushButton>(&window, "cmdDisplay")->click();
@@ -400,15 +430,11 @@ private slots:
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
         searchBox(window)->setText("life");
         child<QPushButton>(&window, "cmdSearch")->click();
-        QCOMPARE(listed(window), (QStringList{"Life Path", "Life"}));
-        QTreeWidgetItem *lifePath = keyList(window)->topLevelItem(0);
-        QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
-                          keyList(window)->visualItemRect(lifePath).center());
+        QCOMPARE(listed(window), (QStringList{"Life", "Life Path"}));
+        QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {}, entry(window, 1));
         QCOMPARE(searchBox(window)->text(), QStringLiteral("Life Path"));
         QTRY_COMPARE(heading(window), QStringLiteral("Life Path"));
-        QTreeWidgetItem *life = keyList(window)->topLevelItem(1);
-        QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
-                          keyList(window)->visualItemRect(life).center());
+        QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {}, entry(window, 0));
         QCOMPARE(searchBox(window)->text(), QStringLiteral("Life"));
         QTRY_COMPARE(heading(window), QStringLiteral("Life"));
         QCOMPARE(paneUrl(window), termpage::termUrl("Life"));
@@ -417,13 +443,11 @@ private slots:
         searchBox(window)->setText("zzz");
         child<QPushButton>(&window, "cmdSearch")->click();
         searchBox(window)->clear();
-        QTreeWidgetItem *blank = keyList(window)->topLevelItem(Keys.indexOf(""));
         searchBox(window)->setText("x");
         s.p->messages.clear();
-        QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
-                          keyList(window)->visualItemRect(blank).center());
+        QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {}, entry(window, Listed.indexOf("")));
         QCOMPARE(searchBox(window)->text(), QString());
-        QCOMPARE(listed(window), Keys);
+        QCOMPARE(listed(window), Listed);
         QVERIFY(s.p->messages.isEmpty());
     }
 
@@ -586,7 +610,7 @@ private slots:
         QVERIFY(first->isVisible());
         QCOMPARE(first->queryString(), QStringLiteral(" life "));
         QVERIFY(!window.pane()->isVisible());
-        QCOMPARE(listed(window), Keys);
+        QCOMPARE(listed(window), Listed);
 
         searchBox(window)->setText("destiny");
         child<QPushButton>(&window, "cmdDisplay")->click();
@@ -803,7 +827,7 @@ private slots:
         child<QAction>(&window, "mnuUpdate")->trigger(); // the dialog is cancelled: nothing happens
         QCOMPARE(s.p->dialogs.size(), 1);
         QVERIFY(s.p->messages.isEmpty());
-        QCOMPARE(listed(window), Keys);
+        QCOMPARE(listed(window), Listed);
     }
 
     // A dictionary gone or emptied after the window opened leaves searches
@@ -849,7 +873,7 @@ private slots:
         lock.reset();
         searchBox(window)->setText("x");
         searchBox(window)->clear();
-        QCOMPARE(listed(window), Keys);
+        QCOMPARE(listed(window), Listed);
 
         lock = std::make_unique<DatabaseLock>(s.dictionary);
         for (const QString how : {"button", "enter", "display"}) {
@@ -858,13 +882,13 @@ private slots:
             QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
             press(window, how);
             QCOMPARE(informationTexts(*s.p), QStringList{inUse});
-            QCOMPARE(listed(window), Keys);
+            QCOMPARE(listed(window), Listed);
             QCOMPARE(sent.count(), 0);
         }
         lock.reset();
         s.p->messages.clear();
         press(window, "button");
-        QCOMPARE(listed(window), (QStringList{"Life Path", "Life"}));
+        QCOMPARE(listed(window), (QStringList{"Life", "Life Path"}));
         QCOMPARE(informationTexts(*s.p), QStringList{});
     }
 

@@ -28,7 +28,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace velor;
 using namespace velor::test;
@@ -181,20 +181,22 @@ private slots:
         DictionaryWindow window{DictionaryStore(dictionaryFile(*p))};
         window.show();
         auto *box = child<QLineEdit>(&window, "txtKey");
-        auto *list = child<QTreeWidget>(&window, "lstKeys");
+        auto *list = child<QTreeView>(&window, "lstKeys");
         QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
 
+        // In the key list's order: "", Destiny, Karmic Debt, Life Path.
         QTest::keyClick(box, Qt::Key_Down);
-        QCOMPARE(box->text(), QStringLiteral("Life Path"));
+        QCOMPARE(box->text(), QString()); // the entry with an empty Key
+        QCOMPARE(list->model()->rowCount(), Keys.size());
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(box->text(), QStringLiteral("Destiny"));
-        QTest::keyClick(list, Qt::Key_Up);
-        QCOMPARE(box->text(), QStringLiteral("Life Path"));
-        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(box->text(), QStringLiteral("Karmic Debt"));
         QTest::keyClick(list, Qt::Key_Up);
-        QCOMPARE(box->text(), QString()); // the entry with an empty Key
-        QCOMPARE(list->topLevelItemCount(), Keys.size());
+        QCOMPARE(box->text(), QStringLiteral("Destiny"));
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(box->text(), QStringLiteral("Life Path"));
+        QCOMPARE(list->model()->rowCount(), Keys.size());
 
         QTest::keyClick(list, Qt::Key_Home);
         QTest::keyClick(list, Qt::Key_Down);

@@ -24,7 +24,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWebEngineView>
 #include <cmath>
 
@@ -82,8 +82,8 @@ QStringList textsOf(QWidget *window)
             texts << group->title();
         if (auto *edit = qobject_cast<QLineEdit *>(w))
             texts << edit->text() << edit->placeholderText();
-        if (auto *tree = qobject_cast<QTreeWidget *>(w))
-            texts << tree->headerItem()->text(0);
+        if (auto *tree = qobject_cast<QTreeView *>(w); tree && tree->model())
+            texts << tree->model()->headerData(0, Qt::Horizontal).toString();
     }
     for (QAction *action : window->findChildren<QAction *>())
         texts << action->text() << action->toolTip() << action->statusTip();

@@ -32,32 +32,19 @@ constexpr int kTrouble = 2;
 
 const char kName[] = "velor-dictionary";
 
-// Output goes to standard output in one piece, so that a failed write (a
-// closed pipe, a full disk) is noticed.
+// A page or an object goes to standard output in one piece, so that a failed
+// write (a closed pipe, a full disk) is noticed.
 class Output
 {
 public:
     explicit Output(bool json) : m_json(json) {}
 
-    // One item: a line of text, or an element of the JSON array.
-    void addLine(const QString &line)
-    {
-        m_lines.append(line);
-        m_array.append(line);
-    }
     void setObject(const QJsonObject &object) { m_object = object; }
     void setText(const QString &text) { m_text = text; }
 
     bool write() const
     {
-        QByteArray bytes;
-        if (m_json)
-            bytes = m_object.isEmpty() ? QJsonDocument(m_array).toJson() : QJsonDocument(m_object).toJson();
-        else if (!m_text.isEmpty())
-            bytes = m_text.toUtf8();
-        else
-            for (const QString &line : m_lines)
-                bytes += line.toUtf8() + '\n';
+        const QByteArray bytes = m_json ? QJsonDocument(m_object).toJson() : m_text.toUtf8();
         if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != size_t(bytes.size()))
             return false;
         return std::fflush(stdout) == 0 && !std::ferror(stdout);
@@ -65,8 +52,6 @@ public:
 
 private:
     bool m_json;
-    QStringList m_lines;
-    QJsonArray m_array;
     QJsonObject m_object;
     QString m_text;
 };
@@ -91,18 +76,6 @@ QString asLines(const QString &message)
     return text;
 }
 
-// Every record, or the reason there are none for a file that cannot be read.
-bool readTable(const DictionaryStore &store, DictionaryTable &table, QString &error)
-{
-    if (!store.exists()) {
-        error = QStringLiteral("The file does not exist.");
-        return false;
-    }
-    table = store.open();
-    error = table.status().reason;
-    return table.status().ok();
-}
-
 int finish(const Output &output, int status)
 {
     if (!output.write())
@@ -110,16 +83,74 @@ int finish(const Output &output, int status)
     return status;
 }
 
+// Terms written to standard output as they are found, one a line or as the
+// elements of a JSON array, so that a list of any length takes little
+// memory.
+class TermStream
+{
+public:
+    explicit TermStream(bool json) : m_json(json) {}
+
+    void add(const QString &term)
+    {
+        QByteArray bytes;
+        if (m_json) {
+            // The element as QJsonDocument writes it, less the brackets.
+            const QByteArray element = QJsonDocument(QJsonArray{term}).toJson(QJsonDocument::Compact);
+            bytes = (m_count == 0 ? QByteArray("[\n    ") : QByteArray(",\n    ")) + element.mid(1, element.size() - 2);
+        } else {
+            bytes = term.toUtf8() + '\n';
+        }
+        put(bytes);
+        ++m_count;
+    }
+    qint64 count() const { return m_count; }
+    // Ends the output; false when anything failed to be written.
+    bool close()
+    {
+        if (m_json)
+            put(m_count == 0 ? QByteArray("[\n]\n") : QByteArray("\n]\n"));
+        return m_ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    }
+
+private:
+    void put(const QByteArray &bytes)
+    {
+        m_ok = m_ok && std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == size_t(bytes.size());
+    }
+
+    bool m_json;
+    qint64 m_count = 0;
+    bool m_ok = true;
+};
+
+int cannotRead(const DictionaryStore &store, const QString &reason)
+{
+    return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), reason), kTrouble);
+}
+
+// Lists the terms a search finds, in the dictionary's order.
+int listKeys(const DictionaryStore &store, KeyMatch match, const QString &term, bool json, qint64 &found)
+{
+    if (!store.exists())
+        return cannotRead(store, QStringLiteral("The file does not exist."));
+    TermStream output(json);
+    const DictionaryStatus status = store.findKeys(match, term, KeyOrder::Table, [&output](qint64, const QString &key) {
+        output.add(key);
+        return true;
+    });
+    if (!status.ok())
+        return cannotRead(store, status.reason);
+    found = output.count();
+    if (!output.close())
+        return complain(QStringLiteral("cannot write to standard output"), kTrouble);
+    return kOk;
+}
+
 int list(const DictionaryStore &store, bool json)
 {
-    DictionaryTable table;
-    QString error;
-    if (!readTable(store, table, error))
-        return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), error), kTrouble);
-    Output output(json);
-    for (const DictionaryRecord &record : table.records())
-        output.addLine(record.Key);
-    return finish(output, kOk);
+    qint64 found = 0;
+    return listKeys(store, KeyMatch::All, QString(), json, found);
 }
 
 int search(const DictionaryStore &store, const QString &text, bool wildcard, bool json)
@@ -128,19 +159,8 @@ int search(const DictionaryStore &store, const QString &text, bool wildcard, boo
     const QString term = TrimSpaces(text.toLower());
     if (term.isEmpty())
         return usageError(QStringLiteral("search needs a term to find"));
-    DictionaryTable table;
-    QString error;
-    if (!readTable(store, table, error))
-        return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), error), kTrouble);
-    Output output(json);
-    int found = 0;
-    for (const DictionaryRecord &record : table.records()) {
-        if (wildcard ? dictsearch::matchesAnywhere(record.Key, term) : dictsearch::matchesStart(record.Key, term)) {
-            output.addLine(record.Key);
-            ++found;
-        }
-    }
-    const int status = finish(output, kOk);
+    qint64 found = 0;
+    const int status = listKeys(store, wildcard ? KeyMatch::Anywhere : KeyMatch::Start, term, json, found);
     if (status == kOk && found == 0)
         return complain(QStringLiteral("no term found for '%1'").arg(TrimSpaces(text)), kNothing);
     return status;
@@ -148,17 +168,15 @@ int search(const DictionaryStore &store, const QString &text, bool wildcard, boo
 
 int show(const DictionaryStore &store, const QString &text, bool json)
 {
-    DictionaryTable table;
-    QString error;
-    if (!readTable(store, table, error))
-        return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), error), kTrouble);
+    if (!store.exists())
+        return cannotRead(store, QStringLiteral("The file does not exist."));
     // As the window's Display: the first record whose Key is the trimmed
     // text exactly, letter case included.
     const QString key = TrimSpaces(text);
     DictionaryStatus status;
     const std::optional<DictionaryRecord> record = store.find(key, &status);
     if (!status.ok())
-        return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), status.reason), kTrouble);
+        return cannotRead(store, status.reason);
     if (!record)
         return complain(QStringLiteral("no term '%1' in the dictionary").arg(key), kNothing);
     Output output(json);

@@ -23,6 +23,12 @@ DictionaryUpdateResult UpdateDictionary(const DictionaryStore &target, const QSt
 {
     DictionaryUpdateResult result;
     DictionaryReader update(updatePath);
+    // A table whose fields are not a dictionary's is the wrong file, before
+    // anything is written.
+    if (update.status().kind == DictionaryStatus::WrongFields) {
+        result.outcome = DictionaryUpdateResult::WrongFile;
+        return result;
+    }
     if (update.status().kind == DictionaryStatus::NotADictionary || (update.status().ok() && update.count() == 0))
         return result;
     if (!update.status().ok()) {

@@ -1,11 +1,13 @@
 #include "dictionary_store.h"
 
+#include "key_index.h"
+#include "key_matching.h"
 #include "platform/file_writing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -103,8 +105,14 @@ DictionaryStatus statusOf(const QSqlError &error)
 // Which of the two later fields the table `numerology` has. Field names are
 // fixed here, never taken from input.
 struct Fields {
+    bool names = false;
+    bool key = false;
+    bool link = false;
     bool definition = false;
     bool related = false;
+
+    // Whether the table has the three fields every record has.
+    bool hasRecords() const { return names && key && link; }
 
     bool both() const { return definition && related; }
     // The five fields of a record, in order; a field the table lacks reads
@@ -129,6 +137,12 @@ std::optional<Fields> fieldsOf(const QSqlDatabase &db, QSqlError &error)
     Fields fields;
     while (query.next()) {
         const QString name = query.value(1).toString();
+        const auto is = [&name](const char *field) {
+            return name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
+        };
+        fields.names = fields.names || is("Names");
+        fields.key = fields.key || is("Key");
+        fields.link = fields.link || is("link");
         fields.definition = fields.definition || name.compare(QLatin1String("definition"), Qt::CaseInsensitive) == 0;
         fields.related = fields.related || name.compare(QLatin1String("related"), Qt::CaseInsensitive) == 0;
     }
@@ -191,6 +205,91 @@ bool insertRecord(QSqlQuery &insert, const DictionaryRecord &record, bool withDe
         insert.bindValue(4, record.related);
     }
     return insert.exec();
+}
+
+// Adds records' rows to the search index, with statements prepared once.
+class KeyIndexWriter
+{
+public:
+    explicit KeyIndexWriter(const QSqlDatabase &db) : m_keys(db), m_text(db) {}
+
+    bool prepare(QSqlError &error)
+    {
+        if (m_keys.prepare(keyindex::insertStatement()) && m_text.prepare(keyindex::insertTextStatement()))
+            return true;
+        error = m_keys.lastError().isValid() ? m_keys.lastError() : m_text.lastError();
+        return false;
+    }
+
+    bool add(const QVariant &id, const QString &key, QSqlError &error)
+    {
+        const QString folded = keyindex::folded(key);
+        m_keys.bindValue(0, id);
+        m_keys.bindValue(1, folded);
+        m_keys.bindValue(2, keyindex::sortKey(key));
+        m_text.bindValue(0, id);
+        m_text.bindValue(1, folded);
+        if (m_keys.exec() && m_text.exec())
+            return true;
+        error = m_keys.lastError().isValid() ? m_keys.lastError() : m_text.lastError();
+        return false;
+    }
+
+private:
+    QSqlQuery m_keys;
+    QSqlQuery m_text;
+};
+
+// The statement that lists the Keys a search may find, as (rowid, Key) in
+// the order asked, and the values it is bound to. Through the index the
+// candidates are few; without it every record is a candidate. Either way
+// each is checked against the search's own rule before it is listed.
+struct KeySelection {
+    QString statement;
+    QVariantList values;
+};
+
+KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, bool indexed)
+{
+    const QString byTable = QStringLiteral(" ORDER BY n.rowid");
+    if (!indexed)
+        return {QStringLiteral(R"(SELECT n.rowid, n."Key" FROM "numerology" n)") + byTable, {}};
+    const QString orderBy = order == KeyOrder::Table ? byTable : QStringLiteral(" ORDER BY k.sortkey, k.id");
+    const QString fromKeys = QStringLiteral(R"(SELECT k.id, n."Key" FROM velor_keys k)"
+                                            R"( JOIN "numerology" n ON n.rowid = k.id)");
+    switch (match) {
+    case KeyMatch::All:
+        break;
+    case KeyMatch::Start: {
+        const QString end = keyindex::prefixEnd(term);
+        if (end.isEmpty())
+            return {fromKeys + QStringLiteral(" WHERE k.folded >= ?") + orderBy, {term}};
+        return {fromKeys + QStringLiteral(" WHERE k.folded >= ? AND k.folded < ?") + orderBy, {term, end}};
+    }
+    case KeyMatch::Anywhere:
+        // The trigram index finds texts of three characters or more.
+        if (term.toStdU32String().size() >= 3)
+            return {QStringLiteral(R"(SELECT k.id, n."Key" FROM velor_keys_text t)"
+                                   R"( JOIN velor_keys k ON k.id = t.rowid JOIN "numerology" n ON n.rowid = k.id)"
+                                   R"( WHERE velor_keys_text MATCH ?)") +
+                        orderBy,
+                    {keyindex::phraseQuery(term)}};
+        return {fromKeys + QStringLiteral(" WHERE instr(k.folded, ?) > 0") + orderBy, {term}};
+    }
+    return {fromKeys + orderBy, {}};
+}
+
+bool keyMatches(KeyMatch match, const QString &key, const QString &term)
+{
+    switch (match) {
+    case KeyMatch::All:
+        return true;
+    case KeyMatch::Start:
+        return dictsearch::matchesStart(key, term);
+    case KeyMatch::Anywhere:
+        return dictsearch::matchesAnywhere(key, term);
+    }
+    return false;
 }
 
 } // namespace
@@ -280,6 +379,87 @@ std::optional<DictionaryRecord> DictionaryStore::find(const QString &key, Dictio
     return recordAt(query);
 }
 
+DictionaryStatus DictionaryStore::findKeys(KeyMatch match, const QString &term, KeyOrder order,
+                                           const KeyVisitor &visit) const
+{
+    if (!exists())
+        return {};
+    Connection connection(m_path, Connection::Read);
+    if (!connection.isOpen())
+        return statusOf(connection.error());
+    const bool indexed = keyindex::isCurrent(connection.database());
+    const KeySelection selection = selectKeys(match, term, order, indexed);
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    if (!query.prepare(selection.statement))
+        return statusOf(query.lastError());
+    for (qsizetype i = 0; i < selection.values.size(); ++i)
+        query.bindValue(int(i), selection.values.at(i));
+    if (!query.exec())
+        return statusOf(query.lastError());
+    // Without the index the table's order is the only one at hand: the key
+    // list's order is made here, from the Keys found.
+    struct Found {
+        QByteArray sortKey;
+        qint64 id;
+        QString key;
+    };
+    std::vector<Found> sorting;
+    const bool sortHere = !indexed && order == KeyOrder::KeyList;
+    while (query.next()) {
+        const QString key = query.value(1).toString();
+        if (!keyMatches(match, key, term))
+            continue;
+        const qint64 id = query.value(0).toLongLong();
+        if (sortHere)
+            sorting.push_back({keyindex::sortKey(key), id, key});
+        else if (!visit(id, key))
+            return {};
+    }
+    if (query.lastError().isValid())
+        return statusOf(query.lastError());
+    std::stable_sort(sorting.begin(), sorting.end(),
+                     [](const Found &a, const Found &b) { return a.sortKey < b.sortKey; });
+    for (const Found &found : sorting) {
+        if (!visit(found.id, found.key))
+            break;
+    }
+    return {};
+}
+
+DictionaryStatus DictionaryStore::keysOf(const QList<qint64> &ids, QStringList &keys) const
+{
+    keys = QStringList(ids.size(), QString());
+    if (ids.isEmpty() || !exists())
+        return {};
+    Connection connection(m_path, Connection::Read);
+    if (!connection.isOpen())
+        return statusOf(connection.error());
+    QHash<qint64, QString> found;
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    // A few hundred at a time, well within SQLite's limit of bound values.
+    constexpr qsizetype Step = 500;
+    for (qsizetype from = 0; from < ids.size(); from += Step) {
+        const qsizetype count = std::min(Step, ids.size() - from);
+        QString marks = QStringLiteral("?");
+        marks += QStringLiteral(", ?").repeated(count - 1);
+        if (!query.prepare(QStringLiteral(R"(SELECT rowid, "Key" FROM "numerology" WHERE rowid IN (%1))").arg(marks)))
+            return statusOf(query.lastError());
+        for (qsizetype i = 0; i < count; ++i)
+            query.bindValue(int(i), ids.at(from + i));
+        if (!query.exec())
+            return statusOf(query.lastError());
+        while (query.next())
+            found.insert(query.value(0).toLongLong(), query.value(1).toString());
+        if (query.lastError().isValid())
+            return statusOf(query.lastError());
+    }
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        keys[i] = found.value(ids.at(i));
+    return {};
+}
+
 QString DictionaryStore::create(const QString &path, const QList<DictionaryRecord> &records)
 {
     const QString building = path + QStringLiteral(".building");
@@ -291,15 +471,21 @@ QString DictionaryStore::create(const QString &path, const QList<DictionaryRecor
             return connection.error().text();
         QSqlDatabase db = connection.database();
         QSqlQuery query(db);
-        if (!createTable(query) || !db.transaction())
-            failure = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+        QSqlError error;
+        if (!db.transaction() || !createTable(query) || !keyindex::create(db, error))
+            failure = error.isValid()               ? error.text()
+                      : query.lastError().isValid() ? query.lastError().text()
+                                                    : db.lastError().text();
         if (failure.isEmpty()) {
+            KeyIndexWriter index(db);
             QSqlQuery insert(db);
-            if (!insert.prepare(InsertAll))
-                failure = insert.lastError().text();
+            if (!insert.prepare(InsertAll) || !index.prepare(error))
+                failure = error.isValid() ? error.text() : insert.lastError().text();
             for (qsizetype i = 0; failure.isEmpty() && i < records.size(); ++i) {
                 if (!insertRecord(insert, records.at(i), true))
                     failure = insert.lastError().text();
+                else if (!index.add(insert.lastInsertId(), records.at(i).Key, error))
+                    failure = error.text();
             }
             if (failure.isEmpty() && !db.commit())
                 failure = db.lastError().text();
@@ -353,6 +539,24 @@ DictionaryReader::DictionaryReader(const QString &path) : d(std::make_unique<Pri
         d->status = statusOf(error);
         return;
     }
+    // A field the table lacks would read as its own name, and a Key with no
+    // text would become an empty term: neither is a dictionary's record.
+    const DictionaryStatus wrongFields{DictionaryStatus::WrongFields,
+                                       QStringLiteral("The file's records are not a dictionary's.")};
+    if (!fields->hasRecords()) {
+        d->status = wrongFields;
+        return;
+    }
+    if (!d->query.exec(
+            QStringLiteral(R"(SELECT 1 FROM "numerology" WHERE typeof("Key") IN ('null', 'blob') LIMIT 1)"))) {
+        d->status = statusOf(d->query.lastError());
+        return;
+    }
+    if (d->query.next()) {
+        d->status = wrongFields;
+        return;
+    }
+    d->query.finish();
     if (!d->query.exec(selectAll(*fields)))
         d->status = statusOf(d->query.lastError());
 }
@@ -390,8 +594,22 @@ struct DictionaryWriter::Private {
     {
         insert.reset(); // the queries go before their connection
         define.reset();
+        lookup.reset();
+        index.reset();
         if (inTransaction)
             connection->database().rollback();
+    }
+    // Whether the table holds this Key, through the index of Keys.
+    bool present(const QString &key)
+    {
+        lookup->bindValue(0, key);
+        if (!lookup->exec()) {
+            fail(lookup->lastError());
+            return false;
+        }
+        const bool found = lookup->next();
+        lookup->finish();
+        return found;
     }
     void fail(const QSqlError &why) { error = cannotWrite(path, statusOf(why).reason); }
     // Prepares the insert for the fields the table has.
@@ -431,8 +649,9 @@ struct DictionaryWriter::Private {
     std::optional<Connection> connection;
     std::optional<QSqlQuery> insert;
     std::optional<QSqlQuery> define;
+    std::optional<QSqlQuery> lookup;
+    std::optional<KeyIndexWriter> index;
     Fields fields;
-    QSet<QString> present;
     QString error;
     int added = 0;
     int defined = 0;
@@ -458,18 +677,6 @@ DictionaryWriter::DictionaryWriter(const QString &path) : d(std::make_unique<Pri
         return;
     }
     d->inTransaction = true;
-    {
-        QSqlQuery keys(db);
-        keys.setForwardOnly(true);
-        if (keys.exec(QStringLiteral(R"(SELECT "Key" FROM "numerology")"))) {
-            while (keys.next())
-                d->present.insert(keys.value(0).toString());
-        }
-        if (keys.lastError().isValid()) {
-            d->fail(keys.lastError());
-            return;
-        }
-    }
     QSqlError error;
     const std::optional<Fields> fields = fieldsOf(db, error);
     if (!fields) {
@@ -477,6 +684,23 @@ DictionaryWriter::DictionaryWriter(const QString &path) : d(std::make_unique<Pri
         return;
     }
     d->fields = *fields;
+    // A file written elsewhere gets its index here, in the same transaction:
+    // it lasts only if the update does.
+    if (!keyindex::isCurrent(db) && !keyindex::build(db, error)) {
+        d->fail(error);
+        return;
+    }
+    d->lookup.emplace(db);
+    d->lookup->setForwardOnly(true);
+    if (!d->lookup->prepare(QStringLiteral(R"(SELECT 1 FROM "numerology" WHERE "Key" = ? COLLATE BINARY LIMIT 1)"))) {
+        d->fail(d->lookup->lastError());
+        return;
+    }
+    d->index.emplace(db);
+    if (!d->index->prepare(error)) {
+        d->fail(error);
+        return;
+    }
     d->prepareInsert();
 }
 
@@ -489,7 +713,7 @@ const QString &DictionaryWriter::error() const
 
 bool DictionaryWriter::contains(const QString &key) const
 {
-    return d->present.contains(key);
+    return d->error.isEmpty() && d->present(key);
 }
 
 int DictionaryWriter::added() const
@@ -514,7 +738,10 @@ bool DictionaryWriter::addIfMissing(const DictionaryRecord &record)
     const bool bringsDefinition = !record.definition.isEmpty() || !record.related.isEmpty();
     if (bringsDefinition && !d->prepareDefinitions())
         return false;
-    if (d->present.contains(record.Key)) {
+    const bool present = d->present(record.Key);
+    if (!d->error.isEmpty())
+        return false;
+    if (present) {
         if (record.definition.isEmpty())
             return false;
         d->define->bindValue(0, record.definition);
@@ -533,7 +760,11 @@ bool DictionaryWriter::addIfMissing(const DictionaryRecord &record)
         d->fail(d->insert->lastError());
         return false;
     }
-    d->present.insert(record.Key);
+    QSqlError error;
+    if (!d->index->add(d->insert->lastInsertId(), record.Key, error)) {
+        d->fail(error);
+        return false;
+    }
     ++d->added;
     return true;
 }
@@ -544,6 +775,8 @@ bool DictionaryWriter::commit()
         return false;
     d->insert.reset();
     d->define.reset();
+    d->lookup.reset();
+    d->index.reset();
     QSqlDatabase db = d->connection->database();
     if (!db.commit()) {
         d->fail(db.lastError());

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,7 @@ struct DictionaryStatus {
         Ok,             // read (a missing file counts as an empty one)
         InUse,          // another program holds the file locked
         NotADictionary, // not a database, or no table `numerology` in it
+        WrongFields,    // a table `numerology` without the fields of a dictionary's records
         Unreadable      // any other failure (see reason)
     };
     Kind kind = Ok;
@@ -88,6 +90,18 @@ private:
     DictionaryStatus m_status;
 };
 
+// Which Keys a search lists: every one, those that begin with the search
+// text, or those that contain it (see key_matching.h for the exact rules).
+enum class KeyMatch { All, Start, Anywhere };
+
+// The order of a search's Keys: the table's, or the key list's (the Keys'
+// collation order, as a person expects, ties in table order).
+enum class KeyOrder { Table, KeyList };
+
+// Told each Key a search finds, with its record's rowid; returns false to
+// stop the search.
+using KeyVisitor = std::function<bool(qint64 id, const QString &key)>;
+
 // A dictionary database file (SQLite, table `numerology` with the text
 // fields `Names`, `Key` and `link`, and in a dictionary with definitions
 // `definition` and `related`). Every call opens its own connection and
@@ -96,6 +110,8 @@ private:
 // was killed left its rollback journal behind: then the file is opened for
 // writing so that the unfinished change is rolled back before the read.
 // Another program holding the file locked is waited for only briefly.
+// Searches and exact look-ups go through the file's search index (see
+// key_index.h) when it has a current one.
 class DictionaryStore
 {
 public:
@@ -114,6 +130,17 @@ public:
     // case-sensitive and whole text; nothing when there is none, or when
     // the file could not be read (then status, if given, says why).
     std::optional<DictionaryRecord> find(const QString &key, DictionaryStatus *status = nullptr) const;
+
+    // Calls visit with every Key that matches term (lower-cased and trimmed,
+    // as the search box gives it) in the order asked, one at a time, so that
+    // a dictionary of any size is searched in little memory. A file written
+    // by Velor is searched through its index; any other the slow way, with
+    // the same result. A missing file finds nothing. Returns why the file
+    // could not be searched, if it could not.
+    DictionaryStatus findKeys(KeyMatch match, const QString &term, KeyOrder order, const KeyVisitor &visit) const;
+    // The Keys of these records (rowids), in the same order; a record no
+    // longer there gives an empty Key.
+    DictionaryStatus keysOf(const QList<qint64> &ids, QStringList &keys) const;
 
     // Writes a new dictionary file holding exactly these records, in order,
     // replacing any file at path only once the new one is complete. Returns
@@ -135,7 +162,9 @@ public:
     DictionaryReader(const DictionaryReader &) = delete;
     DictionaryReader &operator=(const DictionaryReader &) = delete;
 
-    // Why reading failed; a missing file is NotADictionary here.
+    // Why reading failed; a missing file is NotADictionary here, a table
+    // without the fields Names, Key and link is WrongFields, and so is one
+    // with a Key that is empty of any value (NULL) or is not text (a blob).
     const DictionaryStatus &status() const;
     // The number of records, counted when the reader was made.
     qint64 count() const;
@@ -151,8 +180,10 @@ private:
 // Adds terms to an existing dictionary file in one transaction: nothing is
 // written to the file unless commit() succeeds, and a writer that is
 // destroyed (or whose process ends) before then leaves the file as it was.
-// The file is never created here. The Keys present are held in memory so
-// that each term is looked up at once. A dictionary of the three original
+// The file is never created here. Each term is looked up through the file's
+// index of Keys, which a file without one is given in the same transaction,
+// so that memory stays small and each look-up fast whatever the size. A
+// dictionary of the three original
 // fields gains the fields `definition` and `related` with the first term
 // that brings either.
 class DictionaryWriter

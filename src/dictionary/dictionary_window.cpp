@@ -3,6 +3,7 @@
 #include "dictionary_pane.h"
 #include "dictionary_store.h"
 #include "dictionary_update.h"
+#include "key_list_model.h"
 #include "key_matching.h"
 #include "numerology/trim.h"
 #include "platform/platform.h"
@@ -31,7 +32,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
@@ -117,9 +118,7 @@ DictionaryWindow::DictionaryWindow(DictionaryStore dictionary, QWidget *firstWin
     const QFontMetrics metrics = fontMetrics();
     keepOnScreen(this, QSize(metrics.averageCharWidth() * 150, metrics.lineSpacing() * 50));
 
-    const DictionaryTable table = m_dictionary.open();
-    reportProblem(table.status());
-    listAll(table);
+    listKeys(KeyMatch::All);
 
     m_pane = new DictionaryPane(this);
     m_paneWindow = m_clientArea->addSubWindow(m_pane, Qt::SubWindow | Qt::FramelessWindowHint);
@@ -188,11 +187,12 @@ void DictionaryWindow::buildLeftPane()
     m_wildCardOption->setAccessibleDescription(QStringLiteral("Lists the terms that contain the search text."));
     m_webOption->setAccessibleDescription(QStringLiteral("Searches the web for the search text."));
 
-    m_keyList = new QTreeWidget(m_leftPane);
+    m_keyList = new QTreeView(m_leftPane);
     m_keyList->setObjectName(QStringLiteral("lstKeys"));
-    m_keyList->setColumnCount(1);
-    m_keyList->setHeaderLabels({QStringLiteral("Keywords")});
+    m_keys = new KeyListModel(m_dictionary, m_keyList);
+    m_keyList->setModel(m_keys);
     m_keyList->setRootIsDecorated(false);
+    m_keyList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_keyList->setUniformRowHeights(true);
     m_keyList->setSortingEnabled(false);
     m_keyList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -221,9 +221,10 @@ void DictionaryWindow::buildLeftPane()
     connect(m_searchBox, &QLineEdit::returnPressed, this, &DictionaryWindow::searchByEnter);
     connect(m_search, &QPushButton::clicked, this, &DictionaryWindow::search);
     connect(m_display, &QPushButton::clicked, this, &DictionaryWindow::display);
-    connect(m_keyList, &QTreeWidget::itemClicked, this, &DictionaryWindow::showClickedKey);
-    connect(m_keyList, &QTreeWidget::itemSelectionChanged, this, &DictionaryWindow::followKeyList);
-    connect(m_keyList, &QTreeWidget::itemDoubleClicked, this, &DictionaryWindow::displaySelected);
+    connect(m_keyList, &QTreeView::clicked, this, &DictionaryWindow::showClickedKey);
+    connect(m_keyList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DictionaryWindow::followKeyList);
+    connect(m_keyList, &QTreeView::doubleClicked, this, &DictionaryWindow::displaySelected);
 }
 
 void DictionaryWindow::buildBands()
@@ -269,16 +270,17 @@ web::WebSearchWindow *DictionaryWindow::webSearchWindow() const
 
 // The key list -----------------------------------------------------------
 
-void DictionaryWindow::listAll(const DictionaryTable &table)
+bool DictionaryWindow::listKeys(KeyMatch match, const QString &term)
 {
-    m_keyList->clear();
-    for (const DictionaryRecord &record : table.records())
-        addKey(record.Key);
+    return !reportProblem(m_keys->list(match, term));
 }
 
-void DictionaryWindow::addKey(const QString &key)
+std::optional<QString> DictionaryWindow::selectedKey() const
 {
-    new QTreeWidgetItem(m_keyList, QStringList{key});
+    const QModelIndexList selected = m_keyList->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return m_keys->keyAt(selected.first().row());
 }
 
 bool DictionaryWindow::reportProblem(const DictionaryStatus &status)
@@ -298,23 +300,23 @@ bool DictionaryWindow::reportProblem(const DictionaryStatus &status)
 
 bool DictionaryWindow::listIsEmpty() const
 {
-    return m_keyList->topLevelItemCount() == 0;
+    return m_keys->rowCount() == 0;
 }
 
 void DictionaryWindow::searchTextChanged()
 {
-    if (!TrimSpaces(m_searchBox->text()).isEmpty())
+    // A blank box lists every term again; a list that already holds every
+    // term keeps its place (the arrow keys bring the empty Key here too).
+    if (!TrimSpaces(m_searchBox->text()).isEmpty() || m_keys->listsAll())
         return;
-    const DictionaryTable table = m_dictionary.open();
-    if (!reportProblem(table.status()))
-        listAll(table);
+    listKeys(KeyMatch::All);
 }
 
-void DictionaryWindow::showClickedKey(QTreeWidgetItem *item)
+void DictionaryWindow::showClickedKey(const QModelIndex &index)
 {
-    if (!item)
+    if (!index.isValid())
         return;
-    m_searchBox->setText(item->text(0));
+    m_searchBox->setText(m_keys->keyAt(index.row()));
     // A blank entry empties the box, which lists every term again.
     if (!TrimSpaces(m_searchBox->text()).isEmpty())
         displaySelected();
@@ -328,9 +330,8 @@ void DictionaryWindow::followKeyList()
     // released.
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
-    const QList<QTreeWidgetItem *> selected = m_keyList->selectedItems();
-    if (!selected.isEmpty())
-        m_searchBox->setText(selected.first()->text(0));
+    if (const std::optional<QString> key = selectedKey())
+        m_searchBox->setText(*key);
 }
 
 bool DictionaryWindow::eventFilter(QObject *watched, QEvent *event)
@@ -343,8 +344,9 @@ bool DictionaryWindow::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     if (watched == m_keyList && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         // Enter on an entry displays it, as a double-click does.
-        if (m_keyList->currentItem()) {
-            m_keyList->currentItem()->setSelected(true);
+        if (m_keyList->currentIndex().isValid()) {
+            m_keyList->selectionModel()->select(m_keyList->currentIndex(),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             displaySelected();
         }
         return true;
@@ -352,33 +354,14 @@ bool DictionaryWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_searchBox && key->key() == Qt::Key_Down && !listIsEmpty()) {
         // Down leaves the search box for the key list, on its selected entry.
         m_keyList->setFocus(Qt::TabFocusReason);
-        if (!m_keyList->currentItem())
-            m_keyList->setCurrentItem(m_keyList->topLevelItem(0));
+        if (!m_keyList->currentIndex().isValid())
+            m_keyList->setCurrentIndex(m_keys->index(0));
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 // Searching --------------------------------------------------------------
-
-void DictionaryWindow::searchExact(const QString &term, const DictionaryTable &table)
-{
-    m_keyList->clear();
-    for (const DictionaryRecord &record : table.records()) {
-        if (dictsearch::matchesStart(record.Key, term))
-            addKey(record.Key);
-    }
-}
-
-void DictionaryWindow::searchWildCard(const QString &term, const DictionaryTable &table)
-{
-    m_keyList->clear();
-    m_pendingPage = term;
-    for (const DictionaryRecord &record : table.records()) {
-        if (dictsearch::matchesAnywhere(record.Key, term))
-            addKey(record.Key);
-    }
-}
 
 void DictionaryWindow::finishSearch()
 {
@@ -407,34 +390,31 @@ void DictionaryWindow::search()
         m_paneWindow->hide();
         return;
     }
-    const DictionaryTable table = m_dictionary.open();
-    if (reportProblem(table.status()))
-        return;
-    if (m_exactOption->isChecked())
-        searchExact(term, table);
-    else
-        searchWildCard(term, table);
-    finishSearch();
+    if (!m_exactOption->isChecked())
+        m_pendingPage = term;
+    if (listKeys(m_exactOption->isChecked() ? KeyMatch::Start : KeyMatch::Anywhere, term))
+        finishSearch();
 }
 
 void DictionaryWindow::searchByEnter()
 {
     if (m_webOption->isChecked())
         showWebSearch(true);
-    const DictionaryTable table = m_dictionary.open();
-    if (reportProblem(table.status()))
-        return;
     if (m_searchBox->text().isEmpty()) {
-        listAll(table);
-        askForTerm();
+        if (listKeys(KeyMatch::All))
+            askForTerm();
         return;
     }
     const QString term = TrimSpaces(m_searchBox->text().toLower());
-    if (m_exactOption->isChecked())
-        searchExact(term, table);
-    else if (m_wildCardOption->isChecked())
-        searchWildCard(term, table);
-    finishSearch();
+    bool listed = true;
+    if (m_exactOption->isChecked()) {
+        listed = listKeys(KeyMatch::Start, term);
+    } else if (m_wildCardOption->isChecked()) {
+        m_pendingPage = term;
+        listed = listKeys(KeyMatch::Anywhere, term);
+    }
+    if (listed)
+        finishSearch();
 }
 
 // Displaying -------------------------------------------------------------
@@ -447,11 +427,8 @@ void DictionaryWindow::display()
         return;
     }
     if (m_searchBox->text().isEmpty()) {
-        const DictionaryTable table = m_dictionary.open();
-        if (reportProblem(table.status()))
-            return;
-        listAll(table);
-        askForTerm();
+        if (listKeys(KeyMatch::All))
+            askForTerm();
         return;
     }
     displaySelected();
@@ -459,9 +436,8 @@ void DictionaryWindow::display()
 
 void DictionaryWindow::displaySelected()
 {
-    const QList<QTreeWidgetItem *> selected = m_keyList->selectedItems();
-    if (!selected.isEmpty())
-        m_searchBox->setText(selected.first()->text(0));
+    if (const std::optional<QString> key = selectedKey())
+        m_searchBox->setText(*key);
     m_pendingPage = TrimSpaces(m_searchBox->text());
     DictionaryStatus status;
     const std::optional<DictionaryRecord> record = m_dictionary.find(m_pendingPage, &status);

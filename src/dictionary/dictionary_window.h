@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -13,15 +14,15 @@ class QMdiSubWindow;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 class QWebEngineView;
 
 namespace velor
 {
 
 class DictionaryPane;
-class DictionaryTable;
+class KeyListModel;
 struct DictionaryStatus;
 
 namespace web
@@ -67,7 +68,7 @@ private slots:
     void display();
     // A click on an entry of the key list copies it into the search box and
     // shows the term's page.
-    void showClickedKey(QTreeWidgetItem *item);
+    void showClickedKey(const QModelIndex &index);
     // The selection moved by keyboard: the entry goes into the search box.
     void followKeyList();
     void runBrowserButton(QAction *button);
@@ -89,12 +90,13 @@ private:
     void buildMenus();
     void buildToolBar();
 
-    // The key list shows every Key of the table, in table order.
-    void listAll(const DictionaryTable &table);
-    void addKey(const QString &key);
+    // The key list shows the Keys that match term, in the key list's order
+    // (every Key for KeyMatch::All); returns false, having told the user,
+    // when the dictionary could not be read.
+    bool listKeys(KeyMatch match, const QString &term = QString());
     bool listIsEmpty() const;
-    void searchExact(const QString &term, const DictionaryTable &table);
-    void searchWildCard(const QString &term, const DictionaryTable &table);
+    // The Key of the key list's selected entry, if one is selected.
+    std::optional<QString> selectedKey() const;
     // What follows a search in the local modes: not found, or, when the
     // search text is a web address, the pane goes there.
     void finishSearch();
@@ -121,7 +123,8 @@ private:
     QRadioButton *m_exactOption = nullptr;
     QRadioButton *m_wildCardOption = nullptr;
     QRadioButton *m_webOption = nullptr;
-    QTreeWidget *m_keyList = nullptr;
+    QTreeView *m_keyList = nullptr;
+    KeyListModel *m_keys = nullptr;
     QPushButton *m_display = nullptr;
     QToolBar *m_toolBar = nullptr;
     QWidget *m_bottomBand = nullptr;

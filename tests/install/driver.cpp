@@ -13,7 +13,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdio>
 
 namespace
@@ -62,8 +62,8 @@ private:
             break;
         case CountTerms:
             if (QWidget *dictionary = topLevel("MDI")) {
-                const auto *keys = dictionary->findChild<QTreeWidget *>(QStringLiteral("lstKeys"));
-                say(QStringLiteral("dictionary: %1 terms").arg(keys->topLevelItemCount()));
+                const auto *keys = dictionary->findChild<QTreeView *>(QStringLiteral("lstKeys"));
+                say(QStringLiteral("dictionary: %1 terms").arg(keys->model()->rowCount()));
                 if (m_update.isEmpty()) {
                     finish();
                 } else {
