@@ -153,6 +153,50 @@ bool makeUpdate(const QString &path, int count)
     return DictionaryStore::create(path, records).isEmpty();
 }
 
+// The Keys a search finds.
+QStringList foundKeys(const DictionaryStore &store, KeyMatch match, const QString &term, KeyOrder order)
+{
+    QStringList keys;
+    const DictionaryStatus status = store.findKeys(match, term, order, [&keys](qint64, const QString &key) {
+        keys.append(key);
+        return true;
+    });
+    if (!status.ok())
+        keys.append(QStringLiteral("<failed: %1>").arg(status.reason));
+    return keys;
+}
+
+// The terms of the search tests, in table order: letters with marks, a
+// dotted capital I whose lower case is two characters, and characters that
+// SQL patterns would take for their own.
+const QStringList SearchTerms{
+    QStringLiteral("Zohar"),       QStringLiteral("École"),        QStringLiteral("Éliphas Lévi"),
+    QStringLiteral("eleven"),      QStringLiteral("Life Path"),    QStringLiteral("100% Sure"),
+    QStringLiteral("Under_score"), QStringLiteral("Quote \"Me\""), QStringLiteral("İstanbul"),
+    QStringLiteral("Life Path"),   QStringLiteral("Star*Sign")};
+
+// The same dictionary three ways: written by Velor (with its index),
+// written elsewhere (without one), and written by Velor then added to
+// elsewhere (an index older than the table).
+QStringList searchFiles(const QString &folder)
+{
+    QList<DictionaryRecord> records;
+    QStringList rows;
+    for (const QString &key : SearchTerms) {
+        records.append({QStringLiteral("numerology"), key, QStringLiteral("https://t.example/")});
+        rows.append(QStringLiteral("numerology|%1|https://t.example/").arg(key));
+    }
+    const QString indexed = folder + QStringLiteral("/indexed.dll");
+    const QString plain = folder + QStringLiteral("/plain.dll");
+    const QString stale = folder + QStringLiteral("/stale.dll");
+    if (!DictionaryStore::create(indexed, records.mid(0)).isEmpty() || !makeFile(plain, table(rows)) ||
+        !DictionaryStore::create(stale, records.mid(0, records.size() - 1)).isEmpty() ||
+        !makeFile(stale, {QStringLiteral("INSERT INTO numerology (Names, Key, link) VALUES"
+                                         " ('numerology', 'Star*Sign', 'https://t.example/')")}))
+        return {};
+    return {indexed, plain, stale};
+}
+
 } // namespace
 
 class tst_Dictionary : public QObject
@@ -172,6 +216,10 @@ private slots:
     void readOnlyMainDatabase();
     void progressWindow();
     void updateRunsBesideTheWindow();
+    void searches_data();
+    void searches();
+    void indexFollowsUpdates();
+    void killedUpdateLeavesTheDictionaryReadable_data();
     void killedUpdateLeavesTheDictionaryReadable();
     void updateOntoAFullDisk();
     void dictionaryInUse();
@@ -403,6 +451,25 @@ void tst_Dictionary::update_data()
     QTest::newRow("update file without the table")
         << main << QStringList{QStringLiteral("CREATE TABLE other (Names TEXT, Key TEXT, link TEXT)")}
         << QStringList{Nothing} << false << QStringList{};
+    // A table without a dictionary's fields would add terms named after the
+    // missing field; a Key that is NULL or a blob would add an empty term.
+    QTest::newRow("update file without Key: wrong file, nothing added")
+        << main << table({QStringLiteral("numerology|https://u.example/g")}, QStringLiteral("Names, link"))
+        << QStringList{WrongFile} << false << QStringList{};
+    QTest::newRow("update file without link: wrong file, nothing added")
+        << main << table({QStringLiteral("numerology|Gematria")}, QStringLiteral("Names, Key"))
+        << QStringList{WrongFile} << false << QStringList{};
+    QTest::newRow("a NULL Key: wrong file, nothing added")
+        << main
+        << table({QStringLiteral("numerology|Gematria|https://u.example/g")}) +
+               QStringList{QStringLiteral("INSERT INTO numerology VALUES ('numerology', NULL, 'https://u.example/n')")}
+        << QStringList{WrongFile} << false << QStringList{};
+    QTest::newRow("a blob Key: wrong file, nothing added")
+        << main
+        << table({QStringLiteral("numerology|Gematria|https://u.example/g")}) +
+               QStringList{
+                   QStringLiteral("INSERT INTO numerology VALUES ('numerology', X'00ff', 'https://u.example/b')")}
+        << QStringList{WrongFile} << false << QStringList{};
     QTest::newRow("main database refuses a write: nothing added")
         << main + QStringList{QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON numerology "
                                              "WHEN NEW.Key = 'Isopsephy' BEGIN SELECT RAISE(ABORT, 'refused'); END")}
@@ -580,14 +647,137 @@ void tst_Dictionary::updateRunsBesideTheWindow()
     QCOMPARE(after.records().last().Key, QStringLiteral("New term 99999"));
 }
 
+// Every search finds the same Keys, in the same order, through the index,
+// without it, and with an index the table has outgrown.
+void tst_Dictionary::searches_data()
+{
+    QTest::addColumn<int>("match");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("inTableOrder");
+    const int start = int(KeyMatch::Start);
+    const int anywhere = int(KeyMatch::Anywhere);
+    QTest::newRow("start, marks folded by case")
+        << start << QStringLiteral("él") << QStringList{QStringLiteral("Éliphas Lévi")};
+    QTest::newRow("start, plain e is not é") << start << QStringLiteral("el") << QStringList{QStringLiteral("eleven")};
+    QTest::newRow("start, duplicates kept") << start << QStringLiteral("life path")
+                                            << QStringList{QStringLiteral("Life Path"), QStringLiteral("Life Path")};
+    QTest::newRow("start, percent is itself")
+        << start << QStringLiteral("100%") << QStringList{QStringLiteral("100% Sure")};
+    QTest::newRow("start, underscore is itself")
+        << start << QStringLiteral("under_") << QStringList{QStringLiteral("Under_score")};
+    QTest::newRow("start, dotted capital I is not plain i") << start << QStringLiteral("ist") << QStringList{};
+    QTest::newRow("start, nothing") << start << QStringLiteral("zz") << QStringList{};
+    QTest::newRow("anywhere, two characters")
+        << anywhere << QStringLiteral("le") << QStringList{QStringLiteral("École"), QStringLiteral("eleven")};
+    QTest::newRow("anywhere, three characters")
+        << anywhere << QStringLiteral("ath") << QStringList{QStringLiteral("Life Path"), QStringLiteral("Life Path")};
+    QTest::newRow("anywhere, marks") << anywhere << QStringLiteral("lévi")
+                                     << QStringList{QStringLiteral("Éliphas Lévi")};
+    QTest::newRow("anywhere, a quote") << anywhere << QStringLiteral("\"me\"")
+                                       << QStringList{QStringLiteral("Quote \"Me\"")};
+    QTest::newRow("anywhere, asterisk is no pattern")
+        << anywhere << QStringLiteral("r*s") << QStringList{QStringLiteral("Star*Sign")};
+    QTest::newRow("anywhere, percent is no pattern")
+        << anywhere << QStringLiteral("0%") << QStringList{QStringLiteral("100% Sure")};
+    QTest::newRow("anywhere, the last added term")
+        << anywhere << QStringLiteral("sign") << QStringList{QStringLiteral("Star*Sign")};
+    QTest::newRow("anywhere, nothing") << anywhere << QStringLiteral("zodiac") << QStringList{};
+}
+
+void tst_Dictionary::searches()
+{
+    QFETCH(int, match);
+    QFETCH(QString, term);
+    QFETCH(QStringList, inTableOrder);
+    QTemporaryDir dir;
+    const QStringList files = searchFiles(dir.path());
+    QCOMPARE(files.size(), 3);
+    for (const QString &file : files) {
+        const DictionaryStore store(file);
+        QCOMPARE(foundKeys(store, KeyMatch(match), term, KeyOrder::Table), inTableOrder);
+        // The key list's order is the same set, sorted as a person expects.
+        QStringList sorted = foundKeys(store, KeyMatch(match), term, KeyOrder::KeyList);
+        QStringList same = sorted;
+        same.sort();
+        QStringList expected = inTableOrder;
+        expected.sort();
+        QCOMPARE(same, expected);
+    }
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList{});
+}
+
+// The key list's order puts letters with marks among their base letters,
+// and the update gives an index to a file without one, which then stays in
+// step with every term added.
+void tst_Dictionary::indexFollowsUpdates()
+{
+    QTemporaryDir dir;
+    const QStringList files = searchFiles(dir.path());
+    QCOMPARE(files.size(), 3);
+    const QStringList listOrder{
+        QStringLiteral("100% Sure"),    QStringLiteral("École"),        QStringLiteral("eleven"),
+        QStringLiteral("Éliphas Lévi"), QStringLiteral("İstanbul"),     QStringLiteral("Life Path"),
+        QStringLiteral("Life Path"),    QStringLiteral("Quote \"Me\""), QStringLiteral("Star*Sign"),
+        QStringLiteral("Under_score"),  QStringLiteral("Zohar")};
+    const QString updatePath = dir.filePath(QStringLiteral("update.dll"));
+    QVERIFY(makeFile(updatePath, table({QStringLiteral("numerology|Ennead|https://u.example/e"),
+                                        QStringLiteral("numerology|Zohar|https://u.example/z")})));
+    for (const QString &file : files) {
+        const DictionaryStore store(file);
+        QCOMPARE(foundKeys(store, KeyMatch::All, QString(), KeyOrder::KeyList), listOrder);
+        const DictionaryUpdateResult result = UpdateDictionary(store, updatePath);
+        QCOMPARE(result.outcome, DictionaryUpdateResult::Updated);
+        QCOMPARE(result.added, 1);
+        // The new term takes its place in the key list, and every search
+        // finds it through the index the file now has.
+        QStringList withEnnead = listOrder;
+        withEnnead.insert(withEnnead.indexOf(QStringLiteral("Éliphas Lévi")) + 1, QStringLiteral("Ennead"));
+        QCOMPARE(foundKeys(store, KeyMatch::All, QString(), KeyOrder::KeyList), withEnnead);
+        QCOMPARE(foundKeys(store, KeyMatch::Anywhere, QStringLiteral("nnea"), KeyOrder::Table), QStringList{"Ennead"});
+        QCOMPARE(foundKeys(store, KeyMatch::Start, QStringLiteral("en"), KeyOrder::Table), QStringList{"Ennead"});
+        QCOMPARE(store.find(QStringLiteral("Ennead")).value_or(DictionaryRecord{}).link,
+                 QStringLiteral("https://u.example/e"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        {
+            QSqlQuery count(QStringLiteral("SELECT (SELECT count(*) FROM velor_keys),"
+                                           " (SELECT count(*) FROM numerology)"),
+                            db);
+            QVERIFY(count.next());
+            QCOMPARE(count.value(0).toInt(), count.value(1).toInt());
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+}
+
 // A writer killed in the middle of a large update leaves its rollback
 // journal: the next read rolls the change back and finds every record of
 // before, instead of an empty dictionary.
+void tst_Dictionary::killedUpdateLeavesTheDictionaryReadable_data()
+{
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("a file written elsewhere, given its index by the update") << false;
+    QTest::newRow("a file written by Velor, with its index") << true;
+}
+
 void tst_Dictionary::killedUpdateLeavesTheDictionaryReadable()
 {
+    QFETCH(bool, indexed);
     QTemporaryDir dir;
     const QString mainPath = dir.filePath(QStringLiteral("numerology.dll"));
-    QVERIFY(makeFile(mainPath, table(MainTerms)));
+    if (indexed) {
+        QList<DictionaryRecord> records;
+        for (const QString &row : MainTerms) {
+            const QStringList fields = row.split('|');
+            records.append({fields[0], fields[1], fields[2]});
+        }
+        QVERIFY(DictionaryStore::create(mainPath, records).isEmpty());
+    } else {
+        QVERIFY(makeFile(mainPath, table(MainTerms)));
+    }
     const QString updatePath = dir.filePath(QStringLiteral("update.db"));
     QVERIFY(makeUpdate(updatePath, 100000));
     const qint64 before = QFileInfo(mainPath).size();
@@ -606,6 +796,11 @@ void tst_Dictionary::killedUpdateLeavesTheDictionaryReadable()
              QStringLiteral("https://m.example/angel"));
     QVERIFY(!store.find(QStringLiteral("New term 0")));
     QVERIFY(!QFileInfo::exists(mainPath + QStringLiteral("-journal")));
+    // The index holds what the table holds: searches find the terms of
+    // before and none of the update's.
+    QCOMPARE(foundKeys(store, KeyMatch::Anywhere, QStringLiteral("term"), KeyOrder::Table), QStringList{});
+    QCOMPARE(foundKeys(store, KeyMatch::Start, QStringLiteral("a"), KeyOrder::Table), QStringList{"Angel Numbers"});
+    QCOMPARE(foundKeys(store, KeyMatch::All, QString(), KeyOrder::KeyList), (QStringList{"Angel Numbers", "Tarot"}));
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList{});
 }
 
