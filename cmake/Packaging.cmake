@@ -16,10 +16,10 @@ install(TARGETS velor velor-reading velor-dictionary RUNTIME DESTINATION ${CMAKE
 # velor-reading's PDF module, which it finds from its own folder (see
 # src/cli/CMakeLists.txt); a folder below Velor's own, so that the package
 # gets no ldconfig calls for a library nothing else links.
-install(TARGETS velor-reading-pdf LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/velor/modules)
+install(TARGETS velor-reading-pdf velor-dictionary-window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/velor/modules)
 # The installed programs (and the module) resolve every symbol at start and
 # keep their relocations read-only (full RELRO).
-foreach(_program velor velor-reading velor-dictionary velor-reading-pdf)
+foreach(_program velor velor-reading velor-dictionary velor-reading-pdf velor-dictionary-window)
   target_link_options(${_program} PRIVATE LINKER:-z,relro,-z,now)
 endforeach()
 # The shipped dictionary, found through the system data folders.

@@ -2,7 +2,7 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_window.h"
 #include "dictionary/term_page.h"
-#include "shell/dictionary_launch.h"
+#include "dictionary/dictionary_open.h"
 #include "support/fake_platform.h"
 #include "support/faults.h"
 #include "support/helpers.h"
@@ -742,7 +742,7 @@ private slots:
         QWidget other;
         if (anotherWindow)
             other.show();
-        openDictionary(&first);
+        showDictionaryWindow(&first);
         QPointer<DictionaryWindow> window;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *frame = qobject_cast<DictionaryWindow *>(w))

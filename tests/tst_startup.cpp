@@ -299,6 +299,14 @@ private slots:
         QVERIFY(velor.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(listening(path), 20000);
 
+        // The first window came up without the web engine: only the
+        // dictionary loads it, when it is opened.
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(velor.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QVERIFY(!mapped.contains("libQt6WebEngine"));
+
         SingleInstance second(path);
         QVERIFY(!StartAsSingleInstance(second));
         QCOMPARE(p->messageTexts(), QStringList{"Application is already running"});

@@ -3,15 +3,11 @@
 #include "shell/single_instance.h"
 #include "shell/start_window.h"
 #include "web/about_dialog.h"
-#include "web/page_scheme.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    // The embedded browser needs these before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    velor::web::registerPageScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velor"));
     QApplication::setOrganizationName(QStringLiteral("Velor"));

@@ -1,18 +1,85 @@
 #include "dictionary_launch.h"
 
-#include "dictionary/dictionary_window.h"
+#include "dictionary/dictionary_module.h"
 #include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QWidget>
+
+// Qt Gui's global share context, which the web engine draws through.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
 
 namespace velor
 {
 
+namespace
+{
+
+// What Qt does at start-up for a program that embeds the web engine, done
+// when the engine is first needed: a global OpenGL context that the
+// engine's contexts share. The application attribute that says so is set
+// late on purpose; Qt's warning about that is no news to the user.
+void shareOpenGLContexts()
+{
+    if (!qt_gl_global_share_context()) {
+        auto *context = new QOpenGLContext(QCoreApplication::instance());
+        context->setFormat(QSurfaceFormat::defaultFormat());
+        context->create();
+        qt_gl_set_global_share_context(context);
+    }
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &where, const QString &message) {
+        if (!message.contains(QLatin1String("AA_ShareOpenGLContexts")))
+            previous(type, where, message);
+    });
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(previous);
+}
+
+// The dictionary window's module: beside the program in a build, in Velor's
+// library folder once installed. Loaded once, kept for the program's life.
+OpenDictionaryFunction loadDictionaryModule(QString &error)
+{
+    static OpenDictionaryFunction open = nullptr;
+    if (open)
+        return open;
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString name = QStringLiteral("velor-dictionary-window.so");
+    QString path = folder + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(path))
+        path = folder + QStringLiteral("/" VELOR_MODULE_DIR "/") + name;
+    shareOpenGLContexts();
+    auto *library = new QLibrary(path);
+    if (!library->load()) {
+        error = library->errorString();
+        delete library;
+        return nullptr;
+    }
+    open = reinterpret_cast<OpenDictionaryFunction>(library->resolve(kOpenDictionary));
+    if (!open)
+        error =
+            QCoreApplication::translate("velor::DictionaryLaunch", "%1 is not Velor's dictionary module.").arg(path);
+    return open;
+}
+
+} // namespace
+
 void openDictionary(QWidget *firstWindow)
 {
-    // The frame fills its key list, then its child window loads and shows
-    // the first page. It lives until Back or Exit closes it.
-    auto *frame = new DictionaryWindow(DictionaryStore(mainDictionaryPath()), firstWindow);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->show();
+    QString error;
+    if (const OpenDictionaryFunction open = loadDictionaryModule(error)) {
+        open(firstWindow);
+        return;
+    }
+    platform().error(firstWindow,
+                     QCoreApplication::translate("velor::DictionaryLaunch", "The dictionary could not be opened.") +
+                         QLatin1Char('\r') + error);
+    if (firstWindow)
+        firstWindow->show();
 }
 
 } // namespace velor

@@ -10,8 +10,8 @@ namespace velor::web
 
 inline constexpr char PageScheme[] = "velor";
 
-// Makes the scheme known to the browser engine. Must run before the
-// application object exists; later calls do nothing.
+// Makes the scheme known to the browser engine. Must run before the engine
+// makes its first page or profile; later calls do nothing.
 void registerPageScheme();
 
 // Whether the address is one of the program's own pages.
