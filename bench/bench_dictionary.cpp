@@ -1,52 +1,61 @@
-// Dictionary store timings: an update of 30,000 new terms into a dictionary
-// of 30,000, a full walk over a table of 100,000 terms, and an update of a
-// million new terms with the memory it takes (the update file is read one
-// record at a time; only the set of Keys present stays in memory).
+// The dictionary at scale, each case side by side with its floor in the same
+// run: velor-dictionary's searches, look-up and list against sqlite3 running
+// the same query on the same file, an update of a million terms against
+// sqlite3's INSERT ... SELECT, and an update applied twice. Wall time
+// (median of the runs) and the most memory each process held.
 //
-//     cmake -DVELOR_BUILD_BENCH=ON build && cmake --build build --target bench_dictionary
-//     build/bin/bench_dictionary
+//     cmake -DVELOR_BUILD_BENCH=ON build
+//     cmake --build build --target bench_dictionary velor-dictionary
+//     build/bin/bench_dictionary            # --terms N (default 1,000,000)
+//
+// Needs sqlite3 (Debian's package of that name) on the path.
 
+#include "child_run.h"
 #include "dictionary/dictionary_store.h"
-#include "dictionary/dictionary_update.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
-#include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace velor;
+using namespace velor::bench;
 
 namespace
 {
 
-constexpr int Runs = 3;
+constexpr int Runs = 5;
 
-QList<DictionaryRecord> terms(const QString &prefix, int count)
+// A made-up term: two words of syllables and a number, all different, so
+// that prefixes and inner texts match as many terms as words of a real
+// dictionary would.
+QString term(quint32 i)
 {
-    QList<DictionaryRecord> records;
-    records.reserve(count);
-    for (int i = 0; i < count; ++i)
-        records.append({QStringLiteral("numerology"), prefix + QString::number(i),
-                        QStringLiteral("https://www.velor.example/terms/") + prefix + QString::number(i)});
-    return records;
+    static const char *syllables[] = {"ka",  "lo", "mi", "ra", "ve", "su", "ti", "no",
+                                      "shi", "de", "ar", "el", "om", "ur", "an", "is"};
+    quint32 seed = i * 2654435761u + 12345u;
+    QString text;
+    for (int word = 0; word < 2; ++word) {
+        const int count = 2 + int(seed % 3);
+        for (int s = 0; s < count; ++s) {
+            seed = seed * 1103515245u + 12345u;
+            QString syllable = QString::fromLatin1(syllables[(seed >> 16) % 16]);
+            if (s == 0)
+                syllable[0] = syllable[0].toUpper();
+            text += syllable;
+        }
+        text += QLatin1Char(' ');
+    }
+    return text + QString::number(i);
 }
 
-bool write(const QString &path, const QList<DictionaryRecord> &records)
-{
-    const QString failure = DictionaryStore::create(path, records);
-    if (!failure.isEmpty())
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(failure));
-    return failure.isEmpty();
-}
-
-// Writes count terms straight into a new dictionary file, without holding
-// them in memory, so that the bench's own memory stays small.
-bool writeMany(const QString &path, const QString &prefix, int count)
+// count terms from first on, written straight into a new file by plain SQL,
+// as another program would write it: without Velor's index.
+bool writeTerms(const QString &path, quint32 first, quint32 count)
 {
     bool ok = true;
     {
@@ -57,30 +66,45 @@ bool writeMany(const QString &path, const QString &prefix, int count)
         ok = ok && query.exec(QStringLiteral("CREATE TABLE numerology (Names TEXT, Key TEXT, link TEXT)")) &&
              db.transaction() &&
              query.prepare(QStringLiteral("INSERT INTO numerology (Names, Key, link) VALUES ('numerology', ?, ?)"));
-        for (int i = 0; ok && i < count; ++i) {
-            query.bindValue(0, prefix + QString::number(i));
+        for (quint32 i = first; ok && i < first + count; ++i) {
+            query.bindValue(0, term(i));
             query.bindValue(1, QStringLiteral("https://www.velor.example/terms/") + QString::number(i));
             ok = query.exec();
         }
         ok = ok && db.commit();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    if (!ok)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return ok;
 }
 
-long peakKilobytes()
+bool copy(const QString &from, const QString &to)
 {
-    struct rusage usage {
-    };
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile::remove(to);
+    return QFile::copy(from, to);
 }
 
-void report(const char *what, QList<qint64> ms)
+void header(const char *title)
 {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-58s best %6lld ms, median %6lld ms (%d runs)\n", what, static_cast<long long>(ms.first()),
-                static_cast<long long>(ms.at(ms.size() / 2)), static_cast<int>(ms.size()));
+    std::printf("\n%s\n\n| case | Velor | MB | floor | MB | Velor / floor |\n|---|---|---|---|---|---|\n", title);
+}
+
+void row(const char *what, const Timing &velor, const Timing &floor)
+{
+    std::printf("| %s | %.0f ms | %ld | %.0f ms | %ld | %.2f |\n", what, velor.median, velor.peakKilobytes / 1024,
+                floor.median, floor.peakKilobytes / 1024, floor.median > 0 ? velor.median / floor.median : 0.0);
+    std::fflush(stdout);
+}
+
+Timing once(const QStringList &command)
+{
+    const ChildRun run = runChild(command);
+    Timing timing;
+    timing.median = timing.best = run.milliseconds;
+    timing.peakKilobytes = run.peakKilobytes;
+    timing.status = run.status;
+    return timing;
 }
 
 } // namespace
@@ -88,69 +112,100 @@ void report(const char *what, QList<qint64> ms)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    quint32 terms = 1000000;
+    const QStringList args = app.arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--terms")); at > 0 && at + 1 < args.size())
+        terms = args.at(at + 1).toUInt();
+    const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/velor-dictionary");
     QTemporaryDir dir;
-    const QString updatePath = dir.filePath(QStringLiteral("update.db"));
-    const QString walkPath = dir.filePath(QStringLiteral("walk.db"));
-    if (!write(updatePath, terms(QStringLiteral("New term "), 30000)) ||
-        !write(walkPath, terms(QStringLiteral("Term "), 100000)))
+    const auto file = [&dir](const char *name) { return dir.filePath(QString::fromLatin1(name)); };
+
+    // A dictionary of `terms` written elsewhere, then given Velor's index by
+    // its first update (one new term).
+    std::printf("%u terms\n", terms);
+    if (!writeTerms(file("plain.dll"), 0, terms) || !writeTerms(file("one.dll"), terms, 1) ||
+        !copy(file("plain.dll"), file("indexed.dll")))
+        return 1;
+    const Timing indexing =
+        once({tool, QStringLiteral("--database"), file("indexed.dll"), QStringLiteral("update"), file("one.dll")});
+    std::printf("the first update of a file without the index builds it: %.0f ms, %ld MB\n", indexing.median,
+                indexing.peakKilobytes / 1024);
+    if (indexing.status != 0)
         return 1;
 
-    QList<qint64> update;
-    for (int run = 0; run < Runs; ++run) {
-        const QString mainPath = dir.filePath(QStringLiteral("main-%1.db").arg(run));
-        if (!write(mainPath, terms(QStringLiteral("Term "), 30000)))
-            return 1;
-        QElapsedTimer timer;
-        timer.start();
-        const DictionaryUpdateResult result = UpdateDictionary(DictionaryStore(mainPath), updatePath);
-        update.append(timer.elapsed());
-        if (result.outcome != DictionaryUpdateResult::Updated || result.added != 30000) {
-            std::fprintf(stderr, "update went wrong: outcome %d, %d added\n", result.outcome, result.added);
-            return 1;
-        }
+    header("Searches and look-ups (velor-dictionary against sqlite3 on the same file)");
+    const QString db = file("indexed.dll");
+    const QString last = term(terms - 1);
+    struct Case {
+        const char *what;
+        QStringList velor;
+        QString sql;
+    };
+    const QList<Case> cases{
+        {"search, a prefix of few terms",
+         {QStringLiteral("search"), QStringLiteral("kalomi")},
+         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE 'kalomi%'")},
+        {"search, a prefix of many terms",
+         {QStringLiteral("search"), QStringLiteral("ka")},
+         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE 'ka%'")},
+        {"search --wildcard, four characters",
+         {QStringLiteral("search"), QStringLiteral("--wildcard"), QStringLiteral("shiur")},
+         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE '%shiur%'")},
+        {"search --wildcard, two characters",
+         {QStringLiteral("search"), QStringLiteral("--wildcard"), QStringLiteral("9 ")},
+         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE '%9 %'")},
+        {"show, the last term",
+         {QStringLiteral("show"), last},
+         QStringLiteral("SELECT * FROM numerology WHERE Key = '%1'").arg(last)},
+        {"list, every term", {QStringLiteral("list")}, QStringLiteral("SELECT Key FROM numerology")},
+    };
+    for (const Case &c : cases) {
+        const Timing velor = timeChild(QStringList{tool, QStringLiteral("--database"), db} + c.velor, Runs);
+        const Timing floor = timeChild({QStringLiteral("sqlite3"), db, c.sql}, Runs);
+        row(c.what, velor, floor);
     }
-    report("update: 30,000 new terms into 30,000", update);
 
-    QList<qint64> walk;
-    QList<qint64> find;
-    const DictionaryStore store(walkPath);
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        DictionaryTable table = store.open();
-        qsizetype characters = 0;
-        if (table.count() > 0) {
-            table.first();
-            for (qsizetype i = 0; i < table.count(); ++i) {
-                characters += table.current().Key.size() + table.current().link.size();
-                table.next();
-            }
-        }
-        walk.append(timer.elapsed());
-        if (table.count() != 100000 || characters == 0)
-            return 1;
+    header("Updates (velor-dictionary update against sqlite3's INSERT ... SELECT of the new terms)");
+    // A million new terms into a dictionary of 30,000 with its index; the
+    // floor runs on a copy of the same file.
+    if (!writeTerms(file("main.dll"), 0, 30000) || !writeTerms(file("big-update.dll"), 30000, terms) ||
+        once({tool, QStringLiteral("--database"), file("main.dll"), QStringLiteral("update"), file("one.dll")})
+                .status != 0 ||
+        !copy(file("main.dll"), file("main-floor.dll")))
+        return 1;
+    const QString insertSelect = QStringLiteral("ATTACH '%1' AS u; INSERT INTO numerology SELECT * FROM u.numerology"
+                                                " WHERE Key NOT IN (SELECT Key FROM main.numerology);")
+                                     .arg(file("big-update.dll"));
+    const Timing update =
+        once({tool, QStringLiteral("--database"), file("main.dll"), QStringLiteral("update"), file("big-update.dll")});
+    const Timing floor = once({QStringLiteral("sqlite3"), file("main-floor.dll"), insertSelect});
+    row(qPrintable(QStringLiteral("%1 new terms into 30,000").arg(terms)), update, floor);
 
-        timer.restart();
-        if (!store.find(QStringLiteral("Term 99999")))
+    // The same 20,000 terms applied twice: the second time every term is
+    // present already, on a file with Velor's index and on one without.
+    if (!writeTerms(file("twenty.dll"), 100000000, 20000))
+        return 1;
+    for (const bool indexed : {true, false}) {
+        if (!writeTerms(file("again.dll"), 0, 30000) ||
+            (indexed &&
+             once({tool, QStringLiteral("--database"), file("again.dll"), QStringLiteral("update"), file("one.dll")})
+                     .status != 0) ||
+            !copy(file("again.dll"), file("again-floor.dll")))
             return 1;
-        find.append(timer.elapsed());
+        const QStringList apply{tool, QStringLiteral("--database"), file("again.dll"), QStringLiteral("update"),
+                                file("twenty.dll")};
+        const QString floorSql = QStringLiteral("ATTACH '%1' AS u; INSERT INTO numerology SELECT * FROM u.numerology"
+                                                " WHERE Key NOT IN (SELECT Key FROM main.numerology);")
+                                     .arg(file("twenty.dll"));
+        const Timing first = once(apply);
+        const Timing firstFloor = once({QStringLiteral("sqlite3"), file("again-floor.dll"), floorSql});
+        const Timing second = once(apply);
+        const Timing secondFloor = once({QStringLiteral("sqlite3"), file("again-floor.dll"), floorSql});
+        row(indexed ? "20,000 new terms into 30,000 with the index" : "20,000 new terms into 30,000 without the index",
+            first, firstFloor);
+        row(indexed ? "the same 20,000 again (all present)" : "the same 20,000 again (all present, index now built)",
+            second, secondFloor);
+        QFile::remove(file("again.dll"));
     }
-    report("walk: open and read every record of 100,000", walk);
-    report("find: last of 100,000 terms by exact key (no index)", find);
-
-    const QString bigUpdate = dir.filePath(QStringLiteral("big-update.db"));
-    const QString bigMain = dir.filePath(QStringLiteral("big-main.db"));
-    if (!writeMany(bigUpdate, QStringLiteral("New term "), 1000000) ||
-        !writeMany(bigMain, QStringLiteral("Term "), 30000))
-        return 1;
-    const long before = peakKilobytes();
-    QElapsedTimer timer;
-    timer.start();
-    const DictionaryUpdateResult result = UpdateDictionary(DictionaryStore(bigMain), bigUpdate);
-    const qint64 elapsed = timer.elapsed();
-    if (result.outcome != DictionaryUpdateResult::Updated || result.added != 1000000)
-        return 1;
-    std::printf("%-58s %6lld ms, peak memory grew by %ld MB\n", "update: 1,000,000 new terms into 30,000",
-                static_cast<long long>(elapsed), (peakKilobytes() - before) / 1024);
     return 0;
 }

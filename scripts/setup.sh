@@ -8,7 +8,8 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-webengine-dev
           libqt6sql6-sqlite libqt6svg6 fonts-dejavu-core xvfb xauth python3 binutils
           clang-format desktop-file-utils appstream lintian dpkg-dev file man-db
-          qt6-svg-dev poppler-utils libicu-dev)
+          qt6-svg-dev poppler-utils libicu-dev libsqlite3-dev
+          sqlite3)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -157,8 +157,8 @@ bool makeUpdate(const QString &path, int count)
 QStringList foundKeys(const DictionaryStore &store, KeyMatch match, const QString &term, KeyOrder order)
 {
     QStringList keys;
-    const DictionaryStatus status = store.findKeys(match, term, order, [&keys](qint64, const QString &key) {
-        keys.append(key);
+    const DictionaryStatus status = store.findKeys(match, term, order, [&keys](qint64, QStringView key) {
+        keys.append(key.toString());
         return true;
     });
     if (!status.ok())

@@ -91,12 +91,12 @@ class TermStream
 public:
     explicit TermStream(bool json) : m_json(json) {}
 
-    void add(const QString &term)
+    void add(QStringView term)
     {
         QByteArray bytes;
         if (m_json) {
             // The element as QJsonDocument writes it, less the brackets.
-            const QByteArray element = QJsonDocument(QJsonArray{term}).toJson(QJsonDocument::Compact);
+            const QByteArray element = QJsonDocument(QJsonArray{term.toString()}).toJson(QJsonDocument::Compact);
             bytes = (m_count == 0 ? QByteArray("[\n    ") : QByteArray(",\n    ")) + element.mid(1, element.size() - 2);
         } else {
             bytes = term.toUtf8() + '\n';
@@ -135,7 +135,7 @@ int listKeys(const DictionaryStore &store, KeyMatch match, const QString &term, 
     if (!store.exists())
         return cannotRead(store, QStringLiteral("The file does not exist."));
     TermStream output(json);
-    const DictionaryStatus status = store.findKeys(match, term, KeyOrder::Table, [&output](qint64, const QString &key) {
+    const DictionaryStatus status = store.findKeys(match, term, KeyOrder::Table, [&output](qint64, QStringView key) {
         output.add(key);
         return true;
     });

@@ -3,6 +3,7 @@
 #include "key_index.h"
 #include "key_matching.h"
 #include "platform/file_writing.h"
+#include "sqlite_statement.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,12 @@ public:
         else
             db.setConnectOptions(BusyTimeout);
         m_open = db.open();
-        if (!m_open)
+        if (!m_open) {
             m_error = db.lastError();
+            return;
+        }
+        m_handle = sqlite::handleOf(db);
+        keyindex::registerFunctions(m_handle);
     }
 
     ~Connection()
@@ -67,10 +72,13 @@ public:
     bool isOpen() const { return m_open; }
     QSqlError error() const { return m_error; }
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+    // SQLite's own handle of the connection, for the loops over records.
+    sqlite3 *handle() const { return m_handle; }
 
 private:
     QString m_name;
     bool m_open = false;
+    sqlite3 *m_handle = nullptr;
     QSqlError m_error;
 };
 
@@ -79,15 +87,11 @@ bool isFile(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-// What an error of the database means for the user.
-DictionaryStatus statusOf(const QSqlError &error)
+// What an error of the database means for the user, from SQLite's primary
+// result code and its message.
+DictionaryStatus statusOf(int code, const QString &text)
 {
     DictionaryStatus status;
-    if (!error.isValid())
-        return status;
-    // SQLite's primary result code, whether or not an extended one was given.
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (code == 5 || code == 6) { // SQLITE_BUSY, SQLITE_LOCKED
         status.kind = DictionaryStatus::InUse;
         status.reason = QStringLiteral("It is in use by another program.");
@@ -100,6 +104,20 @@ DictionaryStatus statusOf(const QSqlError &error)
         status.reason = asSentence(text);
     }
     return status;
+}
+
+DictionaryStatus statusOf(const QSqlError &error)
+{
+    if (!error.isValid())
+        return {};
+    // SQLite's primary result code, whether or not an extended one was given.
+    return statusOf(error.nativeErrorCode().toInt() & 0xff,
+                    error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
+
+DictionaryStatus statusOf(const sqlite::Error &error)
+{
+    return error.isError() ? statusOf(error.code, error.text) : DictionaryStatus{};
 }
 
 // Which of the two later fields the table `numerology` has. Field names are
@@ -194,51 +212,19 @@ const QString InsertBase = QStringLiteral(R"(INSERT INTO "numerology" ("Names", 
 const QString Define = QStringLiteral(R"(UPDATE "numerology" SET "definition" = ?, "related" = ?)"
                                       R"( WHERE "Key" = ? COLLATE BINARY AND COALESCE("definition", '') = '')");
 
-// Inserts with whichever statement the query was prepared with.
-bool insertRecord(QSqlQuery &insert, const DictionaryRecord &record, bool withDefinitions)
+// Inserts with whichever statement was prepared: the three fields, or the
+// five.
+bool insertRecord(sqlite::Statement &insert, const DictionaryRecord &record, bool withDefinitions)
 {
-    insert.bindValue(0, record.Names);
-    insert.bindValue(1, record.Key);
-    insert.bindValue(2, record.link);
+    insert.bind(1, record.Names);
+    insert.bind(2, record.Key);
+    insert.bind(3, record.link);
     if (withDefinitions) {
-        insert.bindValue(3, record.definition);
-        insert.bindValue(4, record.related);
+        insert.bind(4, record.definition);
+        insert.bind(5, record.related);
     }
-    return insert.exec();
+    return insert.run();
 }
-
-// Adds records' rows to the search index, with statements prepared once.
-class KeyIndexWriter
-{
-public:
-    explicit KeyIndexWriter(const QSqlDatabase &db) : m_keys(db), m_text(db) {}
-
-    bool prepare(QSqlError &error)
-    {
-        if (m_keys.prepare(keyindex::insertStatement()) && m_text.prepare(keyindex::insertTextStatement()))
-            return true;
-        error = m_keys.lastError().isValid() ? m_keys.lastError() : m_text.lastError();
-        return false;
-    }
-
-    bool add(const QVariant &id, const QString &key, QSqlError &error)
-    {
-        const QString folded = keyindex::folded(key);
-        m_keys.bindValue(0, id);
-        m_keys.bindValue(1, folded);
-        m_keys.bindValue(2, keyindex::sortKey(key));
-        m_text.bindValue(0, id);
-        m_text.bindValue(1, folded);
-        if (m_keys.exec() && m_text.exec())
-            return true;
-        error = m_keys.lastError().isValid() ? m_keys.lastError() : m_text.lastError();
-        return false;
-    }
-
-private:
-    QSqlQuery m_keys;
-    QSqlQuery m_text;
-};
 
 // The statement that lists the Keys a search may find, as (rowid, Key) in
 // the order asked, and the values it is bound to. Through the index the
@@ -246,14 +232,15 @@ private:
 // each is checked against the search's own rule before it is listed.
 struct KeySelection {
     QString statement;
-    QVariantList values;
+    QStringList values;
 };
 
 KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, bool indexed)
 {
     const QString byTable = QStringLiteral(" ORDER BY n.rowid");
-    if (!indexed)
-        return {QStringLiteral(R"(SELECT n.rowid, n."Key" FROM "numerology" n)") + byTable, {}};
+    const QString everyRecord = QStringLiteral(R"(SELECT n.rowid, n."Key" FROM "numerology" n)") + byTable;
+    if (!indexed || (match == KeyMatch::All && order == KeyOrder::Table))
+        return {everyRecord, {}};
     const QString orderBy = order == KeyOrder::Table ? byTable : QStringLiteral(" ORDER BY k.sortkey, k.id");
     const QString fromKeys = QStringLiteral(R"(SELECT k.id, n."Key" FROM velor_keys k)"
                                             R"( JOIN "numerology" n ON n.rowid = k.id)");
@@ -279,7 +266,7 @@ KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, boo
     return {fromKeys + orderBy, {}};
 }
 
-bool keyMatches(KeyMatch match, const QString &key, const QString &term)
+bool keyMatches(KeyMatch match, QStringView key, const QString &term)
 {
     switch (match) {
     case KeyMatch::All:
@@ -387,16 +374,11 @@ DictionaryStatus DictionaryStore::findKeys(KeyMatch match, const QString &term, 
     Connection connection(m_path, Connection::Read);
     if (!connection.isOpen())
         return statusOf(connection.error());
-    const bool indexed = keyindex::isCurrent(connection.database());
+    const bool indexed = keyindex::isCurrent(connection.handle());
     const KeySelection selection = selectKeys(match, term, order, indexed);
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    if (!query.prepare(selection.statement))
-        return statusOf(query.lastError());
+    sqlite::Statement query(connection.handle(), selection.statement);
     for (qsizetype i = 0; i < selection.values.size(); ++i)
-        query.bindValue(int(i), selection.values.at(i));
-    if (!query.exec())
-        return statusOf(query.lastError());
+        query.bind(int(i + 1), selection.values.at(i));
     // Without the index the table's order is the only one at hand: the key
     // list's order is made here, from the Keys found.
     struct Found {
@@ -407,17 +389,17 @@ DictionaryStatus DictionaryStore::findKeys(KeyMatch match, const QString &term, 
     std::vector<Found> sorting;
     const bool sortHere = !indexed && order == KeyOrder::KeyList;
     while (query.next()) {
-        const QString key = query.value(1).toString();
+        const QStringView key = query.text(1);
         if (!keyMatches(match, key, term))
             continue;
-        const qint64 id = query.value(0).toLongLong();
+        const qint64 id = query.integer(0);
         if (sortHere)
-            sorting.push_back({keyindex::sortKey(key), id, key});
+            sorting.push_back({keyindex::sortKey(key), id, key.toString()});
         else if (!visit(id, key))
             return {};
     }
-    if (query.lastError().isValid())
-        return statusOf(query.lastError());
+    if (query.error().isError())
+        return statusOf(query.error());
     std::stable_sort(sorting.begin(), sorting.end(),
                      [](const Found &a, const Found &b) { return a.sortKey < b.sortKey; });
     for (const Found &found : sorting) {
@@ -471,25 +453,20 @@ QString DictionaryStore::create(const QString &path, const QList<DictionaryRecor
             return connection.error().text();
         QSqlDatabase db = connection.database();
         QSqlQuery query(db);
-        QSqlError error;
-        if (!db.transaction() || !createTable(query) || !keyindex::create(db, error))
-            failure = error.isValid()               ? error.text()
-                      : query.lastError().isValid() ? query.lastError().text()
-                                                    : db.lastError().text();
+        if (!db.transaction() || !createTable(query))
+            failure = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
         if (failure.isEmpty()) {
-            KeyIndexWriter index(db);
-            QSqlQuery insert(db);
-            if (!insert.prepare(InsertAll) || !index.prepare(error))
-                failure = error.isValid() ? error.text() : insert.lastError().text();
-            for (qsizetype i = 0; failure.isEmpty() && i < records.size(); ++i) {
-                if (!insertRecord(insert, records.at(i), true))
-                    failure = insert.lastError().text();
-                else if (!index.add(insert.lastInsertId(), records.at(i).Key, error))
-                    failure = error.text();
-            }
-            if (failure.isEmpty() && !db.commit())
-                failure = db.lastError().text();
+            sqlite::Statement insert(connection.handle(), InsertAll);
+            for (qsizetype i = 0; insert.isValid() && !insert.error().isError() && i < records.size(); ++i)
+                insertRecord(insert, records.at(i), true);
+            sqlite::Error error = insert.error();
+            if (!error.isError())
+                error = keyindex::build(connection.handle());
+            if (error.isError())
+                failure = error.text;
         }
+        if (failure.isEmpty() && !db.commit())
+            failure = db.lastError().text();
     }
     if (failure.isEmpty()) {
         std::error_code error;
@@ -506,9 +483,14 @@ QString DictionaryStore::create(const QString &path, const QList<DictionaryRecor
 // DictionaryReader ----------------------------------------------------------
 
 struct DictionaryReader::Private {
-    ~Private() { query = QSqlQuery(); } // the query goes before its connection
+    ~Private()
+    {
+        query = QSqlQuery(); // the statements go before their connection
+        records.reset();
+    }
     std::optional<Connection> connection;
     QSqlQuery query;
+    std::optional<sqlite::Statement> records;
     DictionaryStatus status;
     qint64 count = 0;
 };
@@ -557,8 +539,9 @@ DictionaryReader::DictionaryReader(const QString &path) : d(std::make_unique<Pri
         return;
     }
     d->query.finish();
-    if (!d->query.exec(selectAll(*fields)))
-        d->status = statusOf(d->query.lastError());
+    d->records.emplace(d->connection->handle(), selectAll(*fields));
+    if (d->records->error().isError())
+        d->status = statusOf(d->records->error());
 }
 
 DictionaryReader::~DictionaryReader() = default;
@@ -575,15 +558,16 @@ qint64 DictionaryReader::count() const
 
 bool DictionaryReader::next(DictionaryRecord &record)
 {
-    if (!d->status.ok() || !d->query.isActive())
+    if (!d->status.ok() || !d->records)
         return false;
-    if (!d->query.next()) {
-        if (d->query.lastError().isValid())
-            d->status = statusOf(d->query.lastError());
-        d->query.finish();
+    if (!d->records->next()) {
+        if (d->records->error().isError())
+            d->status = statusOf(d->records->error());
+        d->records.reset();
         return false;
     }
-    record = recordAt(d->query);
+    record = {d->records->text(0).toString(), d->records->text(1).toString(), d->records->text(2).toString(),
+              d->records->text(3).toString(), d->records->text(4).toString()};
     return true;
 }
 
@@ -592,33 +576,31 @@ bool DictionaryReader::next(DictionaryRecord &record)
 struct DictionaryWriter::Private {
     ~Private()
     {
-        insert.reset(); // the queries go before their connection
+        insert.reset(); // the statements go before their connection
         define.reset();
         lookup.reset();
-        index.reset();
         if (inTransaction)
             connection->database().rollback();
     }
     // Whether the table holds this Key, through the index of Keys.
     bool present(const QString &key)
     {
-        lookup->bindValue(0, key);
-        if (!lookup->exec()) {
-            fail(lookup->lastError());
-            return false;
-        }
+        lookup->bind(1, key);
         const bool found = lookup->next();
-        lookup->finish();
+        lookup->reset();
+        if (lookup->error().isError())
+            fail(lookup->error());
         return found;
     }
     void fail(const QSqlError &why) { error = cannotWrite(path, statusOf(why).reason); }
+    void fail(const sqlite::Error &why) { error = cannotWrite(path, statusOf(why).reason); }
     // Prepares the insert for the fields the table has.
     bool prepareInsert()
     {
-        insert.emplace(connection->database());
-        if (insert->prepare(fields.both() ? InsertAll : InsertBase))
+        insert.emplace(connection->handle(), fields.both() ? InsertAll : InsertBase);
+        if (insert->isValid())
             return true;
-        fail(insert->lastError());
+        fail(insert->error());
         return false;
     }
     // Readies the table for definitions: the later fields, and the
@@ -638,20 +620,22 @@ struct DictionaryWriter::Private {
             if (!prepareInsert())
                 return false;
         }
-        define.emplace(connection->database());
-        if (define->prepare(Define))
+        define.emplace(connection->handle(), Define);
+        if (define->isValid())
             return true;
-        fail(define->lastError());
+        fail(define->error());
         return false;
     }
 
     QString path;
     std::optional<Connection> connection;
-    std::optional<QSqlQuery> insert;
-    std::optional<QSqlQuery> define;
-    std::optional<QSqlQuery> lookup;
-    std::optional<KeyIndexWriter> index;
+    std::optional<sqlite::Statement> insert;
+    std::optional<sqlite::Statement> define;
+    std::optional<sqlite::Statement> lookup;
     Fields fields;
+    // The last record before this writer's: the search index gains the rows
+    // of the records after it when the additions are committed.
+    qint64 lastBefore = 0;
     QString error;
     int added = 0;
     int defined = 0;
@@ -684,21 +668,19 @@ DictionaryWriter::DictionaryWriter(const QString &path) : d(std::make_unique<Pri
         return;
     }
     d->fields = *fields;
+    sqlite3 *handle = d->connection->handle();
     // A file written elsewhere gets its index here, in the same transaction:
     // it lasts only if the update does.
-    if (!keyindex::isCurrent(db) && !keyindex::build(db, error)) {
-        d->fail(error);
-        return;
+    if (!keyindex::isCurrent(handle)) {
+        if (const sqlite::Error built = keyindex::build(handle); built.isError()) {
+            d->fail(built);
+            return;
+        }
     }
-    d->lookup.emplace(db);
-    d->lookup->setForwardOnly(true);
-    if (!d->lookup->prepare(QStringLiteral(R"(SELECT 1 FROM "numerology" WHERE "Key" = ? COLLATE BINARY LIMIT 1)"))) {
-        d->fail(d->lookup->lastError());
-        return;
-    }
-    d->index.emplace(db);
-    if (!d->index->prepare(error)) {
-        d->fail(error);
+    d->lastBefore = keyindex::lastRecord(handle);
+    d->lookup.emplace(handle, QStringLiteral(R"(SELECT 1 FROM "numerology" WHERE "Key" = ? COLLATE BINARY LIMIT 1)"));
+    if (!d->lookup->isValid()) {
+        d->fail(d->lookup->error());
         return;
     }
     d->prepareInsert();
@@ -744,25 +726,20 @@ bool DictionaryWriter::addIfMissing(const DictionaryRecord &record)
     if (present) {
         if (record.definition.isEmpty())
             return false;
-        d->define->bindValue(0, record.definition);
-        d->define->bindValue(1, record.related);
-        d->define->bindValue(2, record.Key);
-        if (!d->define->exec()) {
-            d->fail(d->define->lastError());
+        d->define->bind(1, record.definition);
+        d->define->bind(2, record.related);
+        d->define->bind(3, record.Key);
+        if (!d->define->run()) {
+            d->fail(d->define->error());
             return false;
         }
-        d->defined += std::max(0, d->define->numRowsAffected());
+        d->defined += d->define->changes();
         return false;
     }
     DictionaryRecord added = record;
     added.Names = QString::fromUtf16(DictionaryCategory);
     if (!insertRecord(*d->insert, added, d->fields.both())) {
-        d->fail(d->insert->lastError());
-        return false;
-    }
-    QSqlError error;
-    if (!d->index->add(d->insert->lastInsertId(), record.Key, error)) {
-        d->fail(error);
+        d->fail(d->insert->error());
         return false;
     }
     ++d->added;
@@ -776,7 +753,11 @@ bool DictionaryWriter::commit()
     d->insert.reset();
     d->define.reset();
     d->lookup.reset();
-    d->index.reset();
+    if (const sqlite::Error indexed = keyindex::addRecordsAfter(d->connection->handle(), d->lastBefore);
+        indexed.isError()) {
+        d->fail(indexed);
+        return false;
+    }
     QSqlDatabase db = d->connection->database();
     if (!db.commit()) {
         d->fail(db.lastError());

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -98,9 +99,9 @@ enum class KeyMatch { All, Start, Anywhere };
 // collation order, as a person expects, ties in table order).
 enum class KeyOrder { Table, KeyList };
 
-// Told each Key a search finds, with its record's rowid; returns false to
-// stop the search.
-using KeyVisitor = std::function<bool(qint64 id, const QString &key)>;
+// Told each Key a search finds (valid only during the call), with its
+// record's rowid; returns false to stop the search.
+using KeyVisitor = std::function<bool(qint64 id, QStringView key)>;
 
 // A dictionary database file (SQLite, table `numerology` with the text
 // fields `Names`, `Key` and `link`, and in a dictionary with definitions

@@ -1,10 +1,7 @@
 #include "key_index.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
 #include <mutex>
+#include <sqlite3.h>
 #include <unicode/ucol.h>
 
 namespace velor::keyindex
@@ -32,23 +29,28 @@ std::mutex &collatorLock()
     return lock;
 }
 
-bool run(const QSqlDatabase &db, const QString &statement, QSqlError &error)
+void foldFunction(sqlite3_context *context, int, sqlite3_value **values)
 {
-    QSqlQuery query(db);
-    if (query.exec(statement))
-        return true;
-    error = query.lastError();
-    return false;
+    const auto *text = static_cast<const char16_t *>(sqlite3_value_text16(values[0]));
+    const QString lower = folded(QStringView(text ? text : u"", text ? sqlite3_value_bytes16(values[0]) / 2 : 0));
+    sqlite3_result_text16(context, lower.utf16(), int(lower.size() * 2), SQLITE_TRANSIENT);
+}
+
+void sortKeyFunction(sqlite3_context *context, int, sqlite3_value **values)
+{
+    const auto *text = static_cast<const char16_t *>(sqlite3_value_text16(values[0]));
+    const QByteArray key = sortKey(QStringView(text ? text : u"", text ? sqlite3_value_bytes16(values[0]) / 2 : 0));
+    sqlite3_result_blob(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
 }
 
 } // namespace
 
-QString folded(const QString &key)
+QString folded(QStringView key)
 {
-    return key.toLower();
+    return key.toString().toLower();
 }
 
-QByteArray sortKey(const QString &key)
+QByteArray sortKey(QStringView key)
 {
     UCollator *made = collator();
     if (!made)
@@ -69,79 +71,64 @@ QByteArray sortKey(const QString &key)
     return bytes;
 }
 
-bool isCurrent(const QSqlDatabase &db)
+void registerFunctions(sqlite3 *db)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN"
-                                   " ('velor_keys', 'velor_keys_text', 'velor_key_exact')")) ||
-        !query.next() || query.value(0).toInt() != 3)
+    if (!db)
+        return;
+    const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function_v2(db, "velor_fold", 1, flags, nullptr, foldFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "velor_sortkey", 1, flags, nullptr, sortKeyFunction, nullptr, nullptr, nullptr);
+}
+
+bool isCurrent(sqlite3 *db)
+{
+    sqlite::Statement objects(db, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN"
+                                                 " ('velor_keys', 'velor_keys_text', 'velor_key_exact')"));
+    if (!objects.next() || objects.integer(0) != 3)
         return false;
     // Records added by another program since the index was made.
-    if (!query.exec(QStringLiteral(R"(SELECT (SELECT max(rowid) FROM "numerology") IS)"
-                                   R"( (SELECT max(id) FROM velor_keys))")) ||
-        !query.next())
-        return false;
-    return query.value(0).toInt() == 1;
+    sqlite::Statement last(db, QStringLiteral(R"(SELECT (SELECT max(rowid) FROM "numerology") IS)"
+                                              R"( (SELECT max(id) FROM velor_keys))"));
+    return last.next() && last.integer(0) == 1;
 }
 
-bool create(const QSqlDatabase &db, QSqlError &error)
+qint64 lastRecord(sqlite3 *db)
 {
-    return run(db,
-               QStringLiteral("CREATE TABLE velor_keys (id INTEGER PRIMARY KEY, folded TEXT NOT NULL,"
-                              " sortkey BLOB NOT NULL)"),
-               error) &&
-           run(db, QStringLiteral("CREATE INDEX velor_keys_folded ON velor_keys (folded)"), error) &&
-           run(db, QStringLiteral("CREATE INDEX velor_keys_sort ON velor_keys (sortkey)"), error) &&
-           run(db,
-               QStringLiteral("CREATE VIRTUAL TABLE velor_keys_text USING fts5 (folded, content='velor_keys',"
-                              " content_rowid='id', tokenize='trigram case_sensitive 1')"),
-               error) &&
-           run(db, QStringLiteral(R"(CREATE INDEX velor_key_exact ON "numerology" ("Key"))"), error);
+    sqlite::Statement last(db, QStringLiteral(R"(SELECT coalesce(max(rowid), 0) FROM "numerology")"));
+    return last.next() ? last.integer(0) : 0;
 }
 
-bool build(const QSqlDatabase &db, QSqlError &error)
+sqlite::Error build(sqlite3 *db)
 {
-    for (const char *drop : {"DROP TABLE IF EXISTS velor_keys_text", "DROP TABLE IF EXISTS velor_keys",
-                             "DROP INDEX IF EXISTS velor_key_exact"}) {
-        if (!run(db, QString::fromLatin1(drop), error))
-            return false;
-    }
-    if (!create(db, error))
-        return false;
-    QSqlQuery records(db);
-    records.setForwardOnly(true);
-    QSqlQuery insert(db);
-    if (!records.exec(QStringLiteral(R"(SELECT rowid, "Key" FROM "numerology" ORDER BY rowid)")) ||
-        !insert.prepare(insertStatement())) {
-        error = records.lastError().isValid() ? records.lastError() : insert.lastError();
-        return false;
-    }
-    while (records.next()) {
-        const QString key = records.value(1).toString();
-        insert.bindValue(0, records.value(0));
-        insert.bindValue(1, folded(key));
-        insert.bindValue(2, sortKey(key));
-        if (!insert.exec()) {
-            error = insert.lastError();
-            return false;
-        }
-    }
-    if (records.lastError().isValid()) {
-        error = records.lastError();
-        return false;
-    }
-    return run(db, QStringLiteral("INSERT INTO velor_keys_text (velor_keys_text) VALUES ('rebuild')"), error);
+    return sqlite::exec(db,
+                        QStringLiteral("DROP TABLE IF EXISTS velor_keys_text; DROP TABLE IF EXISTS velor_keys;"
+                                       " DROP INDEX IF EXISTS velor_key_exact;"
+                                       " CREATE TABLE velor_keys (id INTEGER PRIMARY KEY, folded TEXT NOT NULL,"
+                                       " sortkey BLOB NOT NULL);"
+                                       R"( INSERT INTO velor_keys (id, folded, sortkey))"
+                                       R"( SELECT rowid, velor_fold("Key"), velor_sortkey("Key") FROM "numerology";)"
+                                       " CREATE INDEX velor_keys_folded ON velor_keys (folded);"
+                                       " CREATE INDEX velor_keys_sort ON velor_keys (sortkey);"
+                                       " CREATE VIRTUAL TABLE velor_keys_text USING fts5 (folded, content='velor_keys',"
+                                       " content_rowid='id', tokenize='trigram case_sensitive 1');"
+                                       " INSERT INTO velor_keys_text (velor_keys_text) VALUES ('rebuild');"
+                                       R"( CREATE INDEX velor_key_exact ON "numerology" ("Key");)"));
 }
 
-QString insertStatement()
+sqlite::Error addRecordsAfter(sqlite3 *db, qint64 afterId)
 {
-    return QStringLiteral("INSERT INTO velor_keys (id, folded, sortkey) VALUES (?, ?, ?)");
-}
-
-QString insertTextStatement()
-{
-    return QStringLiteral("INSERT INTO velor_keys_text (rowid, folded) VALUES (?, ?)");
+    sqlite::Statement keys(db, QStringLiteral(R"(INSERT INTO velor_keys (id, folded, sortkey))"
+                                              R"( SELECT rowid, velor_fold("Key"), velor_sortkey("Key"))"
+                                              R"( FROM "numerology" WHERE rowid > ?)"));
+    keys.bind(1, afterId);
+    if (!keys.run())
+        return keys.error();
+    sqlite::Statement text(db, QStringLiteral("INSERT INTO velor_keys_text (rowid, folded)"
+                                              " SELECT id, folded FROM velor_keys WHERE id > ?"));
+    text.bind(1, afterId);
+    if (!text.run())
+        return text.error();
+    return {};
 }
 
 QString prefixEnd(const QString &prefix)

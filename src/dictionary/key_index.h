@@ -1,10 +1,9 @@
 #pragma once
 
+#include "sqlite_statement.h"
+
 #include <QByteArray>
 #include <QString>
-
-class QSqlDatabase;
-class QSqlError;
 
 // The search index a dictionary file written by Velor carries beside its
 // table `numerology`. Other programs may read and write the table as they
@@ -23,29 +22,31 @@ namespace velor::keyindex
 {
 
 // The Key as searches compare it: lower-cased as the search text is.
-QString folded(const QString &key);
+QString folded(QStringView key);
 
 // The Key's collation key: comparing two of them byte by byte orders the
 // Keys as a person expects ("Éliphas Lévi" among the Es, case after
 // letters), whatever the program's language.
-QByteArray sortKey(const QString &key);
+QByteArray sortKey(QStringView key);
+
+// Makes folded() and sortKey() known to SQL on this connection, as
+// velor_fold(text) and velor_sortkey(text), so that the index is made by
+// statements over whole tables rather than row by row.
+void registerFunctions(sqlite3 *db);
 
 // Whether the file's index is present and covers every record of the table.
-bool isCurrent(const QSqlDatabase &db);
+bool isCurrent(sqlite3 *db);
 
 // Adds the index to the file (replacing any stale one) inside the caller's
-// transaction; false with the database's error on failure.
-bool build(const QSqlDatabase &db, QSqlError &error);
+// transaction. Needs registerFunctions().
+sqlite::Error build(sqlite3 *db);
 
-// Creates the index objects for an empty table, inside the caller's
-// transaction.
-bool create(const QSqlDatabase &db, QSqlError &error);
+// Adds the rows of the records after the record afterId (by rowid) to the
+// index: the records a writer has just added. Needs registerFunctions().
+sqlite::Error addRecordsAfter(sqlite3 *db, qint64 afterId);
 
-// The statement that adds one record's row: bind id, folded, sortkey.
-QString insertStatement();
-// The statement that adds one record's row to the trigram index: bind id,
-// folded.
-QString insertTextStatement();
+// The largest rowid of the table, 0 when it is empty.
+qint64 lastRecord(sqlite3 *db);
 
 // For a prefix search over folded Keys: the smallest text greater than
 // every text that starts with prefix (empty when there is none).

@@ -23,9 +23,9 @@ DictionaryStatus KeyListModel::list(KeyMatch match, const QString &term)
     QList<qint64> ids;
     QStringList first;
     const DictionaryStatus status =
-        m_dictionary.findKeys(match, term, KeyOrder::KeyList, [&ids, &first](qint64 id, const QString &key) {
+        m_dictionary.findKeys(match, term, KeyOrder::KeyList, [&ids, &first](qint64 id, QStringView key) {
             if (ids.size() < PageSize)
-                first.append(key);
+                first.append(key.toString());
             ids.append(id);
             return true;
         });
