@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringEncoder>
 #include <QTextStream>
 #include <cstdio>
 
@@ -84,42 +85,53 @@ int finish(const Output &output, int status)
 }
 
 // Terms written to standard output as they are found, one a line or as the
-// elements of a JSON array, so that a list of any length takes little
-// memory.
+// elements of a JSON array, through one buffer that goes out whenever it
+// fills, so that a list of any length takes little memory and little time.
 class TermStream
 {
 public:
-    explicit TermStream(bool json) : m_json(json) {}
+    explicit TermStream(bool json) : m_json(json) { m_buffer.reserve(Flush + 4096); }
 
     void add(QStringView term)
     {
-        QByteArray bytes;
         if (m_json) {
             // The element as QJsonDocument writes it, less the brackets.
             const QByteArray element = QJsonDocument(QJsonArray{term.toString()}).toJson(QJsonDocument::Compact);
-            bytes = (m_count == 0 ? QByteArray("[\n    ") : QByteArray(",\n    ")) + element.mid(1, element.size() - 2);
+            m_buffer += m_count == 0 ? "[\n    " : ",\n    ";
+            m_buffer.append(element.constData() + 1, element.size() - 2);
         } else {
-            bytes = term.toUtf8() + '\n';
+            const qsizetype at = m_buffer.size();
+            m_buffer.resize(at + m_encoder.requiredSpace(term.size()) + 1);
+            char *end = m_encoder.appendToBuffer(m_buffer.data() + at, term);
+            *end++ = '\n';
+            m_buffer.truncate(end - m_buffer.constData());
         }
-        put(bytes);
         ++m_count;
+        if (m_buffer.size() >= Flush)
+            put();
     }
     qint64 count() const { return m_count; }
     // Ends the output; false when anything failed to be written.
     bool close()
     {
         if (m_json)
-            put(m_count == 0 ? QByteArray("[\n]\n") : QByteArray("\n]\n"));
+            m_buffer += m_count == 0 ? "[\n]\n" : "\n]\n";
+        put();
         return m_ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
     }
 
 private:
-    void put(const QByteArray &bytes)
+    static constexpr qsizetype Flush = 1 << 16;
+
+    void put()
     {
-        m_ok = m_ok && std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == size_t(bytes.size());
+        m_ok = m_ok && std::fwrite(m_buffer.constData(), 1, m_buffer.size(), stdout) == size_t(m_buffer.size());
+        m_buffer.truncate(0);
     }
 
     bool m_json;
+    QByteArray m_buffer;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
     qint64 m_count = 0;
     bool m_ok = true;
 };

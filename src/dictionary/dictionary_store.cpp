@@ -258,9 +258,9 @@ KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, boo
         if (term.toStdU32String().size() >= 3)
             return {QStringLiteral(R"(SELECT k.id, n."Key" FROM velor_keys_text t)"
                                    R"( JOIN velor_keys k ON k.id = t.rowid JOIN "numerology" n ON n.rowid = k.id)"
-                                   R"( WHERE velor_keys_text MATCH ?)") +
+                                   R"( WHERE t.folded GLOB ?)") +
                         orderBy,
-                    {keyindex::phraseQuery(term)}};
+                    {keyindex::containsPattern(term)}};
         return {fromKeys + QStringLiteral(" WHERE instr(k.folded, ?) > 0") + orderBy, {term}};
     }
     return {fromKeys + orderBy, {}};

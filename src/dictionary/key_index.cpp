@@ -110,7 +110,7 @@ sqlite::Error build(sqlite3 *db)
                                        " CREATE INDEX velor_keys_folded ON velor_keys (folded);"
                                        " CREATE INDEX velor_keys_sort ON velor_keys (sortkey);"
                                        " CREATE VIRTUAL TABLE velor_keys_text USING fts5 (folded, content='velor_keys',"
-                                       " content_rowid='id', tokenize='trigram case_sensitive 1');"
+                                       " content_rowid='id', tokenize='trigram case_sensitive 1', detail=none);"
                                        " INSERT INTO velor_keys_text (velor_keys_text) VALUES ('rebuild');"
                                        R"( CREATE INDEX velor_key_exact ON "numerology" ("Key");)"));
 }
@@ -147,11 +147,16 @@ QString prefixEnd(const QString &prefix)
     return {};
 }
 
-QString phraseQuery(const QString &term)
+QString containsPattern(const QString &term)
 {
-    QString quoted = term;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    QString pattern = QStringLiteral("*");
+    for (const QChar c : term) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            pattern += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            pattern += c;
+    }
+    return pattern + QLatin1Char('*');
 }
 
 } // namespace velor::keyindex

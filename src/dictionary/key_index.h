@@ -15,8 +15,9 @@
 //                                      record's rowid, folded its Key in
 //                                      lower case, sortkey the Key's
 //                                      collation key (the key list's order)
-//     velor_keys_text                  FTS5 trigram index over folded, for
-//                                      searches of three characters or more
+//     velor_keys_text                  FTS5 trigram index over folded (no
+//                                      positions), for searches of three
+//                                      characters or more
 //     velor_key_exact                  an index on "Key", for exact look-ups
 namespace velor::keyindex
 {
@@ -52,8 +53,9 @@ qint64 lastRecord(sqlite3 *db);
 // every text that starts with prefix (empty when there is none).
 QString prefixEnd(const QString &prefix);
 
-// The FTS5 query that finds the texts containing term (three characters
-// or more).
-QString phraseQuery(const QString &term);
+// The GLOB pattern of the texts that contain term, every character taken
+// as itself; the trigram index answers it for terms of three characters or
+// more.
+QString containsPattern(const QString &term);
 
 } // namespace velor::keyindex
