@@ -173,13 +173,25 @@ int main(int argc, char *argv[])
                 .status != 0 ||
         !copy(file("main.dll"), file("main-floor.dll")))
         return 1;
+    if (!copy(file("main.dll"), file("main-indexed-floor.dll")))
+        return 1;
     const QString insertSelect = QStringLiteral("ATTACH '%1' AS u; INSERT INTO numerology SELECT * FROM u.numerology"
                                                 " WHERE Key NOT IN (SELECT Key FROM main.numerology);")
                                      .arg(file("big-update.dll"));
+    // The same, with what the search index needs done in SQL as well:
+    // sqlite3's lower() for the lower-cased Keys and the Key's bytes for the
+    // collation keys (Velor computes both with ICU).
+    const QString withIndex =
+        insertSelect + QStringLiteral(" INSERT INTO velor_keys SELECT rowid, lower(Key), CAST(Key AS BLOB)"
+                                      " FROM numerology WHERE rowid > 30001;"
+                                      " INSERT INTO velor_keys_text (rowid, folded)"
+                                      " SELECT id, folded FROM velor_keys WHERE id > 30001;");
     const Timing update =
         once({tool, QStringLiteral("--database"), file("main.dll"), QStringLiteral("update"), file("big-update.dll")});
     const Timing floor = once({QStringLiteral("sqlite3"), file("main-floor.dll"), insertSelect});
+    const Timing indexedFloor = once({QStringLiteral("sqlite3"), file("main-indexed-floor.dll"), withIndex});
     row(qPrintable(QStringLiteral("%1 new terms into 30,000").arg(terms)), update, floor);
+    row("the same, the floor keeping the search index too", update, indexedFloor);
 
     // The same 20,000 terms applied twice: the second time every term is
     // present already, on a file with Velor's index and on one without.
