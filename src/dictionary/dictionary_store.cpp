@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringDecoder>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -249,9 +250,14 @@ KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, boo
         break;
     case KeyMatch::Start: {
         const QString end = keyindex::prefixEnd(term);
+        // Through the index of lower-cased Keys even when the order asked
+        // for is another: the range is small, sorting it is cheap.
+        const QString byFolded =
+            QStringLiteral(R"(SELECT k.id, n."Key" FROM velor_keys k)"
+                           R"( INDEXED BY velor_keys_folded JOIN "numerology" n ON n.rowid = k.id)");
         if (end.isEmpty())
-            return {fromKeys + QStringLiteral(" WHERE k.folded >= ?") + orderBy, {term}};
-        return {fromKeys + QStringLiteral(" WHERE k.folded >= ? AND k.folded < ?") + orderBy, {term, end}};
+            return {byFolded + QStringLiteral(" WHERE k.folded >= ?") + orderBy, {term}};
+        return {byFolded + QStringLiteral(" WHERE k.folded >= ? AND k.folded < ?") + orderBy, {term, end}};
     }
     case KeyMatch::Anywhere:
         // The trigram index finds texts of three characters or more.
@@ -266,8 +272,22 @@ KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, boo
     return {fromKeys + orderBy, {}};
 }
 
-bool keyMatches(KeyMatch match, QStringView key, const QString &term)
+bool isAscii(QStringView text)
 {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Whether a candidate the statement found matches the search's rule. The
+// statement's own test (on the Key lower-cased) is the rule itself for a Key
+// of ASCII characters that is not empty; any other Key is checked again.
+bool keyMatches(KeyMatch match, QStringView key, const QString &term, bool indexed)
+{
+    if (indexed && !key.isEmpty() && isAscii(key))
+        return true;
     switch (match) {
     case KeyMatch::All:
         return true;
@@ -388,9 +408,15 @@ DictionaryStatus DictionaryStore::findKeys(KeyMatch match, const QString &term, 
     };
     std::vector<Found> sorting;
     const bool sortHere = !indexed && order == KeyOrder::KeyList;
+    QString buffer;
+    QStringDecoder decoder(QStringDecoder::Utf8);
     while (query.next()) {
-        const QStringView key = query.text(1);
-        if (!keyMatches(match, key, term))
+        // The Key decoded into one buffer, used again for every row.
+        const QByteArrayView bytes = query.utf8(1);
+        buffer.resize(decoder.requiredSpace(bytes.size()));
+        const QChar *end = decoder.appendToBuffer(buffer.data(), bytes);
+        const QStringView key(buffer.constData(), end - buffer.constData());
+        if (!keyMatches(match, key, term, indexed))
             continue;
         const qint64 id = query.integer(0);
         if (sortHere)
@@ -407,6 +433,33 @@ DictionaryStatus DictionaryStore::findKeys(KeyMatch match, const QString &term, 
             break;
     }
     return {};
+}
+
+DictionaryStatus DictionaryStore::findIds(KeyMatch match, const QString &term, QList<qint64> &ids) const
+{
+    ids.clear();
+    if (match == KeyMatch::All && exists()) {
+        Connection connection(m_path, Connection::Read);
+        if (!connection.isOpen())
+            return statusOf(connection.error());
+        if (keyindex::isCurrent(connection.handle())) {
+            sqlite::Statement query(connection.handle(),
+                                    QStringLiteral("SELECT id FROM velor_keys INDEXED BY velor_keys_sort"
+                                                   " ORDER BY sortkey, id"));
+            while (query.next())
+                ids.append(query.integer(0));
+            if (query.error().isError())
+                ids.clear();
+            return statusOf(query.error());
+        }
+    }
+    const DictionaryStatus status = findKeys(match, term, KeyOrder::KeyList, [&ids](qint64 id, QStringView) {
+        ids.append(id);
+        return true;
+    });
+    if (!status.ok())
+        ids.clear();
+    return status;
 }
 
 DictionaryStatus DictionaryStore::keysOf(const QList<qint64> &ids, QStringList &keys) const

@@ -139,6 +139,10 @@ public:
     // the same result. A missing file finds nothing. Returns why the file
     // could not be searched, if it could not.
     DictionaryStatus findKeys(KeyMatch match, const QString &term, KeyOrder order, const KeyVisitor &visit) const;
+    // The rowids of the records findKeys() would visit in the key list's
+    // order; for every Key of a file with its index, read from the index
+    // alone.
+    DictionaryStatus findIds(KeyMatch match, const QString &term, QList<qint64> &ids) const;
     // The Keys of these records (rowids), in the same order; a record no
     // longer there gives an empty Key.
     DictionaryStatus keysOf(const QList<qint64> &ids, QStringList &keys) const;

@@ -18,23 +18,15 @@ KeyListModel::KeyListModel(DictionaryStore dictionary, QObject *parent)
 
 DictionaryStatus KeyListModel::list(KeyMatch match, const QString &term)
 {
-    // The first page comes with the search; later ones when shown. A search
+    // Only the rowids: the Keys are read as the view shows them. A search
     // that fails leaves the list as it was.
     QList<qint64> ids;
-    QStringList first;
-    const DictionaryStatus status =
-        m_dictionary.findKeys(match, term, KeyOrder::KeyList, [&ids, &first](qint64 id, QStringView key) {
-            if (ids.size() < PageSize)
-                first.append(key.toString());
-            ids.append(id);
-            return true;
-        });
+    const DictionaryStatus status = m_dictionary.findIds(match, term, ids);
     if (!status.ok())
         return status;
     beginResetModel();
     m_ids = std::move(ids);
     m_pages.clear();
-    m_pages.insert(0, first);
     m_listsAll = match == KeyMatch::All;
     endResetModel();
     return status;

@@ -57,6 +57,8 @@ public:
     qint64 integer(int column) const;
     // The column's text as UTF-16, valid until the next step.
     QStringView text(int column) const;
+    // The column's text as UTF-8, valid until the next step.
+    QByteArrayView utf8(int column) const;
     // Whether the column holds no value.
     bool isNull(int column) const;
 
