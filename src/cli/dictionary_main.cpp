@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringEncoder>
 #include <QTextStream>
 #include <cstdio>
 
@@ -92,19 +91,17 @@ class TermStream
 public:
     explicit TermStream(bool json) : m_json(json) { m_buffer.reserve(Flush + 4096); }
 
-    void add(QStringView term)
+    void add(QByteArrayView term)
     {
         if (m_json) {
             // The element as QJsonDocument writes it, less the brackets.
-            const QByteArray element = QJsonDocument(QJsonArray{term.toString()}).toJson(QJsonDocument::Compact);
+            const QByteArray element =
+                QJsonDocument(QJsonArray{QString::fromUtf8(term)}).toJson(QJsonDocument::Compact);
             m_buffer += m_count == 0 ? "[\n    " : ",\n    ";
             m_buffer.append(element.constData() + 1, element.size() - 2);
         } else {
-            const qsizetype at = m_buffer.size();
-            m_buffer.resize(at + m_encoder.requiredSpace(term.size()) + 1);
-            char *end = m_encoder.appendToBuffer(m_buffer.data() + at, term);
-            *end++ = '\n';
-            m_buffer.truncate(end - m_buffer.constData());
+            m_buffer.append(term.data(), term.size());
+            m_buffer += '\n';
         }
         ++m_count;
         if (m_buffer.size() >= Flush)
@@ -131,7 +128,6 @@ private:
 
     bool m_json;
     QByteArray m_buffer;
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
     qint64 m_count = 0;
     bool m_ok = true;
 };
@@ -147,10 +143,11 @@ int listKeys(const DictionaryStore &store, KeyMatch match, const QString &term, 
     if (!store.exists())
         return cannotRead(store, QStringLiteral("The file does not exist."));
     TermStream output(json);
-    const DictionaryStatus status = store.findKeys(match, term, KeyOrder::Table, [&output](qint64, QStringView key) {
-        output.add(key);
-        return true;
-    });
+    const DictionaryStatus status =
+        store.findKeysUtf8(match, term, KeyOrder::Table, [&output](qint64, QByteArrayView key) {
+            output.add(key);
+            return true;
+        });
     if (!status.ok())
         return cannotRead(store, status.reason);
     found = output.count();

@@ -272,22 +272,18 @@ KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, boo
     return {fromKeys + orderBy, {}};
 }
 
-bool isAscii(QStringView text)
+bool isAscii(QByteArrayView bytes)
 {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     }
     return true;
 }
 
-// Whether a candidate the statement found matches the search's rule. The
-// statement's own test (on the Key lower-cased) is the rule itself for a Key
-// of ASCII characters that is not empty; any other Key is checked again.
-bool keyMatches(KeyMatch match, QStringView key, const QString &term, bool indexed)
+// Whether a Key matches the search's rule.
+bool keyMatches(KeyMatch match, QStringView key, const QString &term)
 {
-    if (indexed && !key.isEmpty() && isAscii(key))
-        return true;
     switch (match) {
     case KeyMatch::All:
         return true;
@@ -386,8 +382,12 @@ std::optional<DictionaryRecord> DictionaryStore::find(const QString &key, Dictio
     return recordAt(query);
 }
 
-DictionaryStatus DictionaryStore::findKeys(KeyMatch match, const QString &term, KeyOrder order,
-                                           const KeyVisitor &visit) const
+// The search behind findKeys() and findKeysUtf8(): visit is told each Key
+// found as UTF-8 and, when withText is set or the Key had to be decoded to
+// be checked, as UTF-16 (otherwise an empty view).
+DictionaryStatus
+DictionaryStore::searchKeys(KeyMatch match, const QString &term, KeyOrder order, bool withText,
+                            const std::function<bool(qint64, QByteArrayView, QStringView)> &visit) const
 {
     if (!exists())
         return {};
@@ -411,17 +411,24 @@ DictionaryStatus DictionaryStore::findKeys(KeyMatch match, const QString &term, 
     QString buffer;
     QStringDecoder decoder(QStringDecoder::Utf8);
     while (query.next()) {
-        // The Key decoded into one buffer, used again for every row.
         const QByteArrayView bytes = query.utf8(1);
-        buffer.resize(decoder.requiredSpace(bytes.size()));
-        const QChar *end = decoder.appendToBuffer(buffer.data(), bytes);
-        const QStringView key(buffer.constData(), end - buffer.constData());
-        if (!keyMatches(match, key, term, indexed))
+        // The statement's own test (on the Key lower-cased) is the search's
+        // rule for a Key of ASCII characters that is not empty; any other
+        // Key is checked again.
+        const bool check = match != KeyMatch::All && (!indexed || bytes.isEmpty() || !isAscii(bytes));
+        QStringView key;
+        if (withText || check || sortHere) {
+            // Decoded into one buffer, used again for every row.
+            buffer.resize(decoder.requiredSpace(bytes.size()));
+            const QChar *end = decoder.appendToBuffer(buffer.data(), bytes);
+            key = QStringView(buffer.constData(), end - buffer.constData());
+        }
+        if (check && !keyMatches(match, key, term))
             continue;
         const qint64 id = query.integer(0);
         if (sortHere)
             sorting.push_back({keyindex::sortKey(key), id, key.toString()});
-        else if (!visit(id, key))
+        else if (!visit(id, bytes, key))
             return {};
     }
     if (query.error().isError())
@@ -429,10 +436,24 @@ DictionaryStatus DictionaryStore::findKeys(KeyMatch match, const QString &term, 
     std::stable_sort(sorting.begin(), sorting.end(),
                      [](const Found &a, const Found &b) { return a.sortKey < b.sortKey; });
     for (const Found &found : sorting) {
-        if (!visit(found.id, found.key))
+        if (!visit(found.id, found.key.toUtf8(), found.key))
             break;
     }
     return {};
+}
+
+DictionaryStatus DictionaryStore::findKeys(KeyMatch match, const QString &term, KeyOrder order,
+                                           const KeyVisitor &visit) const
+{
+    return searchKeys(match, term, order, true,
+                      [&visit](qint64 id, QByteArrayView, QStringView key) { return visit(id, key); });
+}
+
+DictionaryStatus DictionaryStore::findKeysUtf8(KeyMatch match, const QString &term, KeyOrder order,
+                                               const Utf8KeyVisitor &visit) const
+{
+    return searchKeys(match, term, order, false,
+                      [&visit](qint64 id, QByteArrayView key, QStringView) { return visit(id, key); });
 }
 
 DictionaryStatus DictionaryStore::findIds(KeyMatch match, const QString &term, QList<qint64> &ids) const

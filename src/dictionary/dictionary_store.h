@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,8 @@ enum class KeyOrder { Table, KeyList };
 // Told each Key a search finds (valid only during the call), with its
 // record's rowid; returns false to stop the search.
 using KeyVisitor = std::function<bool(qint64 id, QStringView key)>;
+// The same, with the Key as UTF-8, as the file holds it.
+using Utf8KeyVisitor = std::function<bool(qint64 id, QByteArrayView key)>;
 
 // A dictionary database file (SQLite, table `numerology` with the text
 // fields `Names`, `Key` and `link`, and in a dictionary with definitions
@@ -139,6 +142,10 @@ public:
     // the same result. A missing file finds nothing. Returns why the file
     // could not be searched, if it could not.
     DictionaryStatus findKeys(KeyMatch match, const QString &term, KeyOrder order, const KeyVisitor &visit) const;
+    // The same, each Key as UTF-8: a Key that need not be checked letter by
+    // letter is never decoded.
+    DictionaryStatus findKeysUtf8(KeyMatch match, const QString &term, KeyOrder order,
+                                  const Utf8KeyVisitor &visit) const;
     // The rowids of the records findKeys() would visit in the key list's
     // order; for every Key of a file with its index, read from the index
     // alone.
@@ -153,6 +160,9 @@ public:
     static QString create(const QString &path, const QList<DictionaryRecord> &records);
 
 private:
+    DictionaryStatus searchKeys(KeyMatch match, const QString &term, KeyOrder order, bool withText,
+                                const std::function<bool(qint64, QByteArrayView, QStringView)> &visit) const;
+
     QString m_path;
 };
 
