@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the bundled manual in src/content/manual: every page is well formed,
 self-contained (no scripts, no outside resources, relative links only), every
-link and anchor resolves, and every target of help-map.tsv exists.
+link and anchor resolves, every target of help-map.tsv exists, and no page
+carries a placeholder word.
 
 Usage: python3 scripts/check-manual.py   (exit status 1 when a check fails)
 """
@@ -17,6 +18,10 @@ VOID = {"meta", "link", "br", "hr", "img", "col", "input", "wbr"}
 OPTIONAL_END = {"p", "li", "td", "th", "tr"}
 BRITISH = re.compile(r"\b(colour|behaviour|organis|centre|fulfil(?!l)|realis|favour|honour|analys|recognis|licence)",
                      re.IGNORECASE)
+# The placeholder words the program once carried in place of its names. The
+# path a maker's site is asked for (documented on the About page) is real.
+PLACEHOLDER = re.compile(r"\b(doduruzo|ridozovivo|rareredevi|ziv|zenthar)\b", re.IGNORECASE)
+MAKER_PATH = "/velor-free-doduruzo-ridozovivo/"
 
 
 class Page(HTMLParser):
@@ -83,6 +88,8 @@ def main():
             problems.append(f"{name}: duplicate ids {sorted(duplicates)}")
         for match in BRITISH.finditer("".join(page.text)):
             problems.append(f"{name}: British spelling '{match.group(0)}'")
+        for match in PLACEHOLDER.finditer("".join(page.text).replace(MAKER_PATH, "/")):
+            problems.append(f"{name}: placeholder word '{match.group(0)}'")
 
     def resolve(origin, target):
         if re.match(r"^[a-z][a-z0-9+.-]*:", target, re.IGNORECASE) or target.startswith("/"):

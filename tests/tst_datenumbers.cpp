@@ -47,6 +47,28 @@ QStringList creditLines()
     return {"-:red|" + credit, "|", "|", "|", "|"};
 }
 
+// The paragraph a Challenge or a Pinnacle (kind) prints in position 1 to 3
+// (the second to the fourth) when an earlier one had the same value: its
+// position's own paragraph, with the value and what the value stands for.
+QString returning(const QString &kind, int position, int value)
+{
+    static const char *const positions[] = {"first", "second", "third", "fourth"};
+    return content::text(kind + "Repeat", QString::fromLatin1(positions[position]))
+        .arg(QString::number(value), content::text(kind + "Theme", value));
+}
+
+// What the sections of a Challenge or Pinnacle block print for these values:
+// a value's own text the first time, the returning paragraph after that.
+QStringList sectionTexts(const QString &kind, const QList<int> &values)
+{
+    QStringList texts;
+    for (int i = 0; i < values.size(); ++i) {
+        const bool again = values.mid(0, i).contains(values[i]);
+        texts << (again ? returning(kind, i, values[i]) : content::text(kind, values[i]));
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestDateNumbers : public QObject
@@ -198,20 +220,33 @@ private slots:
         QCOMPARE(f.label("lblChallenge"), label);
         QCOMPARE(plainLines(f.singleDocument).value(0), "Your Challenge Numbers are: " + label);
 
-        // Each challenge is a bold sub-heading and the text of its value; a
+        // Each challenge is a bold sub-heading and the text of its value, or
+        // for a value printed before, the returning paragraph of its place; a
         // value above 8 leaves both empty.
         const QStringList lines = plainLines(f.singleDocument);
         const char *ordinals[] = {"First", "Second", "Third", "Fourth"};
         const QStringList values = label.split(' ');
+        QList<int> numbers;
+        for (const QString &v : values)
+            numbers << v.toInt();
+        const QStringList texts = sectionTexts("Challenge", numbers);
         for (int i = 0; i < 4; ++i) {
             const int v = values[i].toInt();
             const int at = 4 + 4 * i;
             const bool known = v <= 8;
             QCOMPARE(lines.value(at),
                      known ? QString::fromLatin1(ordinals[i]) + " Challenge Number is " + values[i] : QString());
-            QCOMPARE(lines.value(at + 2), known ? content::text("Challenge", v) : QString());
+            QCOMPARE(lines.value(at + 2), known ? texts[i] : QString());
+            QVERIFY(!known || !lines.value(at + 2).isEmpty());
         }
         QCOMPARE(lines.value(20), credit);
+        // No paragraph of the block is printed twice.
+        QStringList paragraphs;
+        for (const QString &line : lines) {
+            if (line.size() > 40)
+                paragraphs << line;
+        }
+        QCOMPARE(QSet<QString>(paragraphs.begin(), paragraphs.end()).size(), paragraphs.size());
     }
 
     // Every Pinnacle's ages follow the person's Life Path k (11 as 2, 22 as
@@ -281,12 +316,15 @@ private slots:
         f.run(NumberId::Pinnacles);
         QCOMPARE(int(f.last.lifePath), lifePath);
         QCOMPARE(subHeadings(f.singleDocument), expected);
-        // The paragraph of each pinnacle's own value (the third pinnacle's
-        // copies of 1 and 3 are checked apart).
-        for (const QString &line : expected) {
-            const int value = line.section(' ', -1).toInt();
-            QCOMPARE(paragraphAfter(f.singleDocument, line), content::text("Pinnacle", value));
-        }
+        // The paragraph of each pinnacle's own value, or the returning
+        // paragraph of its place for a value printed before (the third
+        // pinnacle's copy of 1 is checked apart).
+        QList<int> values;
+        for (const QString &line : expected)
+            values << line.section(' ', -1).toInt();
+        const QStringList texts = sectionTexts("Pinnacle", values);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(paragraphAfter(f.singleDocument, expected[i]), texts[i]);
         // The model holds the same ages: the spans join up from birth on.
         const PinnacleAges &ages = f.last.pinnacleAges;
         QVERIFY(ages.known);
@@ -300,8 +338,48 @@ private slots:
         QCOMPARE(f.single.caption(), QStringLiteral("Pinnacle Phases"));
     }
 
+    // A Challenge or Pinnacle whose value came before in the block prints a
+    // paragraph of its own: the lesson or the period returns, in the words
+    // of its place. Headings and values stay as they are.
+    void returningValues()
+    {
+        ReadingFixture f;
+        f.setPerson("DAVID", "", "KING", "March", "5", "2001");
+        f.run(NumberId::Challenges);
+        QCOMPARE(f.label("lblChallenge"), QStringLiteral("2 2 0 0"));
+        QCOMPARE(paragraphAfter(f.singleDocument, "First Challenge Number is 2"), content::text("Challenge", 2));
+        QVERIFY(paragraphAfter(f.singleDocument, "Second Challenge Number is 2")
+                    .startsWith("The 2 comes back as your Second Challenge, so the work on sensitivity and the wish "
+                                "for approval does not end with your youth."));
+        QCOMPARE(paragraphAfter(f.singleDocument, "Third Challenge Number is 0"), content::text("Challenge", 0));
+        QVERIFY(paragraphAfter(f.singleDocument, "Fourth Challenge Number is 0")
+                    .startsWith("Your Fourth Challenge repeats the 0, and it belongs to the later years."));
+
+        ReadingFixture p;
+        p.setPerson("DAVID", "", "KING", "March", "5", "2001");
+        p.run(NumberId::Pinnacles);
+        QCOMPARE(subHeadings(p.singleDocument).mid(0, 2),
+                 QStringList({"First Pinnacle from age 0-34 years is 8", "Second Pinnacle from age 35-43 is 8"}));
+        QVERIFY(paragraphAfter(p.singleDocument, "Second Pinnacle from age 35-43 is 8")
+                    .startsWith("Your Second Pinnacle carries the 8 again, so the theme of achievement, authority "
+                                "and material success"));
+
+        // Every place after the first has its paragraph, and every value its
+        // theme.
+        for (const char *place : {"second", "third", "fourth"}) {
+            for (const char *kind : {"ChallengeRepeat", "PinnacleRepeat"}) {
+                const QString text = content::text(kind, place);
+                QVERIFY2(text.contains("%1") && text.contains("%2"), kind);
+            }
+        }
+        for (int v = 0; v <= 8; ++v)
+            QVERIFY(!content::text("ChallengeTheme", v).isEmpty());
+        for (const int v : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22})
+            QVERIFY(!content::text("PinnacleTheme", v).isEmpty());
+    }
+
     // The third pinnacle's paragraph for 1 ends with an extra line break; its
-    // paragraph for 3 lacks the space after the first sentence.
+    // paragraph for 3 is the text of 3 as everywhere else.
     void thirdPinnacleCopies_data()
     {
         QTest::addColumn<QString>("day");
@@ -315,7 +393,7 @@ private slots:
         QTest::newRow("third 3") << "5"
                                  << "Third Pinnacle from age 39-47 is 3"
                                  << "This signifies the period when you will want to be happy and express yourself "
-                                    "freely.Your creative gifts"
+                                    "freely. Your creative gifts"
                                  << "Fourth Pinnacle from age 48 & beyond is 11";
     }
     void thirdPinnacleCopies()
@@ -333,8 +411,7 @@ private slots:
         QVERIFY2(lines.value(at + 2).startsWith(paragraphStart), qPrintable(lines.value(at + 2)));
         const bool extraBreak = third.endsWith(QLatin1String(" 1"));
         QCOMPARE(lines.indexOf(fourth), at + (extraBreak ? 5 : 4));
-        // Elsewhere row 3 keeps its space.
-        QVERIFY(content::text("Pinnacle", 3).contains(QLatin1String("freely. Your creative")));
+        QCOMPARE(lines.value(at + 2), content::text("Pinnacle", third.section(' ', -1).toInt()));
     }
 
     void lifePathPeriods_data()
@@ -424,7 +501,7 @@ private slots:
                                   "coming future.",
                                   "|"};
         challenges << section("First Challenge Number is 1", challenge(1))
-                   << section("Second Challenge Number is 1", challenge(1))
+                   << section("Second Challenge Number is 1", returning("Challenge", 1, 1))
                    << section("Third Challenge Number is 0", challenge(0))
                    << section("Fourth Challenge Number is 2", challenge(2)) << creditLines();
         QTest::newRow("challenges, single reading") << "cmdChallenge" << false << challenges;
@@ -608,7 +685,7 @@ private slots:
         QTest::addColumn<int>("bridge");
         QTest::newRow("8 and 8") << 8 << 8 << 0;
         QTest::newRow("6 and 2") << 6 << 2 << 4;
-        QTest::newRow("2 and 11: 9 has no text") << 2 << 11 << 9;
+        QTest::newRow("2 and 11: 9, a master number and its root") << 2 << 11 << 9;
         QTest::newRow("1 and 22: 21 gives 3") << 1 << 22 << 3;
         QTest::newRow("3 and 22: 19 gives 1") << 3 << 22 << 1;
         QTest::newRow("nothing stored yet") << 0 << 0 << 0;
@@ -629,8 +706,9 @@ private slots:
         QCOMPARE(labelText(reading, LabelId::LEBridge), QString::number(bridge));
         const QStringList lines = plainLines(f.singleDocument);
         QCOMPARE(lines.value(0), "Your L/E Bridge Number is: " + QString::number(bridge));
-        QVERIFY(lines.value(2).contains(QLatin1String("the 'whom' in you.  The L/E")));
-        QCOMPARE(lines.value(4), bridge == 9 ? QString() : content::text("LEBridge", bridge));
+        QVERIFY(lines.value(2).contains(QLatin1String("the 'whom' in you. The L/E")));
+        QCOMPARE(lines.value(4), content::text("LEBridge", bridge));
+        QVERIFY(!lines.value(4).isEmpty());
         QCOMPARE(f.single.caption(), QStringLiteral("L/E Bridge Number"));
     }
 

@@ -100,7 +100,7 @@ private slots:
             "|",
             "B:teal|This is one of the most important numbers. Sometimes it is also called the Life Direction Number. "
             "This represents who you are at birth. It gives a broad outline of the various good and bad "
-            "opportunities, struggles that you may have to face throughout your life.",
+            "opportunities and struggles that you may have to face throughout your life.",
             "|",
             "B:teal|" + interpretation,
             "|",

@@ -64,12 +64,12 @@ private slots:
         QCOMPARE(f.single.caption(), QStringLiteral("Destiny / Expression Number"));
         const QStringList lines = plainLines(f.singleDocument);
         QCOMPARE(lines.value(0), "Your Destiny Number is: " + QString::number(number));
-        // Positive then negative paragraph, one line each; an empty line
-        // for 0.
+        // Positive then negative paragraph, one line each; for 0 (a name
+        // with nothing to count) the paragraph that says so.
         const QStringList interpretation = content::paragraphs("Destiny", QString::number(number));
-        QCOMPARE(interpretation.isEmpty(), number == 0);
+        QVERIFY(!interpretation.isEmpty());
         QCOMPARE(lines.mid(4, interpretation.size()), interpretation);
-        QCOMPARE(lines.value(4 + qMax(1, int(interpretation.size())) + 1), Credit);
+        QCOMPARE(lines.value(4 + interpretation.size() + 1), Credit);
     }
 
     // Destiny 4 writes both positive paragraphs before the negative one.
@@ -161,11 +161,11 @@ private slots:
         QTest::newRow("soul urge JOHN SMITH") << soul << "lblSoulUrge" << "JOHN" << "" << "SMITH" << "6"
             << "Soul Urge Number" << "Your Soul Urge Number is:6" << "SoulUrge" << "6";
         QTest::newRow("soul urge without vowel or Y") << soul << "lblSoulUrge" << "BCD" << "" << "" << "0"
-            << "Soul Urge Number" << "Your Soul Urge Number is:0" << "" << "";
+            << "Soul Urge Number" << "Your Soul Urge Number is:0" << "SoulUrge" << "0";
         QTest::newRow("inner dreams JOHN SMITH") << inner << "lblInnerDreams" << "JOHN" << "" << "SMITH" << "11"
             << "Inner Dream Number" << "Your InnerDream Number is: 11" << "InnerDreams" << "11";
         QTest::newRow("inner dreams vowels only") << inner << "lblInnerDreams" << "AIE" << "" << "" << "0"
-            << "Inner Dream Number" << "Your InnerDream Number is: 0" << "" << "";
+            << "Inner Dream Number" << "Your InnerDream Number is: 0" << "InnerDreams" << "0";
         QTest::newRow("hidden passion JOHN SMITH") << passion << "lblHiddenPassionNumber" << "JOHN" << "" << "SMITH"
             << "8" << "Hidden Passion Number" << "Your Hidden Passion Number is:8" << "HiddenPassion" << "8";
         QTest::newRow("hidden passion ANNA MARIA") << passion << "lblHiddenPassionNumber" << "ANNA" << "" << "MARIA"
@@ -178,7 +178,7 @@ private slots:
             << "J O H N" << "eee" << "" << "1" << "Hidden Passion Number" << "Your Hidden Passion Number is:1"
             << "HiddenPassion" << "1";
         QTest::newRow("hidden passion without table letter") << passion << "lblHiddenPassionNumber" << "john" << ""
-            << "--" << "0" << "Hidden Passion Number" << "Your Hidden Passion Number is:0" << "" << "";
+            << "--" << "0" << "Hidden Passion Number" << "Your Hidden Passion Number is:0" << "HiddenPassion" << "0";
         QTest::newRow("subconscious self JOHN SMITH") << self << "lblSubconsciousSelfNumber" << "JOHN" << ""
             << "SMITH" << "7" << "Subconscious Self Number" << "Your Subconscious Self Number is: 7"
             << "SubconsciousSelf" << "7";
@@ -203,7 +203,7 @@ private slots:
         QTest::newRow("balance leading space counts 0") << balance << "lblBalanceNumber" << " JOHN" << "" << "SMITH"
             << "1" << "Balance Number" << "Your Balance Number is: 1" << "Balance" << "1";
         QTest::newRow("balance initials outside the table") << balance << "lblBalanceNumber" << "john" << "-"
-            << "smith" << "0" << "Balance Number" << "Your Balance Number is: 0" << "" << "";
+            << "smith" << "0" << "Balance Number" << "Your Balance Number is: 0" << "Balance" << "0";
         // clang-format on
     }
     void standardBlock()
@@ -228,8 +228,9 @@ private slots:
         QCOMPARE(lines.value(0), heading);
         QCOMPARE(lines.value(1), QString());
         QVERIFY(!lines.value(2).isEmpty());
-        const QString interpretation = table.isEmpty() ? QString() : content::text(table, key);
-        QVERIFY(table.isEmpty() || !interpretation.isEmpty());
+        // Every value a standard block can show has its paragraph, 0 included.
+        const QString interpretation = content::text(table, key);
+        QVERIFY(!interpretation.isEmpty());
         QCOMPARE(lines.value(4), interpretation);
         QCOMPARE(lines.value(6), Credit);
     }
@@ -258,10 +259,13 @@ private slots:
         QCOMPARE(f.single.caption(), QStringLiteral("Karmic Lesson Number"));
         QCOMPARE(f.single.shown, 1);
         // The digit and paragraph of each missing value, in ascending order,
-        // after an empty line.
+        // after an empty line; with none missing, the paragraph that says so.
         QStringList lessons;
         for (const QString &digit : list.split(' ', Qt::SkipEmptyParts))
             lessons << digit << content::text("KarmicLessons", digit);
+        if (list.isEmpty())
+            lessons << content::text("KarmicLessons", "none");
+        QVERIFY(!lessons.last().isEmpty());
         const QStringList lines = plainLines(f.singleDocument);
         QCOMPARE(lines.value(0), "Your Karmic Lesson Number is: " + list);
         QCOMPARE(lines.value(3), QString());
@@ -428,8 +432,8 @@ private slots:
         QStringList expected = {"B:teal|Your Rational Thought Number is: 4"};
         if (!comprehensive)
             expected << "|";
-        expected << "-:teal|The Rational thought Number reveals your particular way of thinking. This number "
-                    "describes your logical ability and the lays a map of the way your mind works."
+        expected << "-:teal|The Rational Thought Number reveals your particular way of thinking. This number "
+                    "describes your logical ability and lays out a map of the way your mind works."
                  << "|"
                  << "-:teal|" + content::text("RationalThought", 4) << "|" << closing("-:teal");
         QCOMPARE(formattedLines(comprehensive ? f.comprehensiveDocument : f.singleDocument), expected);
@@ -441,26 +445,35 @@ private slots:
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("dominant");
+        QTest::addColumn<QString>("lean");
+        QTest::addColumn<QString>("tie"); // the PlanesTie paragraph, "" for none
+        const auto tie = [](const char *key) { return content::text("PlanesTie", QString::fromLatin1(key)); };
         // clang-format off
         QTest::newRow("JOHN SMITH: Mental and Emotional tie") << "JOHN" << "" << "SMITH"
-            << "44 Strong 11 Weak 44 Strong 0 Weak" << "";
+            << "44 Strong 11 Weak 44 Strong 0 Weak" << "balanced between the Mental and Emotional planes"
+            << tie("Mental Emotional");
         QTest::newRow("MARY ANN: 7 characters") << "MARY" << "ANN" << ""
-            << "57 Strong 14 Weak 14 Weak 14 Average" << "Mental";
+            << "57 Strong 14 Weak 14 Weak 14 Average" << "towards Mental" << "";
         QTest::newRow("MARY-ANN: the hyphen counts in the length") << "MARY-ANN" << "" << ""
-            << "50 Strong 12 Weak 12 Weak 12 Average" << "Mental";
+            << "50 Strong 12 Weak 12 Weak 12 Average" << "towards Mental" << "";
         QTest::newRow("Physical 20 is Average") << "DAAAA" << "" << ""
-            << "80 Strong 20 Average 0 Weak 0 Weak" << "Mental";
+            << "80 Strong 20 Average 0 Weak 0 Weak" << "towards Mental" << "";
         QTest::newRow("Intuitive dominates") << "CUBA" << "" << ""
-            << "25 Weak 0 Weak 25 Average 50 Strong" << "Intuitive";
+            << "25 Weak 0 Weak 25 Average 50 Strong" << "towards Intuitive" << "";
         QTest::newRow("Physical dominates") << "EDWIN" << "" << ""
-            << "20 Weak 60 Strong 20 Weak 0 Weak" << "Physical";
+            << "20 Weak 60 Strong 20 Weak 0 Weak" << "towards Physical" << "";
         QTest::newRow("Emotional dominates") << "BORIS" << "" << ""
-            << "0 Weak 0 Weak 100 Strong 0 Weak" << "Emotional";
+            << "0 Weak 0 Weak 100 Strong 0 Weak" << "towards Emotional" << "";
+        QTest::newRow("Physical and Intuitive tie") << "DC" << "" << ""
+            << "0 Weak 50 Strong 0 Weak 50 Strong" << "balanced between the Physical and Intuitive planes"
+            << tie("Physical Intuitive");
         QTest::newRow("three-way tie") << "AEB" << "" << ""
-            << "33 Strong 33 Strong 33 Average 0 Weak" << "";
+            << "33 Strong 33 Strong 33 Average 0 Weak" << "balanced between the Mental, Physical and Emotional planes"
+            << tie("three").arg("Mental, Physical and Emotional", "Intuitive");
+        QTest::newRow("four-way tie") << "ADBC" << "" << ""
+            << "25 Weak 25 Strong 25 Average 25 Strong" << "balanced across all four planes" << tie("four");
         QTest::newRow("blank name gives 0 everywhere") << " " << "" << " "
-            << "0 Weak 0 Weak 0 Weak 0 Weak" << "";
+            << "0 Weak 0 Weak 0 Weak 0 Weak" << "balanced across all four planes" << tie("four");
         // clang-format on
     }
     void planes()
@@ -469,12 +482,23 @@ private slots:
         QFETCH(QString, middle);
         QFETCH(QString, last);
         QFETCH(QString, label);
-        QFETCH(QString, dominant);
+        QFETCH(QString, lean);
+        QFETCH(QString, tie);
         ReadingFixture f;
         f.setPerson(first, middle, last, "July", "14", "1985");
         f.run(NumberId::PlanesOfExpression);
         QCOMPARE(f.label("lblPersonalAspects"), label);
-        QCOMPARE(plainLines(f.singleDocument).value(0), "Your Planes of Expression is towards " + dominant);
+        const QStringList lines = plainLines(f.singleDocument);
+        QCOMPARE(lines.value(0), "Your Planes of Expression is " + lean);
+        // A tie is read in a paragraph of its own, just before the planes.
+        const qsizetype planes = lines.indexOf("Plane of expression: Physical (body):");
+        QVERIFY(planes > 0);
+        if (tie.isEmpty()) {
+            QVERIFY(lines.value(planes - 2).startsWith("These numbers show"));
+        } else {
+            QVERIFY(!tie.contains('%'));
+            QCOMPARE(lines.value(planes - 2), tie);
+        }
     }
 
     // The rating bands at their edges: a name of 100 characters makes each
@@ -530,7 +554,7 @@ private slots:
         f.comprehensiveMode = comprehensive;
         f.run(NumberId::PlanesOfExpression);
         QStringList expected = {
-            "B:teal|Your Planes of Expression is towards ",
+            "B:teal|Your Planes of Expression is balanced between the Mental and Emotional planes",
             "|",
             "B:teal|Your Personal Aspects: ",
             "B:teal|Mental Ability 44 - Strong ",
@@ -540,11 +564,13 @@ private slots:
             "|",
         };
         if (!comprehensive) {
-            expected << "B:teal|These numbers shows a person's temperament and expression. You are described in four "
-                        "planes namely: Mental, Physical, Emotional and Intuitive. This shows which of the four "
-                        "planes are stronger in a person."
+            expected << "B:teal|These numbers show a person's temperament and expression. You are described in four "
+                        "planes, namely Mental, Physical, Emotional and Intuitive. This shows which of the four "
+                        "planes are stronger in you."
                      << "|";
         }
+        // JOHN SMITH's tie, read in teal before the planes.
+        expected << "B:teal|" + content::text("PlanesTie", "Mental Emotional") << "|";
         const QString planes = QStringLiteral("PlanesOfExpression");
         expected << "B:red|Plane of expression: Physical (body):"
                  << "B:red|" + content::text(planes, "Physical") << "|"
@@ -569,7 +595,8 @@ private slots:
         QTest::newRow("22 and 11: 11 gives 2") << 22 << 11 << 2;
         QTest::newRow("2 and 22: 20 gives 2") << 2 << 22 << 2;
         QTest::newRow("0 and 22: 22 gives 4") << 0 << 22 << 4;
-        QTest::newRow("9 and 0: no text for 9") << 9 << 0 << 9;
+        QTest::newRow("9 and 0: a name without vowels beside a 9") << 9 << 0 << 9;
+        QTest::newRow("11 and 2: a master number and its root") << 11 << 2 << 9;
     }
     void hpBridge()
     {
@@ -589,7 +616,7 @@ private slots:
         const QStringList lines = plainLines(f.singleDocument);
         QCOMPARE(lines.value(0), "Your H/P Bridge Number is: " + QString::number(number));
         const QString interpretation = content::text("HPBridge", number);
-        QCOMPARE(interpretation.isEmpty(), number == 9);
+        QVERIFY(!interpretation.isEmpty());
         QCOMPARE(lines.value(4), interpretation);
     }
 
@@ -662,7 +689,8 @@ private slots:
         QTest::newRow("Balance") << NumberId::Balance << "Your Balance Number is: 2";
         QTest::newRow("Rational Thought") << NumberId::RationalThought << "Your Rational Thought Number is: 7";
         QTest::newRow("Planes of Expression")
-            << NumberId::PlanesOfExpression << "Your Planes of Expression is towards ";
+            << NumberId::PlanesOfExpression
+            << "Your Planes of Expression is balanced between the Mental and Emotional planes";
         QTest::newRow("H/P Bridge") << NumberId::HPBridge << "Your H/P Bridge Number is: 5";
         QTest::newRow("Essence") << NumberId::Essence << "Your Essence Number is: 5";
     }

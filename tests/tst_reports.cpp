@@ -135,7 +135,7 @@ private slots:
                                       "Your Current LifePath Period Number is: ",
                                       "Your Maturity Number is: ",
                                       "Your Essence Number is: ",
-                                      "Your Planes of Expression is towards ",
+                                      "Your Planes of Expression is balanced between the Mental and Emotional planes",
                                       "Pinnacle Phases",
                                       "Your Hidden Passion Number is:",
                                       "Your Karmic Lesson Number is: ",

@@ -237,6 +237,49 @@ private slots:
         QCOMPARE(takeManualPage(), QString());
     }
 
+    // Quick Start and Why Another Calculator Differs open their pages of
+    // the bundled manual from every window's Help menu, a maker's site or
+    // none.
+    void manualPagesFromTheHelpMenu_data()
+    {
+        QTest::addColumn<bool>("readingForm");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("manualPage");
+        for (const bool reading : {false, true}) {
+            const char *form = reading ? "reading form" : "entry form";
+            QTest::addRow("%s mnuQuickStart", form) << reading << "mnuQuickStart"
+                                                    << "quick-start.html";
+            QTest::addRow("%s mnuOtherCalculators", form) << reading << "mnuOtherCalculators"
+                                                          << "other-calculators.html";
+        }
+    }
+    void manualPagesFromTheHelpMenu()
+    {
+        QFETCH(bool, readingForm);
+        QFETCH(QString, control);
+        QFETCH(QString, manualPage);
+        PlatformScope p;
+        QTextDocument single, document;
+        DocumentTarget singleTarget(&single), documentTarget(&document);
+        ReadingServices services;
+        services.profile = [] { return PersonProfile{"JOHN", "", "SMITH", "14", "July", "1985"}; };
+        services.today = [] { return QDate(2026, 12, 7); };
+        services.single = &singleTarget;
+        services.document = &documentTarget;
+        std::unique_ptr<QWidget> window;
+        if (readingForm)
+            window = std::make_unique<ReadingWindow>(services);
+        else
+            window = std::make_unique<EntryWindow>();
+        window->show();
+        activate(window.get(), control);
+        QCOMPARE(takeManualPage(), manualPage);
+        setMakerSite(*p);
+        activate(window.get(), control);
+        QCOMPARE(takeManualPage(), manualPage);
+        QVERIFY(p->openedUrls.isEmpty());
+    }
+
     void promotionalTexts()
     {
         PlatformScope p;

@@ -2,6 +2,9 @@
 
 #include "content/texts.h"
 
+#include <algorithm>
+#include <array>
+
 namespace velor
 {
 
@@ -77,13 +80,17 @@ QString text(const char *table, qint64 value)
     return content::text(QLatin1String(table), value);
 }
 
-// The explanation Soul Urge and the H/P Bridge share: both speak of the gap
-// between how you project yourself and how people see you.
-QString gapExplanation()
+// The paragraph of a Challenge or a Pinnacle (kind) whose value the block
+// has printed before: not the value's text again, but the paragraph of its
+// position (1 to 3 for the second to the fourth), which says that the lesson
+// or the period returns and what it asks at that stage of life, with the
+// value and what the value stands for.
+QString repeatText(const char *kind, int position, Number value)
 {
-    return QStringLiteral("This number tries to close the gap between how you think you are projecting yourself and "
-                          "the way people see you. This will help improve your relationships and let others see the "
-                          "real you.");
+    static const char *const positions[] = {"first", "second", "third", "fourth"};
+    const QString table = QLatin1String(kind);
+    return content::text(table + QStringLiteral("Repeat"), QLatin1String(positions[position]))
+        .arg(numberText(value), content::text(table + QStringLiteral("Theme"), value));
 }
 
 void lifePath(Block &b)
@@ -94,7 +101,7 @@ void lifePath(Block &b)
     b.t.insertText(QStringLiteral("Your LifePath Number is: ") + numberText(number) + CRLF + CRLF);
     b.paragraph(QStringLiteral("This is one of the most important numbers. Sometimes it is also called the Life "
                                "Direction Number. This represents who you are at birth. It gives a broad outline "
-                               "of the various good and bad opportunities, struggles that you may have to face "
+                               "of the various good and bad opportunities and struggles that you may have to face "
                                "throughout your life."));
     b.working(true, ReportColour::Teal);
     b.paragraph(text("LifePath", number));
@@ -116,15 +123,19 @@ void destiny(Block &b)
 void soulUrge(Block &b)
 {
     b.standard(QStringLiteral("Soul Urge Number"), QStringLiteral("Your Soul Urge Number is:"), b.r.soulUrge,
-               gapExplanation(), text("SoulUrge", b.r.soulUrge));
+               QStringLiteral("The Soul Urge Number, also called the Heart's Desire, comes from the vowels of your "
+                              "name. It describes what you want most deeply: the motive behind your choices in work, "
+                              "love and personal growth, which you may not always show to others. Knowing it helps "
+                              "you recognize what truly satisfies you."),
+               text("SoulUrge", b.r.soulUrge));
 }
 
 void innerDreams(Block &b)
 {
     b.standard(QStringLiteral("Inner Dream Number"), QStringLiteral("Your InnerDream Number is: "), b.r.innerDreams,
-               QStringLiteral("As the name suggests this number is associated with your personality or your "
+               QStringLiteral("As the name suggests, this number is associated with your personality or your "
                               "nature. This signifies your comfort level in relationships and how much of "
-                              "yourself, you are willing to let others know about."),
+                              "yourself you are willing to let others know about."),
                text("InnerDreams", b.r.innerDreams));
 }
 
@@ -148,17 +159,24 @@ void challenges(Block &b)
                                "your life. This represents the challenges you will be facing in the coming future."));
     b.working(false, ReportColour::Teal);
     const char *ordinals[] = {"First", "Second", "Third", "Fourth"};
+    std::array<bool, 9> printed{};
     for (int i = 0; i < 4; ++i) {
         // A value above 8 (only from a month text that is no month) has
         // neither its sub-heading nor its text.
-        const bool known = values[i] >= 0 && values[i] <= 8;
+        const Number value = values[i];
+        const bool known = value >= 0 && value <= 8;
         b.t.setBold(true);
         b.t.setColour(ReportColour::DarkRed);
-        b.paragraph(known ? QString::fromLatin1(ordinals[i]) + QStringLiteral(" Challenge Number is ") +
-                                numberText(values[i])
-                          : QString());
+        b.paragraph(known
+                        ? QString::fromLatin1(ordinals[i]) + QStringLiteral(" Challenge Number is ") + numberText(value)
+                        : QString());
         b.t.setBold(false);
-        b.paragraph(known ? text("Challenge", values[i]) : QString());
+        QString paragraph;
+        if (known) {
+            paragraph = printed[size_t(value)] ? repeatText("Challenge", i, value) : text("Challenge", value);
+            printed[size_t(value)] = true;
+        }
+        b.paragraph(paragraph);
     }
     b.end();
 }
@@ -246,9 +264,9 @@ void maturity(Block &b)
     }
     b.standard(QStringLiteral("Maturity Number"), QStringLiteral("Your Maturity Number is: "), b.r.maturity,
                QStringLiteral("The Maturity Number describes your underlying wishes, desires, and goals for your "
-                              "later years. It gives you a definite direction in life and what an individual may "
-                              "contribute back to the universe with your unique expressions, creations, and "
-                              "knowledge cultivated from this life."),
+                              "later years. It gives you a definite direction in life and what you may contribute "
+                              "back to the universe with your unique expressions, creations, and knowledge "
+                              "cultivated from this life."),
                maturityText(b.r.maturity));
 }
 
@@ -256,8 +274,8 @@ void essence(Block &b)
 {
     b.standard(QStringLiteral("Essence"), QStringLiteral("Your Essence Number is: "), b.r.essence,
                QStringLiteral("This particular number indicates the possibilities that may arise during a "
-                              "specific time period. Your essence number uses the letters in your name, to "
-                              "understand the different influences you may face."),
+                              "specific time period. Your Essence Number uses the letters in your name to "
+                              "describe the different influences you may face."),
                text("Essence", b.r.essence));
 }
 
@@ -266,6 +284,41 @@ const char *const planeNames[] = {"Mental", "Physical", "Emotional", "Intuitive"
 QString planeRating(int plane, int percent)
 {
     return planeRatingText(RatePlane(plane, percent));
+}
+
+// Where the Planes of Expression lean: "towards Mental" for a plane above
+// the three others; for planes that share the highest percentage, the tie
+// ("balanced between the Mental and Emotional planes") and the paragraph
+// that reads it.
+struct PlanesLean {
+    QString heading;
+    QString tie;
+};
+
+PlanesLean planesLean(const Planes &pl)
+{
+    if (pl.dominant >= 0)
+        return {QStringLiteral("towards ") + QLatin1String(planeNames[pl.dominant]), QString()};
+    const Number top = *std::max_element(pl.percent.begin(), pl.percent.end());
+    QStringList tied;
+    QString below;
+    for (int p = 0; p < Planes::Count; ++p) {
+        if (pl.percent[p] == top)
+            tied << QLatin1String(planeNames[p]);
+        else
+            below = QLatin1String(planeNames[p]);
+    }
+    const QString table = QStringLiteral("PlanesTie");
+    if (tied.size() == Planes::Count)
+        return {QStringLiteral("balanced across all four planes"), content::text(table, QStringLiteral("four"))};
+    if (tied.size() == 3) {
+        const QString three = tied[0] + QStringLiteral(", ") + tied[1] + QStringLiteral(" and ") + tied[2];
+        return {QStringLiteral("balanced between the ") + three + QStringLiteral(" planes"),
+                content::text(table, QStringLiteral("three")).arg(three, below)};
+    }
+    return {QStringLiteral("balanced between the ") + tied[0] + QStringLiteral(" and ") + tied[1] +
+                QStringLiteral(" planes"),
+            content::text(table, tied.join(QLatin1Char(' ')))};
 }
 
 void planes(Block &b)
@@ -281,18 +334,21 @@ void planes(Block &b)
             line += QLatin1Char(' ');
         aspects << line;
     }
-    const QString dominant = pl.dominant < 0 ? QString() : QLatin1String(planeNames[pl.dominant]);
+    const PlanesLean lean = planesLean(pl);
 
     b.begin(QStringLiteral("Personal Aspects"));
-    b.t.insertText(QStringLiteral("Your Planes of Expression is towards ") + dominant + CRLF + CRLF +
+    b.t.insertText(QStringLiteral("Your Planes of Expression is ") + lean.heading + CRLF + CRLF +
                    QStringLiteral("Your Personal Aspects: ") + CRLF + aspects.join(CRLF) + CRLF + CRLF);
     if (b.o.single) {
-        b.t.insertText(QStringLiteral("These numbers shows a person's temperament and expression. You are described "
-                                      "in four planes namely: Mental, Physical, Emotional and Intuitive. This shows "
-                                      "which of the four planes are stronger in a person.") +
+        b.t.insertText(QStringLiteral("These numbers show a person's temperament and expression. You are described "
+                                      "in four planes, namely Mental, Physical, Emotional and Intuitive. This shows "
+                                      "which of the four planes are stronger in you.") +
                        CRLF + CRLF);
     }
     b.working(true, ReportColour::Teal);
+    // A tie is read before the planes themselves.
+    if (!lean.tie.isEmpty())
+        b.paragraph(lean.tie);
     // The plane sections are dark red to the end of the block.
     b.t.setColour(ReportColour::DarkRed);
     const struct {
@@ -343,17 +399,9 @@ QString pinnacleLine(const Reading &r, int pinnacle)
 QString pinnacleText(int pinnacle, Number value)
 {
     QString result = text("Pinnacle", value);
-    if (pinnacle == 3) {
-        // The third Pinnacle's own copies: 1 ends with an extra line break,
-        // 3 has no space after its first sentence.
-        if (value == 1)
-            result += CRLF;
-        else if (value == 3) {
-            const qsizetype end = result.indexOf(QStringLiteral(". "));
-            if (end >= 0)
-                result.remove(end + 1, 1);
-        }
-    }
+    // The third Pinnacle's own copy of 1 ends with an extra line break.
+    if (pinnacle == 3 && value == 1)
+        result += CRLF;
     return result;
 }
 
@@ -373,7 +421,9 @@ void pinnacles(Block &b)
         b.t.setColour(ReportColour::DarkRed);
         b.paragraph(pinnacleLine(b.r, i + 1));
         b.t.setBold(false);
-        b.paragraph(pinnacleText(i + 1, value));
+        const bool repeated =
+            std::find(b.r.pinnacles.begin(), b.r.pinnacles.begin() + i, value) != b.r.pinnacles.begin() + i;
+        b.paragraph(repeated ? repeatText("Pinnacle", i, value) : pinnacleText(i + 1, value));
     }
     b.end();
 }
@@ -383,7 +433,7 @@ void hiddenPassion(Block &b)
     b.standard(QStringLiteral("Hidden Passion Number"), QStringLiteral("Your Hidden Passion Number is:"),
                b.r.hiddenPassion,
                QStringLiteral("The Hidden Passion Number unleashes the special talents and strengths that seem to "
-                              "stand out from our personalities. This number has the power to make your life and "
+                              "stand out from your personality. This number has the power to shape your life and "
                               "enable you to express your sleeping talents."),
                text("HiddenPassion", b.r.hiddenPassion));
 }
@@ -395,6 +445,9 @@ void karmicLessons(Block &b)
     QString lessons;
     for (const int value : b.r.missingLessons)
         lessons += CRLF + numberText(value) + CRLF + text("KarmicLessons", value);
+    // A name that holds all nine values is told so.
+    if (b.r.missingLessons.isEmpty())
+        lessons = CRLF + content::text(QStringLiteral("KarmicLessons"), QStringLiteral("none"));
     // The same layout in both windows: two line breaks after the heading,
     // one after the explanation (the lesson text opens with its own).
     b.begin(QStringLiteral("Karmic Lesson Number"));
@@ -415,9 +468,9 @@ void karmicLessons(Block &b)
 void balance(Block &b)
 {
     b.standard(QStringLiteral("Balance Number"), QStringLiteral("Your Balance Number is: "), b.r.balance,
-               QStringLiteral("The Balance Number describes how you react to life's challenges. It motivates us "
-                              "to handle life's challenges at best. So the Balance number reveals your strengths "
-                              "in emotional or turbulent times."),
+               QStringLiteral("The Balance Number describes how you react to life's challenges. It motivates you "
+                              "to handle them at your best. So the Balance Number reveals your strengths in "
+                              "emotional or turbulent times."),
                text("Balance", b.r.balance));
 }
 
@@ -434,7 +487,7 @@ void karmicDebt(Block &b)
         isDebtNumber(debt) ? content::text(table, debt) : content::text(table, QStringLiteral("other"));
     b.standard(QStringLiteral("Karmic Debt Numbers") + numberText(debt), QStringLiteral("Karmic Debt Number: "), debt,
                QStringLiteral("This number signifies some mistake or misuse of opportunities in your previous "
-                              "lifetime that reflects in the present lifetime. You can rectify the error in this "
+                              "lifetime that is reflected in the present lifetime. You can rectify the error in this "
                               "lifetime by taking an additional burden known as Karmic Debt."),
                interpretation);
 }
@@ -446,7 +499,7 @@ void subconsciousSelf(Block &b)
     const QString interpretation =
         number >= 3 ? content::text(table, number) : content::text(table, QStringLiteral("other"));
     b.standard(QStringLiteral("Subconscious Self Number"), QStringLiteral("Your Subconscious Self Number is: "), number,
-               QStringLiteral("This number shows how you deal and respond in sudden situations. The Subconscious "
+               QStringLiteral("This number shows how you deal with and respond to sudden situations. The Subconscious "
                               "Self reflects the confidence you have in your personal power and competence, as "
                               "well as the part of your nature that needs to be strengthened."),
                interpretation);
@@ -455,7 +508,7 @@ void subconsciousSelf(Block &b)
 void leBridge(Block &b)
 {
     b.standard(QStringLiteral("L/E Bridge Number"), QStringLiteral("Your L/E Bridge Number is: "), b.r.leBridge,
-               QStringLiteral("This number answers the 'whom' in you.  The L/E Bridge Number helps you understand "
+               QStringLiteral("This number answers the 'whom' in you. The L/E Bridge Number helps you understand "
                               "yourself and close the gap with the path you are taking in your life. It helps you "
                               "change the factors that are stopping you from leading a happy and prosperous life."),
                text("LEBridge", b.r.leBridge));
@@ -464,7 +517,10 @@ void leBridge(Block &b)
 void hpBridge(Block &b)
 {
     b.standard(QStringLiteral("H/P Bridge Number"), QStringLiteral("Your H/P Bridge Number is: "), b.r.hpBridge,
-               gapExplanation(), text("HPBridge", b.r.hpBridge));
+               QStringLiteral("This number tries to close the gap between how you think you are projecting "
+                              "yourself and the way people see you. This will help improve your relationships and "
+                              "let others see the real you."),
+               text("HPBridge", b.r.hpBridge));
 }
 
 void rationalThought(Block &b)
@@ -473,8 +529,8 @@ void rationalThought(Block &b)
     b.begin(QStringLiteral("Rational Thought Number"));
     b.heading(QStringLiteral("Your Rational Thought Number is: "), b.r.rationalThought);
     b.t.setBold(false);
-    b.paragraph(QStringLiteral("The Rational thought Number reveals your particular way of thinking. This number "
-                               "describes your logical ability and the lays a map of the way your mind works."));
+    b.paragraph(QStringLiteral("The Rational Thought Number reveals your particular way of thinking. This number "
+                               "describes your logical ability and lays out a map of the way your mind works."));
     b.working(false, ReportColour::Teal);
     b.paragraph(text("RationalThought", b.r.rationalThought));
     b.end();

@@ -105,6 +105,9 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString 
     };
     HelpMenu menu;
     menu.onlineHelp = item(QStringLiteral("&Online Help"), QStringLiteral("mnuOnline"));
+    menu.quickStart = item(QStringLiteral("&Quick Start"), QStringLiteral("mnuQuickStart"));
+    menu.otherCalculators =
+        item(QStringLiteral("&Why Another Calculator Differs"), QStringLiteral("mnuOtherCalculators"));
     menu.visit = item(QStringLiteral("&Visit Us Online"), QStringLiteral("mnuVisit"));
     help->addSeparator();
     menu.update = item(updateCaption, updateObjectName);
@@ -115,6 +118,12 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString 
     connectPage(menu.visit, QStringLiteral("home-page"));
     connectPage(menu.update, QStringLiteral("download-web-page"));
     connectPage(menu.makeMoney, QStringLiteral("fully-branded"));
+    // Two pages of the bundled manual that answer what new users ask first;
+    // they have no page on a maker's site, so they always open the manual.
+    QObject::connect(menu.quickStart, &QAction::triggered, menu.quickStart,
+                     [] { HelpWindow::showManual(QStringLiteral("quick-start.html")); });
+    QObject::connect(menu.otherCalculators, &QAction::triggered, menu.otherCalculators,
+                     [] { HelpWindow::showManual(QStringLiteral("other-calculators.html")); });
     return menu;
 }
 

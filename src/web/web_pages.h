@@ -45,16 +45,19 @@ void connectPage(QAction *action, const QString &key);
 // with this key.
 QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &text, const QString &key);
 
-// The Help menu every window carries: Online Help, Visit Us Online, Check
-// for Software Update (its caption differs between windows), About Software
-// (left to the window to connect) and Make Money Online, each opening its
-// page.
+// The Help menu every window carries: Online Help, Quick Start and Why
+// Another Calculator Differs (pages of the bundled manual), Visit Us Online,
+// Check for Software Update (its caption differs between windows), About
+// Software (left to the window to connect) and Make Money Online, each
+// opening its page.
 struct HelpMenu {
-    QAction *onlineHelp = nullptr; // "mnuOnline"
-    QAction *visit = nullptr;      // "mnuVisit"
-    QAction *update = nullptr;     // "mnuUpdate" unless named otherwise
-    QAction *about = nullptr;      // "mnuAbout"
-    QAction *makeMoney = nullptr;  // "mnuMakeMoney"
+    QAction *onlineHelp = nullptr;       // "mnuOnline"
+    QAction *quickStart = nullptr;       // "mnuQuickStart"
+    QAction *otherCalculators = nullptr; // "mnuOtherCalculators"
+    QAction *visit = nullptr;            // "mnuVisit"
+    QAction *update = nullptr;           // "mnuUpdate" unless named otherwise
+    QAction *about = nullptr;            // "mnuAbout"
+    QAction *makeMoney = nullptr;        // "mnuMakeMoney"
 };
 HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption,
                      const QString &updateObjectName = QStringLiteral("mnuUpdate"));
