@@ -262,7 +262,7 @@ private slots:
         QTest::newRow("jsonl without a batch")
             << QStringList{"--format", "jsonl"} << QByteArray() << 2 << "velor-reading: unknown format 'jsonl'";
         QTest::newRow("--jobs 0") << QStringList{"--batch", "-", "--jobs", "0"} << good << 2
-                                  << "velor-reading: --jobs takes a number from 1 to 256, not '0'";
+                                  << "velor-reading: --jobs takes a number of rows, 1 or more, not '0'";
         QTest::newRow("output into a folder") << QStringList{"--batch", "-", "--output", "/"} << good << 1
                                               << "velor-reading: cannot write '/': It is a folder.";
         QTest::newRow("folder that is a file")

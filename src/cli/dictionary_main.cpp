@@ -5,6 +5,7 @@
 #include "dictionary/key_matching.h"
 #include "numerology/trim.h"
 #include "platform/dictionary_location.h"
+#include "platform/escaping.h"
 #include "platform/qt_core_platform.h"
 #include "platform/version.h"
 
@@ -33,7 +34,9 @@ constexpr int kTrouble = 2;
 const char kName[] = "velor-dictionary";
 
 // Output goes to standard output in one piece, so that a failed write (a
-// closed pipe, a full disk) is noticed.
+// closed pipe, a full disk) is noticed. A term or a definition is written as
+// it is stored, except to a terminal, which shows its control characters
+// (and the characters that hide) as \uXXXX.
 class Output
 {
 public:
@@ -58,9 +61,7 @@ public:
         else
             for (const QString &line : m_lines)
                 bytes += line.toUtf8() + '\n';
-        if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != size_t(bytes.size()))
-            return false;
-        return std::fflush(stdout) == 0 && !std::ferror(stdout);
+        return writeText(stdout, bytes) && !std::ferror(stdout);
     }
 
 private:
@@ -73,13 +74,13 @@ private:
 
 int complain(const QString &text, int status)
 {
-    QTextStream(stderr) << kName << ": " << text << '\n';
+    writeMessage(QStringLiteral("%1: %2\n").arg(QLatin1String(kName), text));
     return status;
 }
 
 int usageError(const QString &reason)
 {
-    QTextStream(stderr) << kName << ": " << reason << "\nTry '" << kName << " --help'.\n";
+    writeMessage(QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(QLatin1String(kName), reason));
     return kTrouble;
 }
 
@@ -217,7 +218,7 @@ int update(const DictionaryStore &store, const QString &file, bool json)
                           {QStringLiteral("message"), message}});
         const int written = finish(output, status);
         if (status != kOk)
-            QTextStream(stderr) << kName << ": " << message << '\n';
+            complain(message, status);
         return written;
     }
     if (status != kOk)
@@ -233,7 +234,7 @@ int update(const DictionaryStore &store, const QString &file, bool json)
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        QTextStream(stderr) << message << '\n';
+        writeMessage(message + QLatin1Char('\n'));
 }
 
 } // namespace
@@ -285,7 +286,8 @@ int main(int argc, char *argv[])
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
+    // --help-all (which Qt's help option adds) shows the same help.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         QTextStream(stdout) << parser.helpText();
         return kOk;
     }
