@@ -69,7 +69,7 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments, cons
                 shown.append(buffer, n);
         };
         QDeadlineTimer deadline(60000);
-        while (!process.waitForFinished(0) && process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        while (process.state() != QProcess::NotRunning && !process.waitForFinished(0) && !deadline.hasExpired()) {
             pollfd p{terminal, POLLIN, 0};
             ::poll(&p, 1, 20);
             readTerminal();
@@ -77,7 +77,7 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments, cons
         readTerminal();
         ::close(terminal);
     }
-    if (!process.waitForFinished(60000))
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(60000))
         qFatal("%s did not finish", qPrintable(program));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             options.terminal ? shown : process.readAllStandardOutput(), process.readAllStandardError()};
