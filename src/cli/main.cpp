@@ -161,7 +161,8 @@ struct Options {
         QStringLiteral("with-document"),
         QStringLiteral("With --batch and jsonl: add the reading as plain text to every line.")};
     QCommandLineOption jobs{QStringLiteral("jobs"),
-                            QStringLiteral("With --batch: compute N rows at once (default: one per processor)."),
+                            QStringLiteral("With --batch: compute N rows at once (default: one per processor; "
+                                           "at most four per processor)."),
                             QStringLiteral("N")};
     QCommandLineOption chart{QStringLiteral("chart"),
                              QStringLiteral("Write the chart of the reading alone to FILE as SVG (- is standard "
