@@ -4,7 +4,8 @@
 // where a batch row's time goes, in the process.
 // Build with -DVELOR_BUILD_BENCH=ON; run bin/bench_batch (it runs
 // bin/velor-reading beside it). --quick: 10,000 rows and 200 single runs;
-// --parts: only where the time goes.
+// --parts: only where the time goes; --memory: the peak memory of a batch
+// by --jobs instead (--program PATH measures another velor-reading).
 #include "numerology/reading.h"
 #include "reading_json.h"
 
@@ -16,8 +17,12 @@
 #include <QTextStream>
 #include <algorithm>
 #include <ctime>
+#include <fcntl.h>
 #include <functional>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace velor;
 
@@ -184,6 +189,65 @@ void compare(const QString &bigCsv, const QString &sideCsv, const QList<Person> 
         << "); the target is under 1/500.\n";
 }
 
+// The peak resident memory of one run of program, in kilobytes, with its
+// standard output and standard error going nowhere: the child's own high
+// water mark (VmHWM), read every 5 ms while it runs. (The system's
+// accounting of a child, ru_maxrss, would also count this process, whose
+// memory the child shares until it starts the program.)
+long peakKilobytes(const QString &program, const QStringList &arguments)
+{
+    QList<QByteArray> strings{QFile::encodeName(program)};
+    for (const QString &argument : arguments)
+        strings.append(argument.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &string : strings)
+        argv.push_back(string.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        qFatal("cannot run %s", argv[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    long peak = 0;
+    int exit = 0;
+    while (waitpid(pid, &exit, WNOHANG) == 0) {
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmHWM:"))
+                    peak = std::max(peak, line.mid(6).trimmed().split(' ').value(0).toLong());
+            }
+            status.close();
+        }
+        usleep(5000);
+    }
+    if (!WIFEXITED(exit) || WEXITSTATUS(exit) != 0)
+        qFatal("%s failed", argv[0]);
+    return peak;
+}
+
+// The peak memory of a batch by --jobs, with and without the documents.
+void memory(const QString &program, const QString &csv, int rows, QTextStream &out)
+{
+    out << "| " << rows
+        << " rows to JSON lines | --jobs 1 | --jobs 8 | --jobs 64 | --jobs 256 |\n|---|---|---|---|---|\n";
+    for (const bool documents : {false, true}) {
+        out << (documents ? "| with --with-document |" : "| without documents |");
+        for (const int jobs : {1, 8, 64, 256}) {
+            QStringList arguments{"--batch",  csv,         "--today", kToday,
+                                  "--output", "/dev/null", "--jobs",  QString::number(jobs)};
+            if (documents)
+                arguments << "--with-document";
+            out << ' ' << QString::number(peakKilobytes(program, arguments) / 1024.0, 'f', 0) << " MB |";
+            out.flush();
+        }
+        out << '\n';
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -203,6 +267,13 @@ int main(int argc, char *argv[])
     writeCsv(sideCsv, side);
     const QDate today = QDate::fromString(kToday, Qt::ISODate);
 
+    if (app.arguments().contains(QStringLiteral("--memory"))) {
+        const qsizetype at = app.arguments().indexOf(QStringLiteral("--program"));
+        const QString program = at > 0 ? app.arguments().value(at + 1)
+                                       : QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading");
+        memory(program, bigCsv, bigRows, out);
+        return 0;
+    }
     if (!partsOnly)
         compare(bigCsv, sideCsv, side, bigRows, out);
 

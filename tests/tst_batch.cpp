@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -262,7 +263,7 @@ private slots:
         QTest::newRow("jsonl without a batch")
             << QStringList{"--format", "jsonl"} << QByteArray() << 2 << "velor-reading: unknown format 'jsonl'";
         QTest::newRow("--jobs 0") << QStringList{"--batch", "-", "--jobs", "0"} << good << 2
-                                  << "velor-reading: --jobs takes a number from 1 to 256, not '0'";
+                                  << "velor-reading: --jobs takes a number of rows, 1 or more, not '0'";
         QTest::newRow("output into a folder") << QStringList{"--batch", "-", "--output", "/"} << good << 1
                                               << "velor-reading: cannot write '/': It is a folder.";
         QTest::newRow("folder that is a file")
@@ -349,6 +350,148 @@ private slots:
         const QString name = QStringLiteral("0002-X_Y__Z-A_B__C.pdf");
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         QVERIFY(fileBytes(dir.filePath(name)).startsWith("%PDF-"));
+    }
+
+    // A row whose file cannot have its name is refused alone, and named:
+    // the rows after it are read, on several threads, and the summary
+    // counts the files there are. A name too long for a file name is cut
+    // (by bytes, within the system's limit) and its row read.
+    void oneRowsFileNameFails_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder at its name") << "folder" << false << "' already exists (--force replaces it)";
+        QTest::newRow("a folder at its name, --force") << "folder" << true << "': It is not a regular file.";
+        QTest::newRow("a link at its name, --force") << "link" << true << "': It is not a regular file.";
+        QTest::newRow("a name of 300 bytes") << "long name" << false << "";
+    }
+    void oneRowsFileNameFails()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(bool, force);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString cyrillic = QStringLiteral("A") + QString(150, QChar(0x0416));
+        QByteArray csv = "first,last,month,day,year\n";
+        for (int row = 0; row < 40; ++row)
+            csv += (row == 20 && obstacle == "long name" ? cyrillic + ',' + cyrillic
+                                                         : QStringLiteral("ann,lee%1").arg(row))
+                       .toUtf8() +
+                   ",May,5,1990\n";
+        const QString blocked = dir.filePath("0022-LEE20-ANN.txt");
+        if (obstacle == "folder")
+            QVERIFY(QDir().mkpath(blocked + "/inside"));
+        else if (obstacle == "link")
+            QVERIFY(QFile::link(dir.filePath("elsewhere"), blocked));
+        QStringList arguments{"--format", "text", "--output-dir", dir.path(), "--jobs", "3"};
+        if (force)
+            arguments << "--force";
+        const Run r = batch(csv, arguments);
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (message.isEmpty()) {
+            QCOMPARE(r.err, QByteArray("40 rows: 40 read, 0 refused\n"));
+            QCOMPARE(r.status, 0);
+            QCOMPARE(files.size(), 40);
+            const QString cut = files.filter(QStringLiteral("0022-")).value(0);
+            QVERIFY2(QFile::encodeName(cut).size() <= 255, qPrintable(cut));
+            QVERIFY2(cut.startsWith("0022-A\u0416") && cut.endsWith("\u0416.txt"), qPrintable(cut));
+        } else {
+            QCOMPARE(QString::fromUtf8(r.err), "velor-reading: line 22: " + QString(force ? "cannot write '" : "'") +
+                                                   blocked + message + "\n40 rows: 39 read, 1 refused\n");
+            QCOMPARE(r.status, 1);
+            QCOMPARE(files.size(), 39);
+            QVERIFY(QFileInfo(blocked).isSymLink() || QFileInfo(blocked + "/inside").isDir());
+        }
+    }
+
+    // A full disk stops the batch; the rows other workers had already
+    // written are still counted: the summary counts the files there are.
+    void summaryAfterAStop_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("one job") << 1;
+        QTest::newRow("four jobs") << 4;
+    }
+    void summaryAfterAStop()
+    {
+        QFETCH(int, jobs);
+        QTemporaryDir dir;
+        // Row 40's reading, with its long middle name, is larger than the
+        // disk takes.
+        QByteArray csv = "first,middle,last,month,day,year\n";
+        for (int row = 0; row < 200; ++row)
+            csv += QStringLiteral("ann,%1,lee%2,May,5,1990\n")
+                       .arg(row == 40 ? QString(20000, QChar(0x0416)) : QString())
+                       .arg(row)
+                       .toUtf8();
+        const Run r = run({"--batch", "-", "--today", "2026-12-07", "--format", "text", "--output-dir", dir.path(),
+                           "--jobs", QString::number(jobs)},
+                          csv, 60000);
+        QCOMPARE(r.status, 1);
+        const QString err = QString::fromUtf8(r.err);
+        QVERIFY2(err.startsWith("velor-reading: line 42: cannot write '" + dir.filePath("0042-LEE40-ANN.txt") +
+                                "': File too large.\n"),
+                 qPrintable(err));
+        const qsizetype files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size();
+        QVERIFY(files >= 40);
+        QVERIFY2(err.endsWith(QStringLiteral(" rows: %1 read, 1 refused\n").arg(files)), qPrintable(err));
+    }
+
+    // Input that never ends a header or a row is given up with a message;
+    // a row with a large field is refused and the batch goes on.
+    void endlessInput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("/dev/zero") << "/dev/zero" << 2
+                                   << "velor-reading: line 1: the header runs on past 1048576 bytes (is it a CSV "
+                                      "file?)\n";
+        QTest::newRow("a row that never ends")
+            << "endless" << 2
+            << "velor-reading: line 2: the row runs on past 67108864 bytes: the rest of the input is not read (is a "
+               "quote never closed?)\n0 rows: 0 read, 0 refused\n";
+        QTest::newRow("a field of 10 MB") << "large field" << 1
+                                          << "velor-reading: line 2: the row is longer than 1048576 bytes (is a quote "
+                                             "never closed?)\n2 rows: 1 read, 1 refused\n";
+    }
+    void endlessInput()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = input;
+        if (input == "endless") {
+            // Sparse: the zeros take no room on the disk.
+            path = dir.filePath("endless.csv");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("first,last,month,day,year\n");
+            QVERIFY(file.resize((qint64(65) << 20) + 100));
+        } else if (input == "large field") {
+            path = dir.filePath("large.csv");
+            writeFile(path, "first,last,month,day,year,note\nann,lee,May,5,1990,\"" + QByteArray(10 << 20, 'x') +
+                                "\"\nbob,ray,May,5,1990,\n");
+        }
+        const Run r = run({"--batch", path, "--output", dir.filePath("lines.jsonl")});
+        QCOMPARE(QString::fromUtf8(r.err), message);
+        QCOMPARE(r.status, status);
+    }
+
+    // More jobs than the processors can run are capped, with a note.
+    void tooManyJobs()
+    {
+        const Run r = batch("first,last,month,day,year\nann,lee,May,5,1990\n", {"--jobs", "100000"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(QRegularExpression(
+                     "^velor-reading: --jobs 100000 is more than [0-9]+ processors can use: [0-9]+ rows are computed "
+                     "at once\n1 row: 1 read, 0 refused\n$")
+                     .match(QString::fromUtf8(r.err))
+                     .hasMatch(),
+                 r.err.constData());
+        QCOMPARE(jsonLines(r.out).size(), 1);
     }
 
     // A file already there is kept, and its row refused, unless --force.

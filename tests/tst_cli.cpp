@@ -313,9 +313,68 @@ private slots:
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("--first"));
         QVERIFY(help.out.contains("--format"));
+        QVERIFY(help.out.contains("--help-all"));
+        // --help-all, which --help lists, shows the same help, and runs
+        // nothing else.
+        for (const QStringList &arguments :
+             {QStringList{"--help-all"}, QStringList{"--batch", "/dev/zero", "--help-all"},
+              QStringList{"--first", "ann", "--format", "pdf", "--help-all"}}) {
+            const Run all = run(arguments);
+            QCOMPARE(all.status, 0);
+            QCOMPARE(all.out, help.out);
+            QCOMPARE(all.err, QByteArray());
+        }
         const Run version = run({"--version"});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("velor-reading "));
+    }
+
+    // A name that is not UTF-8 is refused, as a batch refuses such a field,
+    // not read with a replacement character.
+    void namesThatAreNotUtf8()
+    {
+        for (const char *option : {"--first", "--middle", "--last"}) {
+            // The shell passes the bytes as they are.
+            const Run r = velor::test::runProgram(
+                QStringLiteral("/bin/sh"),
+                {"-c",
+                 QStringLiteral("exec \"$0\" --first ANN --last LEE %1 \"$(printf 'J\\366RG')\" --month May "
+                                "--day 5 --year 1990")
+                     .arg(option),
+                 velor::test::toolPath(QStringLiteral("velor-reading"))});
+            QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("velor-reading: %1 is not UTF-8 text\n").arg(option));
+            QCOMPARE(r.status, 2);
+            QVERIFY(r.out.isEmpty());
+        }
+    }
+
+    // On a terminal, the characters of a name that act or hide show as
+    // \uXXXX, in the reading and in the messages; in a file, and through
+    // a pipe, the name is kept byte for byte.
+    void terminalShowsWhatActs()
+    {
+        const QString name = QStringLiteral("A\x1b[2JB\u202eC\x07");
+        const QStringList person{"--first", name, "--last", "smith", "--month", "May", "--day", "5", "--year", "1990"};
+        const Run shown =
+            velor::test::runProgram(velor::test::toolPath(QStringLiteral("velor-reading")), person, {.terminal = true});
+        QCOMPARE(shown.status, 0);
+        QVERIFY2(shown.out.startsWith("Name: A\\u001b[2JB\\u202eC\\u0007  SMITH\nDate of Birth: May 5, 1990\n"),
+                 shown.out.left(80).constData());
+        const Run piped = run(person);
+        QVERIFY(piped.out.startsWith(("Name: " + name + "  SMITH\n").toUtf8()));
+        QTemporaryDir dir;
+        QCOMPARE(run(person + QStringList{"--output", dir.filePath("r.txt")}).status, 0);
+        QFile file(dir.filePath("r.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), piped.out);
+
+        const Run refused =
+            velor::test::runProgram(velor::test::toolPath(QStringLiteral("velor-reading")),
+                                    person + QStringList{"--today", "\x1b]0;x\x07"}, {.terminal = true});
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(refused.out.startsWith("velor-reading: --today takes a date as YYYY-MM-DD, not "
+                                        "'\\u001b]0;x\\u0007'\n"),
+                 refused.out.constData());
     }
 
     // The manual page describes every option --help lists.

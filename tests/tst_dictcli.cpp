@@ -351,6 +351,43 @@ private slots:
             QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
 
+    // --help-all, which --help lists, shows the same help.
+    void helpAll()
+    {
+        const Run help = runProgram(dictionaryProgram(), {"--help"});
+        QVERIFY(help.out.contains("--help-all"));
+        for (const QStringList &arguments : {QStringList{"--help-all"}, QStringList{"list", "--help-all"}}) {
+            const Run all = runProgram(dictionaryProgram(), arguments);
+            QCOMPARE(all.status, 0);
+            QCOMPARE(all.out, help.out);
+        }
+    }
+
+    // Terms with control characters (an escape sequence, a key stored as a
+    // blob with NUL bytes, a right-to-left override) go to a pipe and into
+    // JSON as they are stored, and show as \uXXXX on a terminal, in the
+    // output and in the messages.
+    void controlCharactersInTerms()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("controls.db"));
+        QVERIFY(makeOldFile(path,
+                            {QStringLiteral("numerology|A\x1b[31mRED|https://a.example"),
+                             QStringLiteral("numerology|B\u202eC|https://b.example")},
+                            QStringLiteral("INSERT INTO numerology VALUES ('numerology', X'41004200', '')")));
+        const QStringList list{"--database", path, "list"};
+        const QString stored = QStringLiteral("A\x1b[31mRED\nB\u202eC\nA") + QChar(0) + 'B' + QChar(0) + '\n';
+        QCOMPARE(runProgram(dictionaryProgram(), list).out, stored);
+        const auto shown = velor::test::runProgram(dictionaryProgram(), list, {.terminal = true}).out;
+        QCOMPARE(shown, QByteArray("A\\u001b[31mRED\nB\\u202eC\nA\\u0000B\\u0000\n"));
+        const Run json = runProgram(dictionaryProgram(), list + QStringList{"--format", "json"});
+        QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).array().at(0).toString(), "A\x1b[31mRED");
+
+        const auto refused = velor::test::runProgram(
+            dictionaryProgram(), {"--database", path, "show", "X\x1b]0;title\x07"}, {.terminal = true});
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.out, QByteArray("velor-dictionary: no term 'X\\u001b]0;title\\u0007' in the dictionary\n"));
+    }
+
     // The tool that builds the shipped dictionary reads two to four fields.
     void makedict_data()
     {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -19,10 +20,17 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace velor;
 using namespace velor::test;
@@ -55,19 +63,60 @@ void writeStaleLock(const QString &path)
     file.write(QByteArray::number(pid) + contents.mid(contents.indexOf('\n')));
 }
 
+sockaddr_un socketAddress(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        qFatal("socket path too long: %s", name.constData());
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return address;
+}
+
 // A socket as a copy that was killed leaves it: the file is there, nobody
 // listens on it.
 void leaveDeadSocket(const QString &path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(fd >= 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    QVERIFY(size_t(name.size()) < sizeof address.sun_path);
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    const sockaddr_un address = socketAddress(path);
+    QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
     ::close(fd);
+}
+
+// Sets environment variables for a scope and gives back their old values.
+class EnvironmentScope
+{
+public:
+    ~EnvironmentScope()
+    {
+        for (auto it = m_old.cbegin(); it != m_old.cend(); ++it) {
+            if (it.value().isNull())
+                qunsetenv(it.key().constData());
+            else
+                qputenv(it.key().constData(), it.value());
+        }
+    }
+    void set(const char *name, const QString &value)
+    {
+        if (!m_old.contains(name))
+            m_old.insert(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(value));
+    }
+
+private:
+    QHash<QByteArray, QByteArray> m_old;
+};
+
+// A folder of another user (nobody), made by root.
+void makeOthersFolder(const QString &path)
+{
+    QVERIFY(QDir().mkpath(path));
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -232,6 +281,9 @@ private slots:
         QTest::newRow("garbled lock file") << "garbage" << true;
         QTest::newRow("lock naming another computer") << "other host" << true;
         QTest::newRow("old lock left by a killed copy") << "stale lock" << true;
+        QTest::newRow("empty folder at the socket's place") << "empty folder" << true;
+        QTest::newRow("folder with a file at the socket's place") << "full folder" << true;
+        QTest::newRow("folder at the lock's place") << "lock folder" << true;
     }
     void singleInstance()
     {
@@ -254,6 +306,12 @@ private slots:
             writeFile(path, "4242\nvelor\nanother-computer\n");
         else if (existing == "stale lock")
             writeStaleLock(path);
+        else if (existing == "empty folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (existing == "full folder")
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        else if (existing == "lock folder")
+            QVERIFY(QDir().mkpath(path + ".lock/inside"));
 
         SingleInstance second(path);
         QCOMPARE(StartAsSingleInstance(second), starts);
@@ -270,6 +328,181 @@ private slots:
             QCOMPARE(p->endProcessCalls, 1);
             QVERIFY(listening(path)); // the running copy keeps its place
         }
+    }
+
+    // Copies started at the same moment, 25 times four of them: each time
+    // exactly one runs, and the others are told it runs.
+    void simultaneousStarts()
+    {
+        for (int round = 0; round < 25; ++round) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("velor.instance");
+            std::vector<std::unique_ptr<QProcess>> copies;
+            for (int i = 0; i < 4; ++i) {
+                copies.push_back(std::make_unique<QProcess>());
+                copies.back()->start(QStringLiteral(INSTANCE_CLAIM_PATH), {path});
+            }
+            for (const auto &copy : copies)
+                QVERIFY(copy->waitForStarted());
+            // Let go together.
+            for (const auto &copy : copies)
+                copy->write("\n");
+            for (const auto &copy : copies)
+                QVERIFY(copy->waitForBytesWritten());
+            QStringList said;
+            for (const auto &copy : copies) {
+                while (!copy->canReadLine() && copy->waitForReadyRead(30000)) {
+                }
+                said.append(QString::fromUtf8(copy->readLine()));
+            }
+            QCOMPARE(said.count("first\n"), 1);
+            QCOMPARE(said.count("second\n"), 3);
+            for (const auto &copy : copies) {
+                copy->closeWriteChannel();
+                QVERIFY(copy->waitForFinished(30000));
+                QCOMPARE(copy->exitCode(), 0);
+            }
+        }
+    }
+
+    // The socket's place is in a folder only the user can write to: the
+    // runtime folder when it is one, otherwise the user's own folder in the
+    // temporary folder; with neither, the program starts without the check.
+    void socketPlace_data()
+    {
+        QTest::addColumn<QString>("runtime");   // "private", "writable by all", "another user's", "unset"
+        QTest::addColumn<QString>("temporary"); // the user's folder there: "none", "writable by all", "another
+                                                // user's", "link"
+        QTest::addColumn<QString>("place");     // "runtime", "temporary" or "none"
+        QTest::newRow("runtime folder") << "private"
+                                        << "none"
+                                        << "runtime";
+        QTest::newRow("no runtime folder") << "unset"
+                                           << "none"
+                                           << "temporary";
+        QTest::newRow("runtime folder others can write to") << "writable by all"
+                                                            << "none"
+                                                            << "temporary";
+        QTest::newRow("runtime folder of another user, as after su") << "another user's"
+                                                                     << "none"
+                                                                     << "temporary";
+        QTest::newRow("own temporary folder others could write to") << "unset"
+                                                                    << "writable by all"
+                                                                    << "temporary";
+        QTest::newRow("temporary folder made first by another user") << "unset"
+                                                                     << "another user's"
+                                                                     << "none";
+        QTest::newRow("link at the temporary folder's name") << "unset"
+                                                             << "link"
+                                                             << "none";
+    }
+    void socketPlace()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(QString, temporary);
+        QFETCH(QString, place);
+        if ((runtime == "another user's" || temporary == "another user's") && ::geteuid() != 0)
+            QSKIP("only root can make a folder of another user");
+        QTemporaryDir dir;
+        const QString runtimeFolder = dir.filePath("runtime");
+        const QString temporaryFolder = dir.filePath(QStringLiteral("tmp/velor-%1").arg(::geteuid()));
+        QVERIFY(QDir().mkpath(dir.filePath("tmp")));
+        EnvironmentScope environment;
+        environment.set("TMPDIR", dir.filePath("tmp"));
+        environment.set("XDG_RUNTIME_DIR", runtime == "unset" ? QString() : runtimeFolder);
+        if (runtime == "another user's") {
+            makeOthersFolder(runtimeFolder);
+        } else if (runtime != "unset") {
+            QVERIFY(QDir().mkpath(runtimeFolder));
+            QCOMPARE(::chmod(QFile::encodeName(runtimeFolder).constData(), runtime == "private" ? 0700 : 0777), 0);
+        }
+        if (temporary == "another user's") {
+            makeOthersFolder(temporaryFolder);
+        } else if (temporary == "writable by all") {
+            QVERIFY(QDir().mkpath(temporaryFolder));
+            QCOMPARE(::chmod(QFile::encodeName(temporaryFolder).constData(), 0777), 0);
+        } else if (temporary == "link") {
+            QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
+            QVERIFY(QFile::link(dir.filePath("elsewhere"), temporaryFolder));
+        }
+
+        const QString path = SingleInstance::defaultSocketPath();
+        if (place == "none") {
+            QCOMPARE(path, QString());
+            PlatformScope p;
+            SingleInstance unchecked(path);
+            QVERIFY(StartAsSingleInstance(unchecked));
+            QCOMPARE(p->messages.size(), 0);
+            return;
+        }
+        const QString folder = place == "runtime" ? runtimeFolder : temporaryFolder;
+        QCOMPARE(path, folder + "/velor.instance");
+        QVERIFY(SingleInstance::isPrivateFolder(folder));
+        if (place == "temporary") {
+            struct stat status {
+            };
+            QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status), 0);
+            QCOMPARE(status.st_mode & 07777, 0700u);
+        }
+        SingleInstance first(path);
+        QVERIFY(first.acquire());
+        SingleInstance second(path);
+        QVERIFY(!second.acquire());
+    }
+
+    // A listener of another user at the socket's place, even one holding
+    // the lock, is no copy of the program: the program starts and answers
+    // in its place.
+    void socketOfAnotherUser()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can listen as another user");
+        PlatformScope p;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("velor.instance");
+        const sockaddr_un address = socketAddress(path);
+        const QByteArray socketFile = QFile::encodeName(path);
+        const QByteArray lockFile = QFile::encodeName(path + ".lock");
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t other = ::fork();
+        QVERIFY(other >= 0);
+        if (other == 0) {
+            // As a listener of the user nobody would: the lock, the socket,
+            // then the user, then the answer to every caller.
+            const int lock = ::open(lockFile.constData(), O_RDWR | O_CREAT, 0600);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (lock < 0 || ::flock(lock, LOCK_EX) != 0 ||
+                ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+                ::chown(socketFile.constData(), 65534, 65534) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+                ::listen(fd, 64) != 0)
+                ::_exit(1);
+            if (::write(ready[1], "r", 1) != 1)
+                ::_exit(1);
+            for (;;) {
+                const int caller = ::accept(fd, nullptr, nullptr);
+                if (caller >= 0 && ::write(caller, "velor\n", 6) == 6)
+                    ::close(caller);
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool listens = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        bool started = false;
+        bool answered = false;
+        if (listens) {
+            SingleInstance second(path);
+            started = StartAsSingleInstance(second);
+            SingleInstance third(path);
+            answered = !third.acquire();
+        }
+        ::kill(other, SIGKILL);
+        ::waitpid(other, nullptr, 0);
+        QVERIFY(listens);
+        QVERIFY(started);
+        QCOMPARE(p->messages.size(), 0);
+        QVERIFY(answered); // the program answers now
     }
 
     // The real program as the running copy: a second start is refused with

@@ -3,6 +3,7 @@
 #include "csv.h"
 #include "numerology/errors.h"
 #include "numerology/trim.h"
+#include "platform/escaping.h"
 #include "platform/file_writing.h"
 #include "reading_input.h"
 #include "reading_json.h"
@@ -12,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -37,12 +38,6 @@ namespace
 constexpr int kAllRead = 0;
 constexpr int kSomeRefused = 1;
 constexpr int kUnreadable = 2;
-
-void say(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-}
 
 QString lineMessage(qint64 line, const QString &message)
 {
@@ -89,35 +84,30 @@ QString readHeader(const CsvRecord &header, Columns &columns)
     return {};
 }
 
-// A field as text; false when its bytes are not UTF-8.
-bool decode(QByteArrayView bytes, QString &text)
-{
-    bool ascii = true;
-    for (const char b : bytes) {
-        if (static_cast<unsigned char>(b) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) {
-        text = QString::fromLatin1(bytes);
-        return true;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
 // A name as part of a file name: spaces at its ends dropped, characters
-// that are unsafe in a file name (or awkward in a shell) replaced by "_".
-QString fileNamePart(const QString &name)
+// that hide or act, are unsafe in a file name or awkward in a shell,
+// replaced by "_", and cut to at most 80 characters and maxBytes bytes of
+// UTF-8, never inside a character.
+QString fileNamePart(const QString &name, qsizetype maxBytes)
 {
-    QString part = TrimSpaces(name).left(80);
-    if (!part.isEmpty() && part.back().isHighSurrogate())
-        part.chop(1);
-    for (QChar &c : part) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.isSpace() || QStringView(u"/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
+    const QString trimmed = TrimSpaces(name);
+    QString part;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < trimmed.size() && part.size() < 80;) {
+        const bool pair = trimmed[i].isHighSurrogate() && i + 1 < trimmed.size() && trimmed[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(trimmed[i], trimmed[i + 1]) : trimmed[i].unicode();
+        const bool unsafe = isHiddenOrControl(c) || QChar::isSpace(c) ||
+                            (c < 0x80 && std::strchr("/\\:*?\"<>|$`;&()[]{}!#~%", int(c)) != nullptr);
+        const int units = pair ? 2 : 1;
+        const int size = unsafe || c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (bytes + size > maxBytes || part.size() + units > 80)
+            break;
+        if (unsafe)
+            part += QLatin1Char('_');
+        else
+            part += trimmed.mid(i, units);
+        bytes += size;
+        i += units;
     }
     return part;
 }
@@ -131,8 +121,9 @@ QString extensionOf(const QString &format)
 struct Chunk {
     std::vector<CsvRecord> records;
     int count = 0;
-    QByteArray output; // jsonl lines
-    QString messages;  // for standard error, in the rows' order
+    QByteArray output;   // jsonl lines
+    QString messages;    // for standard error, in the rows' order
+    qsizetype input = 0; // bytes of the records
     qint64 read = 0;
     qint64 refused = 0;
     QString fatal; // an output that failed: the batch stops
@@ -141,6 +132,15 @@ struct Chunk {
     void reset()
     {
         count = 0;
+        input = 0;
+        // What a long row or a long document took is given back.
+        constexpr qsizetype kKept = qsizetype(64) << 10;
+        for (CsvRecord &record : records) {
+            if (record.bytes.capacity() > kKept)
+                record = CsvRecord();
+        }
+        if (output.capacity() > kKept * 64)
+            output = QByteArray();
         output.resize(0);
         messages.clear();
         read = refused = 0;
@@ -156,7 +156,7 @@ public:
     Rows(const BatchOptions &options, const Columns &columns)
         : m_options(options), m_columns(columns), m_jsonl(options.format == QLatin1String("jsonl")),
           m_withWorking(m_jsonl || options.format == QLatin1String("json") || options.render.working),
-          m_folder(options.outputDir), m_extension(extensionOf(options.format))
+          m_folder(options.outputDir), m_extension(extensionOf(options.format)), m_nameMax(nameMaxOf(options.outputDir))
     {
     }
 
@@ -185,7 +185,7 @@ private:
         std::array<QString, Columns::Count> texts;
         for (int c = 0; c < Columns::Count; ++c) {
             const qsizetype at = m_columns.at[c];
-            if (at >= 0 && !decode(record.field(at), texts[c]))
+            if (at >= 0 && !textFromUtf8(record.field(at), texts[c]))
                 return refuse(QStringLiteral("field %1 is not UTF-8 text").arg(at + 1));
         }
         const auto checked = personFrom({texts[Columns::First], texts[Columns::Middle], texts[Columns::Last],
@@ -227,23 +227,40 @@ private:
         } catch (const NumerologyError &error) {
             return refuse(QStringLiteral("error %1: %2").arg(error.number()).arg(error.description()));
         }
-        const QString name = QString::number(record.line).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') +
-                             fileNamePart(person.lastName) + QLatin1Char('-') + fileNamePart(person.firstName) +
-                             QLatin1Char('.') + m_extension;
+        // The names share what the file system allows a file name beside
+        // the line number, the dashes and the extension.
+        const QString number = QString::number(record.line).rightJustified(4, QLatin1Char('0'));
+        const qsizetype room = m_nameMax - number.size() - m_extension.size() - 3;
+        const QString name = number + QLatin1Char('-') + fileNamePart(person.lastName, room / 2) + QLatin1Char('-') +
+                             fileNamePart(person.firstName, room / 2) + QLatin1Char('.') + m_extension;
         const QString path = m_folder.filePath(name);
-        bool exists = false;
-        const QString failure = WriteNewFile(path, bytes, m_options.force, &exists);
-        if (failure.isEmpty()) {
+        NewFileFailure failed = NewFileFailure::None;
+        const QString failure = WriteNewFile(path, bytes, m_options.force, &failed);
+        switch (failed) {
+        case NewFileFailure::None:
             ++chunk.read;
-        } else if (exists) {
+            break;
+        case NewFileFailure::Exists:
             refuse(QStringLiteral("'%1' already exists (--force replaces it)").arg(path));
-        } else {
-            // Most likely a full disk: every later row would fail the same
-            // way.
+            break;
+        case NewFileFailure::ThisFile:
+            refuse(QStringLiteral("cannot write '%1': %2").arg(path, failure));
+            break;
+        case NewFileFailure::AnyFile:
+            // A full disk, a folder gone: every later row would fail the
+            // same way.
             ++chunk.refused;
             chunk.fatal = lineMessage(record.line, QStringLiteral("cannot write '%1': %2").arg(path, failure));
             stop();
+            break;
         }
+    }
+
+    // The longest file name the folder takes, in bytes.
+    static qsizetype nameMaxOf(const QString &folder)
+    {
+        const long max = folder.isEmpty() ? -1 : ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+        return max > 0 ? qsizetype(std::min(max, 255L)) : 255;
     }
 
     const BatchOptions &m_options;
@@ -252,6 +269,7 @@ private:
     const bool m_withWorking;
     const QDir m_folder;
     const QString m_extension;
+    const qsizetype m_nameMax;
     std::atomic<bool> m_stop{false};
 };
 
@@ -338,7 +356,7 @@ private:
 class Progress
 {
 public:
-    explicit Progress(int inputFd) : m_shown(::isatty(STDERR_FILENO) == 1)
+    explicit Progress(int inputFd) : m_shown(isTerminal(STDERR_FILENO))
     {
         struct stat status {
         };
@@ -364,18 +382,26 @@ public:
                               .arg(left % 60, 2, 10, QLatin1Char('0'))
                         : QStringLiteral(", %1:%2 left").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'));
         }
-        say(QLatin1Char('\r') + text + QStringLiteral("\x1b[K"));
+        show(QLatin1Char('\r') + text + QStringLiteral("\x1b[K"));
         m_visible = true;
     }
     // Takes the line away before other messages (and at the end).
     void clear()
     {
         if (m_visible)
-            say(QStringLiteral("\r\x1b[K"));
+            show(QStringLiteral("\r\x1b[K"));
         m_visible = false;
     }
 
 private:
+    // The line's own controls go to the terminal as they are.
+    static void show(const QString &text)
+    {
+        const QByteArray bytes = text.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+        std::fflush(stderr);
+    }
+
     const bool m_shown;
     qint64 m_total = -1;
     QElapsedTimer m_clock;
@@ -408,7 +434,7 @@ int runBatch(const BatchOptions &options)
     if (!fromStandardInput) {
         fd = ::open(QFile::encodeName(options.input).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            say(QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, systemReason(errno)));
+            writeMessage(QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, systemReason(errno)));
             return kUnreadable;
         }
     }
@@ -417,11 +443,17 @@ int runBatch(const BatchOptions &options)
 
     CsvReader reader(fd);
     CsvRecord header;
-    if (!reader.next(header)) {
-        if (!reader.error().isEmpty())
-            say(QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, asSentence(reader.error())));
+    if (!reader.next(header, CsvReader::kMaxRecordBytes)) {
+        if (reader.gaveUp())
+            writeMessage(
+                lineMessage(reader.line(), QStringLiteral("the header runs on past %1 bytes (is it a CSV file?)")
+                                               .arg(CsvReader::kMaxRecordBytes)));
+        else if (!reader.error().isEmpty())
+            writeMessage(
+                QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, asSentence(reader.error())));
         else
-            say(QStringLiteral("velor-reading: '%1' has no header row (it names the columns first, middle, last, "
+            writeMessage(
+                QStringLiteral("velor-reading: '%1' has no header row (it names the columns first, middle, last, "
                                "month, day, year, today and id)\n")
                     .arg(inputName));
         return kUnreadable;
@@ -429,7 +461,7 @@ int runBatch(const BatchOptions &options)
     Columns columns;
     const QString headerProblem = header.error.isEmpty() ? readHeader(header, columns) : header.error;
     if (!headerProblem.isEmpty()) {
-        say(lineMessage(header.line, headerProblem));
+        writeMessage(lineMessage(header.line, headerProblem));
         return kUnreadable;
     }
 
@@ -438,11 +470,11 @@ int runBatch(const BatchOptions &options)
     if (jsonl) {
         output.emplace(options.output);
         if (const QString failure = output->open(); !failure.isEmpty()) {
-            say(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+            writeMessage(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
             return kSomeRefused;
         }
     } else if (const QString failure = prepareFolder(options.outputDir); !failure.isEmpty()) {
-        say(QStringLiteral("velor-reading: cannot write to '%1': %2\n").arg(options.outputDir, failure));
+        writeMessage(QStringLiteral("velor-reading: cannot write to '%1': %2\n").arg(options.outputDir, failure));
         return kSomeRefused;
     }
 
@@ -451,8 +483,15 @@ int runBatch(const BatchOptions &options)
     // fonts of the GUI application, on its thread.
     const bool draws = QStringList{"pdf", "html", "svg"}.contains(options.format);
     const int threads = draws ? 1 : qMax(1, options.jobs);
-    const int chunkRows = jsonl ? 64 : 4;
-    const size_t maxInFlight = size_t(threads) * 4;
+    // What is in flight at once is bounded over all workers together, not
+    // per worker: rows (a line with its document is some 40 KB, without it
+    // 8 KB), and the bytes read for them.
+    const int rowsInFlight = options.withDocument ? 128 : 1024;
+    const int chunkRows = std::clamp(rowsInFlight / (threads * 4), 1, jsonl ? 64 : 4);
+    const size_t maxInFlight = size_t(std::max(1, rowsInFlight / chunkRows));
+    constexpr qsizetype kChunkInput = qsizetype(1) << 20;
+    constexpr qsizetype kInputInFlight = qsizetype(8) << 20;
+    qsizetype inputInFlight = 0;
     Progress progress(fd);
     qint64 read = 0;
     qint64 refused = 0;
@@ -464,32 +503,36 @@ int runBatch(const BatchOptions &options)
         Workers workers(threads, rows);
         auto stop = [&](const QString &message) {
             progress.clear();
-            say(message);
+            writeMessage(message);
             stopped = true;
             rows.stop();
         };
         // Takes the oldest chunk in flight once it is done: its messages,
-        // its counts, its output.
+        // its counts, its output. After a stop, the rows the workers had
+        // already done are still told and counted (their files are
+        // written), but no more lines go out.
         auto takeOldest = [&] {
             Chunk *chunk = inFlight.front();
             inFlight.pop_front();
             workers.waitFor(chunk);
             spare.push_back(chunk);
-            if (stopped)
-                return;
+            inputInFlight -= chunk->input;
             if (!chunk->messages.isEmpty()) {
                 progress.clear();
-                say(chunk->messages);
+                writeMessage(chunk->messages);
             }
-            read += chunk->read;
             refused += chunk->refused;
+            if (output && stopped)
+                return;
             if (output && !chunk->output.isEmpty()) {
                 if (const QString failure = output->write(chunk->output); !failure.isEmpty())
                     return stop(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
             }
+            read += chunk->read;
             if (!chunk->fatal.isEmpty())
-                return stop(chunk->fatal);
-            progress.update(read + refused, reader.bytesRead());
+                stop(chunk->fatal);
+            else if (!stopped)
+                progress.update(read + refused, reader.bytesRead());
         };
 
         bool more = true;
@@ -503,7 +546,7 @@ int runBatch(const BatchOptions &options)
                 spare.pop_back();
             }
             chunk->reset();
-            while (chunk->count < chunkRows && !stopped) {
+            while (chunk->count < chunkRows && chunk->input < kChunkInput && !stopped) {
                 if (reader.wouldWait()) {
                     if (chunk->count > 0)
                         break;
@@ -521,10 +564,12 @@ int runBatch(const BatchOptions &options)
                 }
                 if (size_t(chunk->count) == chunk->records.size())
                     chunk->records.emplace_back();
-                if (!reader.next(chunk->records[size_t(chunk->count)])) {
+                CsvRecord &record = chunk->records[size_t(chunk->count)];
+                if (!reader.next(record)) {
                     more = false;
                     break;
                 }
+                chunk->input += record.bytes.size();
                 ++chunk->count;
             }
             if (chunk->count == 0 || stopped) {
@@ -533,7 +578,9 @@ int runBatch(const BatchOptions &options)
             }
             workers.submit(chunk);
             inFlight.push_back(chunk);
-            while (!inFlight.empty() && (inFlight.size() >= maxInFlight || workers.isDone(inFlight.front())))
+            inputInFlight += chunk->input;
+            while (!inFlight.empty() && (inFlight.size() >= maxInFlight || inputInFlight >= kInputInFlight ||
+                                         workers.isDone(inFlight.front())))
                 takeOldest();
         }
         while (!inFlight.empty())
@@ -541,26 +588,34 @@ int runBatch(const BatchOptions &options)
     }
 
     bool unreadable = false;
-    if (!stopped && !reader.error().isEmpty()) {
+    if (!stopped && reader.gaveUp()) {
         progress.clear();
-        say(QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, asSentence(reader.error())));
+        writeMessage(lineMessage(reader.line(),
+                                 QStringLiteral("the row runs on past %1 bytes: the rest of the input is not read "
+                                                "(is a quote never closed?)")
+                                     .arg(CsvReader::kMaxSkippedBytes)));
+        unreadable = true;
+    } else if (!stopped && !reader.error().isEmpty()) {
+        progress.clear();
+        writeMessage(
+            QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, asSentence(reader.error())));
         unreadable = true;
     }
     // A regular file takes the lines only when the whole input was read.
     if (output && !stopped && !unreadable) {
         if (const QString failure = output->commit(); !failure.isEmpty()) {
             progress.clear();
-            say(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+            writeMessage(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
             stopped = true;
         }
     }
     progress.clear();
     const qint64 total = read + refused;
-    say(QStringLiteral("%1 %2: %3 read, %4 refused\n")
-            .arg(total)
-            .arg(total == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
-            .arg(read)
-            .arg(refused));
+    writeMessage(QStringLiteral("%1 %2: %3 read, %4 refused\n")
+                     .arg(total)
+                     .arg(total == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+                     .arg(read)
+                     .arg(refused));
     if (unreadable)
         return kUnreadable;
     return stopped || refused > 0 ? kSomeRefused : kAllRead;

@@ -57,6 +57,10 @@ int CsvReader::peek()
 
 int CsvReader::get()
 {
+    if (m_consumed == m_stopAt) {
+        m_gaveUp = true;
+        return -1;
+    }
     const int c = peek();
     if (c >= 0) {
         ++m_position;
@@ -75,8 +79,11 @@ bool CsvReader::wouldWait() const
     return ::poll(&p, 1, 0) == 0;
 }
 
-bool CsvReader::next(CsvRecord &record)
+bool CsvReader::next(CsvRecord &record, qint64 giveUpAfter)
 {
+    if (m_gaveUp)
+        return false;
+    m_stopAt = -1;
     int c;
     // Empty lines are no records.
     for (;;) {
@@ -95,6 +102,8 @@ bool CsvReader::next(CsvRecord &record)
     }
 
     const qint64 start = m_consumed - 1;
+    m_recordLine = record.line;
+    m_stopAt = start + giveUpAfter;
     auto tooLong = [&] { return m_consumed - start > kMaxRecordBytes; };
     auto add = [&](int byte) {
         if (!tooLong())
@@ -105,6 +114,11 @@ bool CsvReader::next(CsvRecord &record)
             record.ends.push_back(record.bytes.size());
     };
     auto finish = [&](const QString &error) {
+        if (m_gaveUp) {
+            record.clear();
+            m_ended = true;
+            return false;
+        }
         if (tooLong()) {
             record.error =
                 QStringLiteral("the row is longer than %1 bytes (is a quote never closed?)").arg(kMaxRecordBytes);

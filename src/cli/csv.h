@@ -43,17 +43,26 @@ public:
     explicit CsvReader(int fd);
 
     // The next record that is not an empty line. Returns false at the end of
-    // the input or on a read error (then error() says why).
-    bool next(CsvRecord &record);
+    // the input, on a read error (then error() says why), or when the record
+    // runs on past giveUpAfter bytes: then gaveUp() is true and the rest of
+    // the input is not read.
+    bool next(CsvRecord &record, qint64 giveUpAfter = kMaxSkippedBytes);
     // Whether reading on would wait for more input (a pipe or a terminal
     // that has nothing more yet).
     bool wouldWait() const;
     QString error() const { return m_error; }
+    bool gaveUp() const { return m_gaveUp; }
+    // The line the last record began on.
+    qint64 line() const { return m_recordLine; }
     qint64 bytesRead() const { return m_consumed; }
 
     // A record longer than this is refused (most likely a quote that is
     // never closed) and skipped without being kept.
     static constexpr qsizetype kMaxRecordBytes = 1 << 20;
+    // A record still running on after this many bytes is no record of a
+    // CSV file (a quote never closed in a huge file, a device such as
+    // /dev/zero): the reading stops there.
+    static constexpr qint64 kMaxSkippedBytes = qint64(64) << 20;
 
 private:
     // The next byte, or -1 at the end of the input or on a read error.
@@ -68,7 +77,10 @@ private:
     qsizetype m_filled = 0;
     qint64 m_consumed = 0;
     qint64 m_line = 1;
+    qint64 m_recordLine = 1;
+    qint64 m_stopAt = -1; // get() gives nothing from this byte on (-1: no limit)
     bool m_ended = false;
+    bool m_gaveUp = false;
     QString m_error;
 };
 

@@ -5,6 +5,7 @@
 #include "dictionary/key_matching.h"
 #include "numerology/trim.h"
 #include "platform/dictionary_location.h"
+#include "platform/escaping.h"
 #include "platform/qt_core_platform.h"
 #include "platform/version.h"
 
@@ -33,7 +34,9 @@ constexpr int kTrouble = 2;
 const char kName[] = "velor-dictionary";
 
 // A page or an object goes to standard output in one piece, so that a failed
-// write (a closed pipe, a full disk) is noticed.
+// write (a closed pipe, a full disk) is noticed. A term or a definition is
+// written as it is stored, except to a terminal, which shows its control
+// characters (and the characters that hide) as \uXXXX.
 class Output
 {
 public:
@@ -45,9 +48,7 @@ public:
     bool write() const
     {
         const QByteArray bytes = m_json ? QJsonDocument(m_object).toJson() : m_text.toUtf8();
-        if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != size_t(bytes.size()))
-            return false;
-        return std::fflush(stdout) == 0 && !std::ferror(stdout);
+        return writeText(stdout, bytes) && !std::ferror(stdout);
     }
 
 private:
@@ -58,13 +59,13 @@ private:
 
 int complain(const QString &text, int status)
 {
-    QTextStream(stderr) << kName << ": " << text << '\n';
+    writeMessage(QStringLiteral("%1: %2\n").arg(QLatin1String(kName), text));
     return status;
 }
 
 int usageError(const QString &reason)
 {
-    QTextStream(stderr) << kName << ": " << reason << "\nTry '" << kName << " --help'.\n";
+    writeMessage(QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(QLatin1String(kName), reason));
     return kTrouble;
 }
 
@@ -86,6 +87,7 @@ int finish(const Output &output, int status)
 // Terms written to standard output as they are found, one a line or as the
 // elements of a JSON array, through one buffer that goes out whenever it
 // fills, so that a list of any length takes little memory and little time.
+// The buffer goes out at the end of a term, as Output's text does.
 class TermStream
 {
 public:
@@ -122,7 +124,7 @@ private:
 
     void put()
     {
-        m_ok = m_ok && std::fwrite(m_buffer.constData(), 1, m_buffer.size(), stdout) == size_t(m_buffer.size());
+        m_ok = m_ok && (m_buffer.isEmpty() || writeText(stdout, m_buffer));
         m_buffer.truncate(0);
     }
 
@@ -244,7 +246,7 @@ int update(const DictionaryStore &store, const QString &file, bool json)
                           {QStringLiteral("message"), message}});
         const int written = finish(output, status);
         if (status != kOk)
-            QTextStream(stderr) << kName << ": " << message << '\n';
+            complain(message, status);
         return written;
     }
     if (status != kOk)
@@ -260,7 +262,7 @@ int update(const DictionaryStore &store, const QString &file, bool json)
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        QTextStream(stderr) << message << '\n';
+        writeMessage(message + QLatin1Char('\n'));
 }
 
 } // namespace
@@ -312,7 +314,8 @@ int main(int argc, char *argv[])
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
+    // --help-all (which Qt's help option adds) shows the same help.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         QTextStream(stdout) << parser.helpText();
         return kOk;
     }

@@ -4,6 +4,7 @@
 #include "numerology/errors.h"
 #include "numerology/reading.h"
 #include "pdf_module.h"
+#include "platform/escaping.h"
 #include "platform/file_writing.h"
 #include "platform/qt_core_platform.h"
 #include "platform/version.h"
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 
 using namespace velor;
@@ -31,7 +33,7 @@ constexpr int kUsage = 2;
 
 int usageError(const QString &reason)
 {
-    QTextStream(stderr) << "velor-reading: " << reason << "\nTry 'velor-reading --help'.\n";
+    writeMessage(QStringLiteral("velor-reading: %1\nTry 'velor-reading --help'.\n").arg(reason));
     return kUsage;
 }
 
@@ -54,7 +56,7 @@ QString writeOutput(OutputFile &out, const QByteArray &bytes)
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        QTextStream(stderr) << message << '\n';
+        writeMessage(message + QLatin1Char('\n'));
 }
 
 // The reading as JSON (schema 2): the result labels, the document as text,
@@ -159,7 +161,8 @@ struct Options {
         QStringLiteral("with-document"),
         QStringLiteral("With --batch and jsonl: add the reading as plain text to every line.")};
     QCommandLineOption jobs{QStringLiteral("jobs"),
-                            QStringLiteral("With --batch: compute N rows at once (default: one per processor)."),
+                            QStringLiteral("With --batch: compute N rows at once (default: one per processor; "
+                                           "at most four per processor)."),
                             QStringLiteral("N")};
     QCommandLineOption chart{QStringLiteral("chart"),
                              QStringLiteral("Write the chart of the reading alone to FILE as SVG (- is standard "
@@ -181,19 +184,54 @@ struct Options {
     }
 };
 
-// Whether the command draws (a PDF, an HTML page with the chart, the chart),
-// read from the raw arguments before the application object exists: only
-// drawing needs the fonts and painting of a GUI application, and the module
-// that holds them.
-bool needsDrawing(const Options &options, int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+// The command line as it is given, read before the application object
+// exists: every byte of an argument is one character (Latin-1), so that a
+// value's bytes are at hand as they were typed.
+struct RawArguments {
     QCommandLineParser parser;
-    options.addTo(parser);
-    parser.parse(arguments);
-    return QStringList{"pdf", "html", "svg"}.contains(parser.value(options.format)) || parser.isSet(options.chart);
+
+    RawArguments(const Options &options, int argc, char *argv[])
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLatin1(argv[i]));
+        options.addTo(parser);
+        parser.parse(arguments);
+    }
+
+    // Whether the command draws (a PDF, an HTML page with the chart, the
+    // chart): only drawing needs the fonts and painting of a GUI
+    // application, and the module that holds them.
+    bool needsDrawing(const Options &options) const
+    {
+        return QStringList{"pdf", "html", "svg"}.contains(parser.value(options.format)) || parser.isSet(options.chart);
+    }
+
+    // The first name option whose value is not UTF-8 text, as a batch
+    // refuses such a field; empty when there is none.
+    QString nameNotUtf8(const Options &options) const
+    {
+        for (const QCommandLineOption *option : {&options.first, &options.middle, &options.last}) {
+            QString text;
+            if (parser.isSet(*option) && !cli::textFromUtf8(parser.value(*option).toLatin1(), text))
+                return option->names().constFirst();
+        }
+        return {};
+    }
+};
+
+// The options of the command line that ask for help: --help and --help-all
+// (which Qt's help option adds) both show the help.
+bool asksForHelp(const QCommandLineParser &parser)
+{
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+}
+
+// The most rows a batch computes at once: more threads than the processors
+// can run only take memory.
+int jobsLimit()
+{
+    return 4 * std::max(1, QThread::idealThreadCount());
 }
 
 } // namespace
@@ -203,10 +241,16 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("VELOR_DEBUG"))
         qInstallMessageHandler(quietMessages);
     const Options options;
+    const RawArguments raw(options, argc, argv);
+    if (const QString option = raw.nameNotUtf8(options); !option.isEmpty() && !asksForHelp(raw.parser)) {
+        writeMessage(QStringLiteral("velor-reading: --%1 is not UTF-8 text\n").arg(option));
+        return kUsage;
+    }
     std::unique_ptr<QCoreApplication> app;
-    if (needsDrawing(options, argc, argv)) {
+    if (raw.needsDrawing(options) && !asksForHelp(raw.parser)) {
         if (const QString failure = cli::loadPdfModule(pdfModule); !failure.isEmpty()) {
-            QTextStream(stderr) << "velor-reading: cannot draw (a PDF, an HTML page, a chart): " << failure << '\n';
+            writeMessage(
+                QStringLiteral("velor-reading: cannot draw (a PDF, an HTML page, a chart): %1\n").arg(failure));
             return kFailed;
         }
         app.reset(pdfModule.makeApplication(argc, argv));
@@ -223,7 +267,7 @@ int main(int argc, char *argv[])
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (asksForHelp(parser)) {
         QTextStream(stdout) << parser.helpText();
         return kOk;
     }
@@ -271,7 +315,7 @@ int main(int argc, char *argv[])
     RenderOptions render;
     render.single = false;
     render.makerSite = creditName();
-    render.notice = [](const QString &message) { QTextStream(stderr) << message << '\n'; };
+    render.notice = [](const QString &message) { writeMessage(message + QLatin1Char('\n')); };
     render.working = parser.isSet(working);
 
     if (isBatch) {
@@ -303,10 +347,17 @@ int main(int argc, char *argv[])
         batchOptions.jobs = QThread::idealThreadCount();
         if (parser.isSet(jobs)) {
             bool ok = false;
-            batchOptions.jobs = parser.value(jobs).toInt(&ok);
-            if (!ok || batchOptions.jobs < 1 || batchOptions.jobs > 256)
+            const qlonglong asked = parser.value(jobs).toLongLong(&ok);
+            if (!ok || asked < 1)
                 return usageError(
-                    QStringLiteral("--jobs takes a number from 1 to 256, not '%1'").arg(parser.value(jobs)));
+                    QStringLiteral("--jobs takes a number of rows, 1 or more, not '%1'").arg(parser.value(jobs)));
+            batchOptions.jobs = int(std::min<qlonglong>(asked, jobsLimit()));
+            if (asked > jobsLimit())
+                writeMessage(QStringLiteral("velor-reading: --jobs %1 is more than %2 processors can use: %3 rows "
+                                            "are computed at once\n")
+                                 .arg(asked)
+                                 .arg(QThread::idealThreadCount())
+                                 .arg(jobsLimit()));
         }
         batchOptions.render = render;
         batchOptions.writeReading = readingBytes;
@@ -316,7 +367,7 @@ int main(int argc, char *argv[])
     const auto checked = cli::personFrom({parser.value(first), parser.value(middle), parser.value(last),
                                           parser.value(month), parser.value(day), parser.value(year)});
     if (const QString *refusal = std::get_if<QString>(&checked)) {
-        QTextStream(stderr) << *refusal << '\n';
+        writeMessage(*refusal + QLatin1Char('\n'));
         return kUsage;
     }
     const Reading reading = calculate(std::get<PersonProfile>(checked), todayDate);
@@ -326,12 +377,12 @@ int main(int argc, char *argv[])
     } catch (const NumerologyError &error) {
         // As the reading form does: the number and description of the error,
         // and no reading.
-        QTextStream(stderr) << "velor-reading: error " << error.number() << ": " << error.description() << '\n';
+        writeMessage(QStringLiteral("velor-reading: error %1: %2\n").arg(error.number()).arg(error.description()));
         return kFailed;
     }
     OutputFile out(outputPath);
     if (const QString failure = writeOutput(out, bytes); !failure.isEmpty()) {
-        QTextStream(stderr) << "velor-reading: cannot write '" << out.name() << "': " << failure << '\n';
+        writeMessage(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(out.name(), failure));
         return kFailed;
     }
     return kOk;

@@ -3,6 +3,7 @@
 #include "numerology/entry.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 namespace velor::cli
 {
@@ -60,6 +61,24 @@ std::variant<PersonProfile, QString> personFrom(const PersonTexts &texts)
     return PersonProfile{entry.firstName, entry::typedText(texts.middle),
                          entry.lastName,  entry.dayText,
                          entry.monthText, entry.yearText};
+}
+
+bool textFromUtf8(QByteArrayView bytes, QString &text)
+{
+    bool ascii = true;
+    for (const char b : bytes) {
+        if (static_cast<unsigned char>(b) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        text = QString::fromLatin1(bytes);
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
 }
 
 std::optional<QDate> dateFromText(const QString &text)

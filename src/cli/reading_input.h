@@ -2,6 +2,7 @@
 
 #include "numerology/profile.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -30,6 +31,11 @@ QString monthFromText(const QString &text);
 // The person as the entry form would hold it (names typed in upper case),
 // or the message the form refuses the entry with.
 std::variant<PersonProfile, QString> personFrom(const PersonTexts &texts);
+
+// bytes as text; false when they are not UTF-8. Names and fields that are
+// not are refused with "is not UTF-8 text", in a batch and on the command
+// line alike.
+bool textFromUtf8(QByteArrayView bytes, QString &text);
 
 // A date written exactly as YYYY-MM-DD.
 std::optional<QDate> dateFromText(const QString &text);

@@ -1,14 +1,12 @@
 #include "reading_json.h"
 
+#include "platform/escaping.h"
 #include "report/renderer.h"
 
 #include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace velor::cli
 {
@@ -17,95 +15,6 @@ using namespace std::string_view_literals;
 
 namespace
 {
-
-// The most bytes text can take as a JSON string: six for a character
-// written as \uXXXX, and the quotes.
-qsizetype jsonBound(QStringView text)
-{
-    return text.size() * 6 + 2;
-}
-
-// The ASCII characters that go into a JSON string as they are.
-constexpr std::array<bool, 128> kPlain = [] {
-    std::array<bool, 128> plain{};
-    for (int c = 0x20; c < 0x80; ++c)
-        plain[size_t(c)] = c != '"' && c != '\\';
-    return plain;
-}();
-
-// Writes text as a JSON string at to; returns the end.
-char *writeJsonString(char *to, QStringView text)
-{
-    static const char hex[] = "0123456789abcdef";
-    *to++ = '"';
-    const char16_t *c = text.utf16();
-    const char16_t *const end = c + text.size();
-    while (c < end) {
-        // Most of it is plain ASCII: eight characters at a time while they
-        // are, then one at a time up to the next that is not.
-#ifdef __SSE2__
-        while (end - c >= 8) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
-            // Not plain: below 0x20 or above 0x7F (compared as signed, so
-            // 0x8000 and above are below 0x20), a quote, a backslash.
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmplt_epi16(x, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(x, _mm_set1_epi16(0x7F))),
-                _mm_or_si128(_mm_cmpeq_epi16(x, _mm_set1_epi16('"')), _mm_cmpeq_epi16(x, _mm_set1_epi16('\\'))));
-            if (_mm_movemask_epi8(special) != 0)
-                break;
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(to), _mm_packus_epi16(x, x));
-            to += 8;
-            c += 8;
-        }
-#endif
-        while (c < end && *c < 0x80 && kPlain[*c])
-            *to++ = char(*c++);
-        if (c == end)
-            break;
-        const char16_t u = *c++;
-        if (u < 0x80) {
-            *to++ = '\\';
-            switch (u) {
-            case '"':
-            case '\\':
-                *to++ = char(u);
-                break;
-            case '\n':
-                *to++ = 'n';
-                break;
-            case '\r':
-                *to++ = 'r';
-                break;
-            case '\t':
-                *to++ = 't';
-                break;
-            default:
-                *to++ = 'u';
-                *to++ = '0';
-                *to++ = '0';
-                *to++ = hex[u >> 4];
-                *to++ = hex[u & 15];
-            }
-        } else if (u < 0x800) {
-            *to++ = char(0xC0 | (u >> 6));
-            *to++ = char(0x80 | (u & 0x3F));
-        } else if (QChar::isHighSurrogate(u) && c < end && QChar::isLowSurrogate(*c)) {
-            const char32_t code = QChar::surrogateToUcs4(u, *c++);
-            *to++ = char(0xF0 | (code >> 18));
-            *to++ = char(0x80 | ((code >> 12) & 0x3F));
-            *to++ = char(0x80 | ((code >> 6) & 0x3F));
-            *to++ = char(0x80 | (code & 0x3F));
-        } else {
-            // A lone surrogate has no UTF-8 form: U+FFFD stands for it.
-            const char16_t v = QChar::isSurrogate(u) ? char16_t(0xFFFD) : u;
-            *to++ = char(0xE0 | (v >> 12));
-            *to++ = char(0x80 | ((v >> 6) & 0x3F));
-            *to++ = char(0x80 | (v & 0x3F));
-        }
-    }
-    *to++ = '"';
-    return to;
-}
 
 char *writeRaw(char *to, std::string_view text)
 {
@@ -157,20 +66,13 @@ const FixedParts &fixedParts()
 
 } // namespace
 
-void appendJsonString(QByteArray &out, QStringView text)
-{
-    const qsizetype start = out.size();
-    out.resize(start + jsonBound(text));
-    char *const end = writeJsonString(out.data() + start, text);
-    out.resize(end - out.constData());
-}
-
 void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Reading &reading, const QString *document)
 {
     // Everything is measured first, so that the line is written in one
     // piece into bytes already there.
     const FixedParts &fixed = fixedParts();
-    qsizetype bound = 64 + fixed.size + (id ? jsonBound(*id) : 0) + (document ? jsonBound(*document) + 16 : 0);
+    qsizetype bound =
+        64 + fixed.size + (id ? jsonStringBound(*id) : 0) + (document ? jsonStringBound(*document) + 16 : 0);
     // The texts of the labels one after another, and where each ends.
     StepLine labels;
     std::array<qsizetype, kLabelCount> labelEnds{};
@@ -179,7 +81,7 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
         labelEnds[k] = labels.view().size();
         bound += 3;
     }
-    bound += jsonBound(labels.view());
+    bound += jsonStringBound(labels.view());
     std::array<NumberValues, kNumberCount> values;
     for (int i = 0; i < kNumberCount; ++i) {
         const auto number = NumberId(i);

@@ -16,7 +16,4 @@ namespace velor::cli
 void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Reading &reading,
                        const QString *document);
 
-// Appends text as a JSON string, in quotes.
-void appendJsonString(QByteArray &out, QStringView text);
-
 } // namespace velor::cli

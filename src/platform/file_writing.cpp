@@ -1,5 +1,7 @@
 #include "file_writing.h"
 
+#include "escaping.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -71,37 +73,71 @@ QString WriteWholeFile(const QString &path, const QByteArray &bytes)
     return {};
 }
 
-QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace, bool *exists)
+namespace
 {
+
+// Whether a system error in writing one file concerns that file alone (its
+// name, or what stands at its name), not the folder or the disk it goes to.
+bool concernsOneFile(int code)
+{
+    switch (code) {
+    case ENAMETOOLONG: // a name too long for the file system
+    case EILSEQ:       // or holding characters it does not take
+    case EINVAL:
+    case EISDIR: // a folder, a file that may not be replaced, a mount point at the name
+    case ENOTEMPTY:
+    case EEXIST:
+    case EPERM:
+    case EBUSY:
+    case ELOOP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace, NewFileFailure *failure)
+{
+    auto fail = [failure](NewFileFailure kind, const QString &reason) {
+        if (failure)
+            *failure = kind;
+        return reason;
+    };
+    auto failWith = [&](int code) {
+        return fail(concernsOneFile(code) ? NewFileFailure::ThisFile : NewFileFailure::AnyFile, systemFailure(code));
+    };
+    if (failure)
+        *failure = NewFileFailure::None;
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
-        if (!replace) {
-            if (exists)
-                *exists = true;
-            return QStringLiteral("It already exists.");
-        }
+        if (!replace)
+            return fail(NewFileFailure::Exists, QStringLiteral("It already exists."));
         if (!info.isFile() || info.isSymLink())
-            return QStringLiteral("It is not a regular file.");
+            return fail(NewFileFailure::ThisFile, QStringLiteral("It is not a regular file."));
     }
     // A temporary name of our own beside the target, created with the
-    // permissions a new file gets.
+    // permissions a new file gets, as long as the file system allows.
     const QByteArray target = QFile::encodeName(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
-    const QByteArray prefix = folder + "/." + QFile::encodeName(info.fileName()).left(200) + '.';
+    const long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    const qsizetype kept = qBound(qsizetype(1), qsizetype(nameMax > 0 ? nameMax - 16 : 200), qsizetype(200));
+    const QByteArray prefix = folder + "/." + QFile::encodeName(info.fileName()).left(kept) + '.';
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return systemFailure(errno);
+            return failWith(errno);
     }
     if (fd < 0)
-        return systemFailure(EEXIST);
+        return fail(NewFileFailure::AnyFile, systemFailure(EEXIST));
     auto failed = [&](int code) {
         ::close(fd);
         ::unlink(temporary.constData());
-        return systemFailure(code);
+        return failWith(code);
     };
     for (qsizetype written = 0; written < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
@@ -114,7 +150,7 @@ QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace,
     if (::close(fd) != 0) {
         const int code = errno;
         ::unlink(temporary.constData());
-        return systemFailure(code);
+        return failWith(code);
     }
     int status = 0;
     if (replace) {
@@ -133,12 +169,9 @@ QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace,
     if (status != 0) {
         const int code = errno;
         ::unlink(temporary.constData());
-        if (code == EEXIST) {
-            if (exists)
-                *exists = true;
-            return QStringLiteral("It already exists.");
-        }
-        return systemFailure(code);
+        if (code == EEXIST && !replace)
+            return fail(NewFileFailure::Exists, QStringLiteral("It already exists."));
+        return failWith(code);
     }
     return {};
 }
@@ -170,6 +203,7 @@ QString OutputFile::open()
         auto file = std::make_unique<QFile>();
         if (!file->open(STDOUT_FILENO, mode, QFileDevice::DontCloseHandle))
             return fail(asSentence(file->errorString()));
+        m_terminal = isTerminal(STDOUT_FILENO);
         m_device = std::move(file);
         return {};
     }
@@ -182,6 +216,7 @@ QString OutputFile::open()
         auto file = std::make_unique<QFile>(m_path);
         if (!file->open(mode))
             return fail(asSentence(file->errorString()));
+        m_terminal = isTerminal(file->handle());
         m_device = std::move(file);
         return {};
     }
@@ -193,6 +228,11 @@ QString OutputFile::open()
 }
 
 QString OutputFile::write(QByteArrayView bytes)
+{
+    return m_terminal ? put(terminalText(bytes)) : put(bytes);
+}
+
+QString OutputFile::put(QByteArrayView bytes)
 {
     if (!m_failure.isEmpty())
         return m_failure;

@@ -19,11 +19,19 @@ namespace velor
 // a named pipe) is refused and left alone.
 QString WriteWholeFile(const QString &path, const QByteArray &bytes);
 
+// What a failed WriteNewFile() stands in the way of.
+enum class NewFileFailure {
+    None,
+    Exists,   // the name is taken, and not to be replaced
+    ThisFile, // this file alone: its name is too long or not allowed, or what holds it is no regular file
+    AnyFile,  // any file in that folder: the folder is gone or cannot be written, the disk is full
+};
+
 // Writes bytes as a new file at path, whole or not at all. An existing file
 // is left alone unless replace is true, and then only a regular file is
-// replaced. Returns an empty text on success, otherwise the reason; exists
-// is set when the path was taken.
-QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace, bool *exists = nullptr);
+// replaced. Returns an empty text on success, otherwise the reason; failure
+// tells what the reason stands in the way of.
+QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace, NewFileFailure *failure = nullptr);
 
 // A system error text as a sentence: its first letter capitalised and a
 // full stop at the end ("file too large" gives "File too large.").
@@ -33,7 +41,8 @@ QString asSentence(const QString &reason);
 // "-" (or an empty path), directly to anything that is not a regular file (a
 // named pipe, a terminal, /dev/null), and to a regular file whole or not at
 // all: the bytes go to a temporary file beside it that replaces it only on
-// commit().
+// commit(). On a terminal, the bytes (UTF-8 text) are shown as
+// terminalText() shows them; everywhere else they go byte for byte.
 class OutputFile
 {
 public:
@@ -56,11 +65,13 @@ public:
 
 private:
     QString fail(const QString &reason);
+    QString put(QByteArrayView bytes);
 
     QString m_path;
     std::unique_ptr<QFileDevice> m_device;
     QByteArray m_pending;
     QString m_failure;
+    bool m_terminal = false;
 };
 
 } // namespace velor

@@ -1,5 +1,6 @@
 #include "reading_chart.h"
 
+#include "platform/escaping.h"
 #include "renderer.h"
 
 #include <QBuffer>
@@ -553,11 +554,15 @@ QByteArray chartSvg(const ReadingChart &chart)
     generator.setOutputDevice(&buffer);
     generator.setSize(QSize(int(kWidth), int(kHeight)));
     generator.setViewBox(QRectF(0, 0, kWidth, kHeight));
-    generator.setTitle(QStringLiteral("Numerology chart of %1").arg(chart.name));
-    generator.setDescription(chartDescription(chart).join(QLatin1Char('\n')));
+    // The generator writes the title and the description as they are given,
+    // and escapes the texts drawn but keeps every character in them.
+    generator.setTitle(xmlEscaped(QStringLiteral("Numerology chart of %1").arg(chart.name)));
+    generator.setDescription(xmlEscaped(chartDescription(chart).join(QLatin1Char('\n'))));
+    ReadingChart drawn = chart;
+    drawn.name = xmlCharacters(chart.name);
     {
         QPainter painter(&generator);
-        paintChart(painter, QRectF(0, 0, kWidth, kHeight), chart);
+        paintChart(painter, QRectF(0, 0, kWidth, kHeight), drawn);
     }
     return buffer.data();
 }

@@ -1,5 +1,7 @@
 #include "string_targets.h"
 
+#include "platform/escaping.h"
+
 namespace velor
 {
 
@@ -80,7 +82,7 @@ const QString kParagraphStyle = QStringLiteral(
 
 QString escaped(const QString &text)
 {
-    QString result = text.toHtmlEscaped();
+    QString result = xmlEscaped(text);
     result.replace(QChar::LineSeparator, QStringLiteral("<br />"));
     return result;
 }

@@ -22,6 +22,9 @@ struct ProgramOptions {
     // When set: no display is reachable, and QT_QPA_PLATFORM names this
     // plugin (none when empty). Unset: the test's own environment.
     std::optional<QString> platform{};
+    // Standard output and standard error are one terminal (a raw
+    // pseudo-terminal): out holds what it showed, err stays empty.
+    bool terminal = false;
 };
 
 // The tool called name, built beside the test.
