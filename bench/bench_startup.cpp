@@ -9,6 +9,7 @@
 //     xvfb-run -a -s "-screen 0 1366x768x24" build/bin/bench_startup [--before OLD_VELOR] [--runs N]
 
 #include "child_run.h"
+#include "made_up_terms.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,24 +81,6 @@ Result summary(std::vector<double> times)
     return {times.at(times.size() / 2), times.front()};
 }
 
-bool writeDictionary(const QString &path, int terms)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery query(db);
-        ok = ok && query.exec(QStringLiteral("CREATE TABLE numerology (Names TEXT, Key TEXT, link TEXT)")) &&
-             query.exec(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM c WHERE x < %1)"
-                                       " INSERT INTO numerology SELECT 'numerology', 'Term ' || x,"
-                                       " 'https://www.velor.example/' || x FROM c")
-                            .arg(terms - 1));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -127,7 +110,7 @@ int main(int argc, char *argv[])
     // The dictionaries are written by Velor's tool: with their index.
     const QString tool = bin + QStringLiteral("/velor-dictionary");
     const QString one = dir.filePath(QStringLiteral("one.dll"));
-    if (!writeDictionary(one, 1))
+    if (!velor::bench::writeTerms(one, 0, 1))
         return 1;
     struct Case {
         QString what;
@@ -140,7 +123,7 @@ int main(int argc, char *argv[])
         cases.append({QStringLiteral("velor's first window, before"), {before}});
     for (const int terms : {1000, 100000, 1000000}) {
         const QString path = dir.filePath(QStringLiteral("dictionary-%1.dll").arg(terms));
-        if (!writeDictionary(path, terms) ||
+        if (!velor::bench::writeTerms(path, 1, quint32(terms)) ||
             velor::bench::runChild({tool, QStringLiteral("--database"), path, QStringLiteral("update"), one}).status !=
                 0)
             return 1;

@@ -64,6 +64,26 @@ void activate(QWidget *window, const QString &name)
 }
 } // namespace
 
+// The entry form, or the reading form of JOHN SMITH, shown.
+struct Form {
+    explicit Form(bool readingForm)
+    {
+        services.profile = [] { return PersonProfile{"JOHN", "", "SMITH", "14", "July", "1985"}; };
+        services.today = [] { return QDate(2026, 12, 7); };
+        services.single = &singleTarget;
+        services.document = &documentTarget;
+        if (readingForm)
+            window = std::make_unique<ReadingWindow>(services);
+        else
+            window = std::make_unique<EntryWindow>();
+        window->show();
+    }
+    QTextDocument single, document;
+    DocumentTarget singleTarget{&single}, documentTarget{&document};
+    ReadingServices services;
+    std::unique_ptr<QWidget> window;
+};
+
 class TestWeb : public QObject
 {
     Q_OBJECT
@@ -214,25 +234,14 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, manualPage);
         PlatformScope p;
-        QTextDocument single, document;
-        DocumentTarget singleTarget(&single), documentTarget(&document);
-        ReadingServices services;
-        services.profile = [] { return PersonProfile{"JOHN", "", "SMITH", "14", "July", "1985"}; };
-        services.today = [] { return QDate(2026, 12, 7); };
-        services.single = &singleTarget;
-        services.document = &documentTarget;
-        std::unique_ptr<QWidget> window;
-        if (readingForm)
-            window = std::make_unique<ReadingWindow>(services);
-        else
-            window = std::make_unique<EntryWindow>();
-        window->show();
-        activate(window.get(), control);
+        Form form(readingForm);
+        QWidget *window = form.window.get();
+        activate(window, control);
         QCOMPARE(takeManualPage(), manualPage);
         QVERIFY(p->openedUrls.isEmpty());
 
         setMakerSite(*p);
-        activate(window.get(), control);
+        activate(window, control);
         QCOMPARE(p->openedUrls, QList<QUrl>{QUrl(kSite + key)});
         QCOMPARE(takeManualPage(), QString());
     }
@@ -259,23 +268,12 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, manualPage);
         PlatformScope p;
-        QTextDocument single, document;
-        DocumentTarget singleTarget(&single), documentTarget(&document);
-        ReadingServices services;
-        services.profile = [] { return PersonProfile{"JOHN", "", "SMITH", "14", "July", "1985"}; };
-        services.today = [] { return QDate(2026, 12, 7); };
-        services.single = &singleTarget;
-        services.document = &documentTarget;
-        std::unique_ptr<QWidget> window;
-        if (readingForm)
-            window = std::make_unique<ReadingWindow>(services);
-        else
-            window = std::make_unique<EntryWindow>();
-        window->show();
-        activate(window.get(), control);
+        Form form(readingForm);
+        QWidget *window = form.window.get();
+        activate(window, control);
         QCOMPARE(takeManualPage(), manualPage);
         setMakerSite(*p);
-        activate(window.get(), control);
+        activate(window, control);
         QCOMPARE(takeManualPage(), manualPage);
         QVERIFY(p->openedUrls.isEmpty());
     }
