@@ -271,11 +271,11 @@ private slots:
         ReadingWindow form(services(smith));
         form.show();
         auto *button = child<QPushButton>(&form, "cmdChart");
-        QCOMPARE(button->text(), QStringLiteral("Chart"));
+        QCOMPARE(button->text().remove('&'), QStringLiteral("Chart"));
         withModal([&] { button->click(); },
                   [&](QWidget *modal) {
                       QCOMPARE(modal->objectName(), QStringLiteral("frmChart"));
-                      QCOMPARE(modal->windowTitle(), QStringLiteral("Chart of JOHN SMITH"));
+                      QCOMPARE(modal->windowTitle(), QStringLiteral("Chart \u2014 JOHN SMITH \u2014 Velor Numerology"));
                       const QStringList paragraphs =
                           child<QPlainTextEdit>(modal, "txtChartText")->toPlainText().split("\n\n");
                       const QStringList expected = {

@@ -329,7 +329,8 @@ private slots:
         QTest::addColumn<int>("select");       // the entry selected, or -1
         QTest::addColumn<QString>("text");     // typed after the search, or nothing
         QTest::addColumn<QString>("boxAfter"); // the search box afterwards
-        QTest::addColumn<QString>("shown");    // "term:" and the term whose page shows, or an address
+        QTest::addColumn<QString>("shown");    // "term:" and the term whose page shows, "none:" and the text
+                                               // that is no term, or an address
         QTest::newRow("selected entry, first of a duplicate") << "karmic" << 1 << ""
                                                               << "Karmic Debt"
                                                               << "term:Karmic Debt";
@@ -339,15 +340,18 @@ private slots:
         QTest::newRow("a term without a definition") << "" << -1 << "Life"
                                                      << "Life"
                                                      << "term:Life";
-        QTest::newRow("case differs: the typed text is the address") << "" << -1 << "pythagoras"
-                                                                     << "pythagoras"
-                                                                     << "http://pythagoras";
+        QTest::newRow("case differs: no such term, the term offered") << "" << -1 << "pythagoras"
+                                                                      << "pythagoras"
+                                                                      << "none:pythagoras";
         QTest::newRow("case differs: picked from the list") << "PYTHAG" << 0 << "pythagoras"
                                                             << "Pythagoras"
                                                             << "term:Pythagoras";
-        QTest::newRow("unknown term goes to the text") << "" << -1 << "numbers"
-                                                       << "numbers"
-                                                       << "http://numbers";
+        QTest::newRow("unknown text: no such term") << "" << -1 << "numbers"
+                                                    << "numbers"
+                                                    << "none:numbers";
+        QTest::newRow("a web address typed as such") << "" << -1 << "http://127.0.0.1:9/typed"
+                                                     << "http://127.0.0.1:9/typed"
+                                                     << "http://127.0.0.1:9/typed";
         QTest::newRow("empty list: not found") << "zzz" << -1 << ""
                                                << "zzz"
                                                << "";
@@ -376,10 +380,13 @@ private slots:
         QCOMPARE(searchBox(window)->text(), boxAfter);
         const QStringList messages = shown.isEmpty() ? QStringList{"i:" + NotFound} : QStringList{};
         QCOMPARE(informationTexts(*s.p), messages);
-        const QString term = shown.startsWith("term:") ? shown.mid(5) : QString();
+        const QString term = shown.startsWith("term:") || shown.startsWith("none:") ? shown.mid(5) : QString();
         const QString expected = term.isEmpty() ? shown : termpage::termUrl(term).toString();
         QCOMPARE(sentTo(sent), expected.isEmpty() ? QStringList{} : QStringList{expected});
-        if (!term.isEmpty()) {
+        if (shown.startsWith("none:")) {
+            QTRY_COMPARE(heading(window), term);
+            QVERIFY(inPage(window, "document.querySelector('p.note').textContent").startsWith("No term named " + term));
+        } else if (!term.isEmpty()) {
             // The term's own page, from the first record of the term.
             QTRY_COMPARE(heading(window), term);
             QCOMPARE(paneUrl(window), termpage::termUrl(term));
@@ -454,7 +461,8 @@ private slots:
         inPage(window, "document.querySelectorAll('ul.related a')[1].click()");
         QTRY_COMPARE(heading(window), QStringLiteral("No Such Term"));
         QCOMPARE(inPage(window, "document.querySelector('p.note').textContent"),
-                 QStringLiteral("This term is not in the dictionary."));
+                 QStringLiteral("No term named No Such Term. Try a shorter part of it with Use WildCard, or look it "
+                                "up with Google Search."));
 
         // The toolbar walks the pane's history of term pages.
         auto trigger = [&](const QString &key) { child<QAction>(child<QToolBar>(&window, "TB"), key)->trigger(); };
@@ -545,7 +553,7 @@ private slots:
         child<QPushButton>(&window, "cmdDisplay")->click();
         QTRY_COMPARE(heading(window), QStringLiteral("Numbers"));
         QCOMPARE(inPage(window, "document.querySelector('p.note').textContent"),
-                 QStringLiteral("This term is not in the dictionary."));
+                 QStringLiteral("No term named Numbers. Did you mean:"));
 
         child<QAction>(child<QToolBar>(&window, "TB"), "Home")->trigger();
         QTRY_COMPARE(heading(window), QStringLiteral("Numerology Dictionary"));
@@ -681,18 +689,74 @@ private slots:
         auto trigger = [&](const QString &key) { child<QAction>(child<QToolBar>(&window, "TB"), key)->trigger(); };
         page->load(QUrl(s.server.url("/one")));
         QVERIFY(shows(s.server.url("/one")));
-        trigger("Home");
-        QVERIFY(shows(s.server.url("/maker")));
+        trigger("Search");
+        QVERIFY(shows(web::WebSearchWindow::searchEngine()));
         trigger("Back");
         QVERIFY(shows(s.server.url("/one")));
         trigger("Forward");
-        QVERIFY(shows(s.server.url("/maker")));
-        trigger("Search");
         QVERIFY(shows(web::WebSearchWindow::searchEngine()));
         trigger("Refresh");
         QVERIFY(shows(web::WebSearchWindow::searchEngine()));
         // The hidden pane was never moved.
         QCOMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+        // Home is the dictionary's: the term pages come back in front.
+        child<QAction>(child<QToolBar>(&window, "TB"), "Back")->trigger();
+        QVERIFY(shows(s.server.url("/one")));
+        trigger("Home");
+        QVERIFY(window.pane()->isVisible());
+        QVERIFY(!window.webSearchWindow()->isVisible());
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+    }
+
+    // After a web search, the term pages come back in front by choosing a
+    // local mode, a term, Display or Home; the web mode brings its window
+    // back as it was left.
+    void wayBackFromTheWebMode_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exact Search") << "optExact";
+        QTest::newRow("Use WildCard") << "optWildCard";
+        QTest::newRow("a term of the list") << "term";
+        QTest::newRow("Display") << "cmdDisplay";
+        QTest::newRow("Home") << "Home";
+    }
+    void wayBackFromTheWebMode()
+    {
+        QFETCH(QString, how);
+        Setting s;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        window.show();
+        child<QRadioButton>(&window, "optGoogle")->click();
+        searchBox(window)->setText("destiny");
+        child<QPushButton>(&window, "cmdSearch")->click();
+        QPointer<web::WebSearchWindow> web = window.webSearchWindow();
+        QVERIFY(web && web->isVisible());
+        QVERIFY(!window.pane()->isVisible());
+
+        if (how == "term") {
+            QTreeWidgetItem *destiny = keyList(window)->topLevelItem(Keys.indexOf("Destiny"));
+            QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
+                              keyList(window)->visualItemRect(destiny).center());
+        } else if (how == "Home") {
+            child<QAction>(child<QToolBar>(&window, "TB"), "Home")->trigger();
+        } else if (how == "cmdDisplay") {
+            // The mode set without a click, so that Display alone is tried.
+            child<QRadioButton>(&window, "optExact")->setChecked(true);
+            child<QPushButton>(&window, "cmdDisplay")->click();
+        } else {
+            child<QRadioButton>(&window, how)->click();
+        }
+        QVERIFY(window.pane()->isVisible());
+        QVERIFY(!web->isVisible());
+        if (how == "term" || how == "cmdDisplay")
+            QTRY_COMPARE(heading(window), QStringLiteral("Destiny"));
+
+        // The web mode's Search brings the same window back, as it was.
+        child<QRadioButton>(&window, "optGoogle")->click();
+        child<QPushButton>(&window, "cmdSearch")->click();
+        QCOMPARE(window.webSearchWindow(), web.data());
+        QVERIFY(web->isVisible());
+        QVERIFY(s.p->messages.isEmpty());
     }
 
     void leaving_data()

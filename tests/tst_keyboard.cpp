@@ -82,13 +82,13 @@ private slots:
     // Enter left alone by the focused control activates Proceed.
     void enterOnTheFirstWindow_data()
     {
-        QTest::addColumn<int>("choice"); // -1: none
+        QTest::addColumn<int>("choice"); // -1: as the window opens
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("outcome");
         QTest::newRow("calculator, Return") << 0 << int(Qt::Key_Return) << "calculator";
         QTest::newRow("calculator, keypad Enter") << 0 << int(Qt::Key_Enter) << "calculator";
         QTest::newRow("dictionary, Return") << 1 << int(Qt::Key_Return) << "dictionary";
-        QTest::newRow("nothing chosen, Return") << -1 << int(Qt::Key_Return) << "dictionary";
+        QTest::newRow("as it opens, Return: the calculator") << -1 << int(Qt::Key_Return) << "calculator";
         QTest::newRow("calculator, Escape does nothing") << 0 << int(Qt::Key_Escape) << "";
     }
     void enterOnTheFirstWindow()

@@ -218,8 +218,10 @@ private slots:
         QWidget *shown = windows.open(window);
         const QStringList found = withPlaceholder(textsOf(shown));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
-        if (window != "single reading")
-            QVERIFY2(shown->windowTitle().startsWith("Velor Numerology"), qPrintable(shown->windowTitle()));
+        // The product named last where a window names the person first; the
+        // help window names the manual.
+        const QString product = window == "help window" ? "Velor Manual" : "Velor Numerology";
+        QVERIFY2(shown->windowTitle().contains(product), qPrintable(shown->windowTitle()));
     }
 
     // The application icon is a drawing: any size at any scale is drawn at
@@ -251,6 +253,7 @@ private slots:
         PlatformScope p;
         StartWindow first;
         first.show();
+        child<QRadioButton>(&first, "optChoice1")->setChecked(true);
         child<QPushButton>(&first, "cmdProceed")->click(); // no dictionary beside the program
         {
             Calculator calculator;

@@ -25,6 +25,13 @@ QString WriteWholeFile(const QString &path, const QByteArray &bytes);
 // is set when the path was taken.
 QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace, bool *exists = nullptr);
 
+// The file name a save dialog suggests for something about a person:
+// "THOMAS CRUISE MAPOTHER chart.pdf" from the name, what (may be empty) and
+// the suffix. Characters a file name cannot hold (separators, control
+// characters, the signs some systems refuse) become spaces; empty when the
+// name leaves nothing.
+QString suggestedFileName(const QString &name, const QString &what, const QString &suffix);
+
 // A system error text as a sentence: its first letter capitalised and a
 // full stop at the end ("file too large" gives "File too large.").
 QString asSentence(const QString &reason);

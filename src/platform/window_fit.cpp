@@ -66,7 +66,16 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::Show:
+            // The focus frame shows from the start, not only after a Tab.
+            m_window->setAttribute(Qt::WA_KeyboardFocusChange);
             fit();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            // The real frame arrives after the window is shown: the window
+            // fits once more with it.
+            if (m_frameGuessed && knownFrame(m_window))
+                fit();
             break;
         case QEvent::KeyPress:
             return enter(static_cast<QKeyEvent *>(event));
@@ -108,6 +117,8 @@ private:
             return;
         const std::optional<QMargins> known = knownFrame(m_window);
         const QMargins frame = known.value_or(likelyFrame(m_window));
+        const bool frameWasGuessed = m_frameGuessed;
+        m_frameGuessed = !known;
         const QRect area = screen->availableGeometry();
         const QSize room = area.size().shrunkBy(frame);
         const QSize minimum = m_window->minimumSize();
@@ -115,6 +126,9 @@ private:
         QSize size = m_window->size();
         if (m_firstShow) {
             size = m_preferred.isValid() ? m_preferred : preferredSize();
+            size = size.boundedTo(room);
+        } else if (frameWasGuessed && known) {
+            // Sized with a guessed frame: the real one may leave less room.
             size = size.boundedTo(room);
         }
         size = size.expandedTo(minimum);
@@ -171,6 +185,9 @@ private:
     QList<Container> m_containers;
     QPointer<QAbstractButton> m_enterButton;
     bool m_firstShow = true;
+    // The last fit guessed the frame, which the window system had yet to
+    // tell.
+    bool m_frameGuessed = false;
 };
 
 WindowKeeper *keeperOf(QWidget *window)
@@ -194,8 +211,13 @@ void acceptEnter(QWidget *window, QAbstractButton *button)
 {
     keeperOf(window)->setEnterButton(button);
     // A focused button takes Enter for itself, wherever it is.
-    for (QPushButton *other : window->findChildren<QPushButton *>())
-        other->setAutoDefault(true);
+    enterPressesButtons(window);
+}
+
+void enterPressesButtons(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
 }
 
 } // namespace velor

@@ -16,7 +16,11 @@ namespace velor
 //  - the first time, the window takes its preferred size (its size hint when
 //    none is given), but no more than the screen's available area;
 //  - the window is moved so that its frame lies on that area, centred the
-//    first time.
+//    first time; once the window system tells the real frame (a window
+//    manager's title bar can be taller than guessed), the window is fitted
+//    again with it;
+//  - the keyboard focus is shown from the start (the focus frame of the
+//    control that has it), not only after the first Tab.
 void keepOnScreen(QWidget *window, QSize preferred = QSize());
 
 // Registers a container of the window (the window itself, or its central
@@ -29,5 +33,10 @@ void holdWrappedText(QWidget *container, int minimumCharacters = 0);
 // control that has the focus clicks button, as in a dialog: a focused button
 // takes Enter for itself.
 void acceptEnter(QWidget *window, QAbstractButton *button);
+
+// Enter (or the keypad's Enter) on a focused push button of the window
+// presses it, as Space does: in a dialog that is so already, in a main
+// window only once this is called (after its buttons are made).
+void enterPressesButtons(QWidget *window);
 
 } // namespace velor

@@ -3,6 +3,7 @@
 #include "numerology/errors.h"
 #include "numerology/reading.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "platform/window_fit.h"
 #include "report/chart_window.h"
 #include "report/renderer.h"
@@ -18,15 +19,49 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace velor
 {
+
+namespace
+{
+// Marks a letter of each caption as its mnemonic, one that none of taken
+// (and none marked before) is: the first letter of a word where one is
+// free, otherwise any letter of it. A caption with no free letter stays as
+// it is.
+void giveMnemonics(const QList<QAbstractButton *> &buttons, QString taken)
+{
+    const auto isFree = [&taken](QChar c) {
+        return c.isLetter() && c.unicode() < 128 && !taken.contains(c, Qt::CaseInsensitive);
+    };
+    // Word starts first, for every caption, then any letter.
+    QMap<QAbstractButton *, qsizetype> chosen;
+    for (const bool wordStart : {true, false}) {
+        for (QAbstractButton *button : buttons) {
+            const QString text = button->text();
+            if (chosen.contains(button) || text.contains(QLatin1Char('&')))
+                continue;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const bool starts = i == 0 || !text[i - 1].isLetter();
+                if ((!wordStart || starts) && isFree(text[i])) {
+                    chosen.insert(button, i);
+                    taken += text[i];
+                    break;
+                }
+            }
+        }
+    }
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
+        it.key()->setText(it.key()->text().insert(it.value(), QLatin1Char('&')));
+}
+} // namespace
 
 ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("frmNumerology"));
-    setWindowTitle(productName());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *central = new QWidget(this);
@@ -37,17 +72,24 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_buttonPanel = new QGroupBox(productName() + (site.isEmpty() ? QString() : QStringLiteral(" - ") + site), central);
     m_buttonPanel->setObjectName(QStringLiteral("fraButtons"));
     auto *grid = new QGridLayout(m_buttonPanel);
-    // One button per number, in their places on the form.
-    const auto &numbers = numberTable();
-    for (const NumberInfo &info : numbers) {
-        auto *button = new QPushButton(QString::fromLatin1(info.buttonCaption), m_buttonPanel);
-        button->setObjectName(QString::fromLatin1(info.button));
-        grid->addWidget(button, info.formPosition / 2, info.formPosition % 2);
+    // One button per number, in their places on the form, made row by row
+    // so that Tab follows the rows.
+    std::vector<const NumberInfo *> byPlace;
+    for (const NumberInfo &info : numberTable())
+        byPlace.push_back(&info);
+    std::sort(byPlace.begin(), byPlace.end(),
+              [](const NumberInfo *a, const NumberInfo *b) { return a->formPosition < b->formPosition; });
+    for (const NumberInfo *info : byPlace) {
+        auto *button = new QPushButton(QString::fromLatin1(info->buttonCaption), m_buttonPanel);
+        button->setObjectName(QString::fromLatin1(info->button));
+        button->setAccessibleDescription(
+            QStringLiteral("Shows the %1 of the person in a report window.").arg(QString::fromLatin1(info->name)));
+        grid->addWidget(button, info->formPosition / 2, info->formPosition % 2);
         m_buttons.insert(button->objectName(), button);
-        const NumberId id = info.id;
+        const NumberId id = info->id;
         connect(button, &QPushButton::clicked, this, [this, id] { showNumber(id); });
     }
-    const int index = int(numbers.size());
+    const int index = int(byPlace.size());
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     m_comprehensive = new QPushButton(QStringLiteral("Comprehensive Reading"), m_buttonPanel);
@@ -68,6 +110,14 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_showWorking->setChecked(platform().settings()->value(QStringLiteral("Reading/ShowWorking"), false).toBool());
     grid->addWidget(m_showWorking, (index + 1) / 2 + 1, 0, 1, 2);
     connect(m_showWorking, &QCheckBox::toggled, this, &ReadingWindow::rememberShowWorking);
+
+    // Whose reading this is, above the buttons.
+    m_person = new QLabel(central);
+    m_person->setObjectName(QStringLiteral("lblPerson"));
+    m_person->setWordWrap(true);
+    QFont personFont = m_person->font();
+    personFont.setBold(true);
+    m_person->setFont(personFont);
 
     // The result labels: never visible, starting from their captions.
     m_labelPanel = new QGroupBox(QStringLiteral("All Labels"), central);
@@ -96,6 +146,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     buttons->addWidget(m_exit);
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(m_banner);
+    layout->addWidget(m_person);
     layout->addWidget(m_buttonPanel);
     layout->addWidget(m_labelPanel);
     layout->addStretch(1);
@@ -106,6 +157,13 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     QAction *backItem = file->addAction(QStringLiteral("&Back"));
     backItem->setObjectName(QStringLiteral("mnuBack"));
+    file->addSeparator();
+    // The other tools of the program, without leaving it.
+    QAction *dictionaryItem = file->addAction(QStringLiteral("Numerology &Dictionary"));
+    dictionaryItem->setObjectName(QStringLiteral("mnuDictionary"));
+    QAction *firstWindowItem = file->addAction(QStringLiteral("Back to the &First Window"));
+    firstWindowItem->setObjectName(QStringLiteral("mnuFirstWindow"));
+    file->addSeparator();
     QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
     exitItem->setObjectName(QStringLiteral("mnuExit"));
     const web::HelpMenu help = web::addHelpMenu(menuBar(), QStringLiteral("Check for Software &Update"));
@@ -115,11 +173,37 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     connect(backItem, &QAction::triggered, this, &ReadingWindow::goBackKeepingNames);
     connect(m_exit, &QPushButton::clicked, this, &ReadingWindow::exitProgram);
     connect(exitItem, &QAction::triggered, this, &ReadingWindow::exitProgram);
+    connect(dictionaryItem, &QAction::triggered, this, [this] { emit dictionaryRequested(this); });
+    connect(firstWindowItem, &QAction::triggered, this, &ReadingWindow::goToFirstWindow);
     connect(help.about, &QAction::triggered, this, &ReadingWindow::aboutRequested);
 
     m_comprehensive->setAccessibleDescription(QStringLiteral("Writes every number of the reading into one document."));
     m_back->setAccessibleDescription(QStringLiteral("Returns to the entry form with its names emptied."));
     m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
+    m_chart->setAccessibleDescription(m_chart->toolTip());
+
+    // Alt and a letter presses a button: the number buttons, the
+    // Comprehensive Reading and the Chart get the letters nothing else of
+    // the window uses.
+    QList<QAbstractButton *> unmarked;
+    for (const NumberInfo *info : byPlace)
+        unmarked.append(m_buttons.value(QString::fromLatin1(info->button)));
+    unmarked << m_comprehensive << m_chart;
+    QString taken;
+    for (QAction *title : menuBar()->actions())
+        taken += QKeySequence::mnemonic(title->text()).toString();
+    for (QAbstractButton *marked : {static_cast<QAbstractButton *>(m_back), static_cast<QAbstractButton *>(m_exit),
+                                    static_cast<QAbstractButton *>(m_showWorking)})
+        taken += QKeySequence::mnemonic(marked->text()).toString();
+    giveMnemonics(unmarked, taken);
+
+    // The form is made for one person: Back closes it, and Next makes it
+    // anew.
+    const PersonProfile person = m_services.profile();
+    setWindowTitle(personCaption(person.DisplayName()));
+    m_person->setText(QStringLiteral("%1, born %2").arg(person.DisplayName(), person.BirthDate()));
+
+    enterPressesButtons(this);
     holdWrappedText(central, 56);
     keepOnScreen(this);
 }
@@ -214,6 +298,14 @@ void ReadingWindow::goBack()
 void ReadingWindow::goBackKeepingNames()
 {
     closeForBack(false);
+}
+
+void ReadingWindow::goToFirstWindow()
+{
+    // Closed as by Back, without showing the entry form.
+    m_closingForBack = true;
+    close();
+    emit firstWindowRequested();
 }
 
 void ReadingWindow::exitProgram()

@@ -3,6 +3,7 @@
 #include "browser_controls.h"
 #include "browser_page.h"
 #include "numerology/trim.h"
+#include "platform/accessibility.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "web_pages.h"
@@ -51,6 +52,7 @@ WebSearchWindow::WebSearchWindow(const QString &searchText, QWidget *parent) : Q
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(productCaption());
+    nameDropDownLists();
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
