@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <memory>
 
@@ -166,6 +168,18 @@ QString inPage(DictionaryWindow &window, const QString &script)
         return QStringLiteral("<no answer from the page>");
     return answer->value;
 }
+
+// Every address the pane's page asks for, web pages and their parts.
+class RequestRecorder : public QWebEngineUrlRequestInterceptor
+{
+public:
+    explicit RequestRecorder(DictionaryWindow &window)
+    {
+        window.pane()->view()->page()->profile()->setUrlRequestInterceptor(this);
+    }
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override { urls.append(info.requestUrl()); }
+    QList<QUrl> urls;
+};
 
 // The heading of the page in the pane, once that page has loaded.
 QString heading(DictionaryWindow &window)
@@ -510,12 +524,13 @@ private slots:
         QCOMPARE(inPage(window, "String(document.querySelectorAll('p.web, a[href^=file]').length)"),
                  QStringLiteral("0"));
 
+        // Typed, such an address is no term: the pane says so.
         QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
         searchBox(window)->setText("file:///etc/hostname");
         child<QPushButton>(&window, "cmdDisplay")->click();
-        QCOMPARE(refused.count(), 1);
-        QCOMPARE(refused.first().first().toUrl(), QUrl("file:///etc/hostname"));
-        QCOMPARE(sent.count(), 0);
+        QCOMPARE(sentTo(sent), QStringList{termpage::termUrl("file:///etc/hostname").toString()});
+        QTRY_COMPARE(heading(window), QStringLiteral("file:///etc/hostname"));
+        QCOMPARE(refused.count(), 0);
     }
 
     // Offline the dictionary still shows what every term means: its own
@@ -559,6 +574,84 @@ private slots:
         QTRY_COMPARE(heading(window), QStringLiteral("Numerology Dictionary"));
         QVERIFY(s.p->messages.isEmpty());
         QVERIFY(s.p->openedUrls.isEmpty());
+    }
+
+    // Display of a text that is no term shows the dictionary's own page
+    // with the nearest terms, online or not; the text is never looked up
+    // as an address.
+    void displayOfANonTerm_data()
+    {
+        QTest::addColumn<int>("online");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("nearest");
+        QTest::newRow("online, another letter case") << 1 << "karmic debt" << QStringList{"Karmic Debt"};
+        QTest::newRow("offline, a word of a term") << 0 << "master" << QStringList{"MASTER Number"};
+        QTest::newRow("online, a slip of the keys") << 1 << "Pythagoars" << QStringList{"Pythagoras"};
+        QTest::newRow("online, nothing near") << 1 << "balance" << QStringList{};
+    }
+    void displayOfANonTerm()
+    {
+        QFETCH(int, online);
+        QFETCH(QString, text);
+        QFETCH(QStringList, nearest);
+        Setting s(online);
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        RequestRecorder requests(window);
+        window.show();
+        searchBox(window)->setText(text);
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), text);
+        QCOMPARE(paneUrl(window), termpage::termUrl(text));
+        const QString note = inPage(window, "document.querySelector('p.note').textContent");
+        QVERIFY2(note.startsWith("No term named " + text + "."), qPrintable(note));
+        QCOMPARE(inPage(window, "Array.from(document.querySelectorAll('ul.nearest a'), a => a.textContent).join('|')"),
+                 nearest.join('|'));
+        QVERIFY(s.p->messages.isEmpty());
+        for (const QUrl &url : std::as_const(requests.urls))
+            QVERIFY2(url.host() != text.toLower(), qPrintable(url.toString()));
+        if (!nearest.isEmpty()) {
+            // A suggestion opens its term's page.
+            inPage(window, "document.querySelector('ul.nearest a').click()");
+            QTRY_COMPARE(heading(window), nearest.first());
+        }
+    }
+
+    // A web page that cannot be shown (offline, or its load fails) gives the
+    // dictionary's own notice, with a way back; Back never lands on it again.
+    void pageThatCannotBeShown_data()
+    {
+        QTest::addColumn<int>("online");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("online, nothing answers") << 1 << "could not be loaded";
+        QTest::newRow("offline") << 0 << "This computer is offline";
+    }
+    void pageThatCannotBeShown()
+    {
+        QFETCH(int, online);
+        QFETCH(QString, expected);
+        Setting s(online);
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        window.show();
+        searchBox(window)->setText("Destiny");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Destiny"));
+        // Port 9 of this machine: nothing answers there.
+        searchBox(window)->setText("http://127.0.0.1:9/gone");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Page not available"));
+        const QString note = inPage(window, "document.querySelector('p.note').textContent");
+        QVERIFY2(note.contains(expected) && note.contains("http://127.0.0.1:9/gone"), qPrintable(note));
+        QVERIFY(!inPage(window, "document.body.textContent").contains("ERR_"));
+        // The toolbar's Back passes over the notice and the page that failed.
+        child<QAction>(child<QToolBar>(&window, "TB"), "Back")->trigger();
+        QTRY_COMPARE(heading(window), QStringLiteral("Destiny"));
+        // So does the notice's own link.
+        searchBox(window)->setText("http://127.0.0.1:9/gone");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Page not available"));
+        inPage(window, "document.querySelector('ul.ways a').click()");
+        QTRY_COMPARE(heading(window), QStringLiteral("Destiny"));
+        QVERIFY(s.p->messages.isEmpty());
     }
 
     // Without a maker's site the pane starts, and goes home, to the
@@ -742,6 +835,7 @@ private slots:
         } else if (how == "cmdDisplay") {
             // The mode set without a click, so that Display alone is tried.
             child<QRadioButton>(&window, "optExact")->setChecked(true);
+            searchBox(window)->setText("Destiny");
             child<QPushButton>(&window, "cmdDisplay")->click();
         } else {
             child<QRadioButton>(&window, how)->click();

@@ -47,6 +47,10 @@ DictionaryPane::DictionaryPane(DictionaryWindow *window, QWidget *parent) : QWid
     // A page that cannot be shown gives the dictionary's own notice, never
     // the engine's error page; and the keyboard can leave the page.
     m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // A term's page links to its page on the web; the engine lets a page of
+    // the program's own go there only when told so. The term pages fetch
+    // nothing (their policy allows no outside resource).
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     connect(m_page, &QWebEnginePage::loadingChanged, this, &DictionaryPane::pageLoaded);
     web::letKeyboardLeave(m_view);
 
