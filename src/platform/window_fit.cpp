@@ -58,6 +58,7 @@ public:
     void setPreferred(QSize preferred) { m_preferred = preferred; }
     void addContainer(QWidget *container, int characters) { m_containers.append({container, characters}); }
     void setEnterButton(QAbstractButton *button) { m_enterButton = button; }
+    void setCentreOver(QWidget *over) { m_centreOver = over; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -141,6 +142,9 @@ private:
         QPoint topLeft = m_window->frameGeometry().topLeft();
         if (m_firstShow && !m_window->testAttribute(Qt::WA_Moved) && !m_window->parentWidget())
             topLeft = area.center() - outer.center();
+        if (m_centreOver)
+            topLeft = m_centreOver->window()->frameGeometry().center() - outer.center();
+        m_centreOver = nullptr;
         topLeft.setX(qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() + 1 - outer.width())));
         topLeft.setY(qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() + 1 - outer.height())));
         if (topLeft != m_window->frameGeometry().topLeft()) {
@@ -184,6 +188,7 @@ private:
     };
     QList<Container> m_containers;
     QPointer<QAbstractButton> m_enterButton;
+    QPointer<QWidget> m_centreOver;
     bool m_firstShow = true;
     // The last fit guessed the frame, which the window system had yet to
     // tell.
@@ -200,6 +205,11 @@ WindowKeeper *keeperOf(QWidget *window)
 void keepOnScreen(QWidget *window, QSize preferred)
 {
     keeperOf(window)->setPreferred(preferred);
+}
+
+void centreOver(QWidget *window, QWidget *over)
+{
+    keeperOf(window)->setCentreOver(over);
 }
 
 void holdWrappedText(QWidget *container, int minimumCharacters)

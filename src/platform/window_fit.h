@@ -23,6 +23,10 @@ namespace velor
 //    control that has it), not only after the first Tab.
 void keepOnScreen(QWidget *window, QSize preferred = QSize());
 
+// The next time the window is shown, it is centred on over (another window,
+// or a control in one), as far as the screen allows.
+void centreOver(QWidget *window, QWidget *over);
+
 // Registers a container of the window (the window itself, or its central
 // widget) whose layout holds word-wrapped text; see keepOnScreen(). The
 // container is never narrower than its layout needs, nor than the given

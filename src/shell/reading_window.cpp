@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace velor
@@ -28,33 +29,53 @@ namespace velor
 namespace
 {
 // Marks a letter of each caption as its mnemonic, one that none of taken
-// (and none marked before) is: the first letter of a word where one is
-// free, otherwise any letter of it. A caption with no free letter stays as
-// it is.
-void giveMnemonics(const QList<QAbstractButton *> &buttons, QString taken)
+// is and no other caption has: as many captions as the letters allow get
+// one (the earlier ones first), each preferring the first letter of a word.
+// A caption left without a letter stays as it is.
+void giveMnemonics(const QList<QAbstractButton *> &buttons, const QString &taken)
 {
-    const auto isFree = [&taken](QChar c) {
-        return c.isLetter() && c.unicode() < 128 && !taken.contains(c, Qt::CaseInsensitive);
-    };
-    // Word starts first, for every caption, then any letter.
-    QMap<QAbstractButton *, qsizetype> chosen;
-    for (const bool wordStart : {true, false}) {
-        for (QAbstractButton *button : buttons) {
-            const QString text = button->text();
-            if (chosen.contains(button) || text.contains(QLatin1Char('&')))
+    // The letters a caption may take, in its order of preference.
+    QList<QList<qsizetype>> choices;
+    for (QAbstractButton *button : buttons) {
+        const QString text = button->text();
+        QList<qsizetype> starts;
+        QList<qsizetype> others;
+        QString seen = taken;
+        for (qsizetype i = 0; i < text.size() && !text.contains(QLatin1Char('&')); ++i) {
+            const QChar c = text[i];
+            if (!c.isLetter() || c.unicode() >= 128 || seen.contains(c, Qt::CaseInsensitive))
                 continue;
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                const bool starts = i == 0 || !text[i - 1].isLetter();
-                if ((!wordStart || starts) && isFree(text[i])) {
-                    chosen.insert(button, i);
-                    taken += text[i];
-                    break;
-                }
+            seen += c;
+            (i == 0 || !text[i - 1].isLetter() ? starts : others).append(i);
+        }
+        choices.append(starts + others);
+    }
+    // A matching of captions to letters, grown one caption at a time along
+    // a chain of captions that give their letter up for another.
+    QMap<QChar, int> owner;
+    QList<qsizetype> chosen(buttons.size(), -1);
+    std::function<bool(int, QString &)> place = [&](int b, QString &visited) {
+        for (const qsizetype i : std::as_const(choices[b])) {
+            const QChar letter = buttons[b]->text()[i].toUpper();
+            if (visited.contains(letter))
+                continue;
+            visited += letter;
+            if (!owner.contains(letter) || place(owner.value(letter), visited)) {
+                owner.insert(letter, b);
+                chosen[b] = i;
+                return true;
             }
         }
+        return false;
+    };
+    for (int b = 0; b < buttons.size(); ++b) {
+        QString visited;
+        place(b, visited);
     }
-    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
-        it.key()->setText(it.key()->text().insert(it.value(), QLatin1Char('&')));
+    for (int b = 0; b < buttons.size(); ++b) {
+        if (chosen[b] >= 0)
+            buttons[b]->setText(buttons[b]->text().insert(chosen[b], QLatin1Char('&')));
+    }
 }
 } // namespace
 
@@ -189,12 +210,19 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     for (const NumberInfo *info : byPlace)
         unmarked.append(m_buttons.value(QString::fromLatin1(info->button)));
     unmarked << m_comprehensive << m_chart;
-    QString taken;
+    QStringList marked;
     for (QAction *title : menuBar()->actions())
-        taken += QKeySequence::mnemonic(title->text()).toString();
-    for (QAbstractButton *marked : {static_cast<QAbstractButton *>(m_back), static_cast<QAbstractButton *>(m_exit),
+        marked << title->text();
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(m_back), static_cast<QAbstractButton *>(m_exit),
                                     static_cast<QAbstractButton *>(m_showWorking)})
-        taken += QKeySequence::mnemonic(marked->text()).toString();
+        marked << button->text();
+    QString taken;
+    for (const QString &text : std::as_const(marked)) {
+        // The letter after a single "&".
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size())
+            taken += text[at + 1].toUpper();
+    }
     giveMnemonics(unmarked, taken);
 
     // The form is made for one person: Back closes it, and Next makes it

@@ -76,13 +76,9 @@ HelpWindow *HelpWindow::showManual(const QString &target, QWidget *asking)
     if (!g_window)
         g_window = new HelpWindow;
     g_window->go(manual::address(target));
-    if (!g_window->isVisible() && asking) {
-        // Over the window that asked; kept on the screen when shown.
-        QWidget *over = asking->window();
-        QRect frame = g_window->frameGeometry();
-        frame.moveCenter(over->frameGeometry().center());
-        g_window->move(frame.topLeft());
-    }
+    // Opened over the window that asked, as far as the screen allows.
+    if (!g_window->isVisible() && asking)
+        centreOver(g_window, asking);
     g_window->show();
     g_window->raise();
     g_window->activateWindow();

@@ -98,7 +98,9 @@ private:
             next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
             if (!next || next == m_view)
                 return;
-            if (!m_view->isAncestorOf(next) && next->window() == m_view->window() &&
+            // Not the view's own parts, nor what holds it (which would hand
+            // the focus back to it).
+            if (!m_view->isAncestorOf(next) && !next->isAncestorOf(m_view) && next->window() == m_view->window() &&
                 (next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()) {
                 next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
                 return;
