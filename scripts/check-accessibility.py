@@ -69,7 +69,7 @@ def start_buses(env):
     """A session bus, then the accessibility bus that its launcher offers on
     it."""
     session = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               stdout=subprocess.PIPE, env=env)
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
     address = session.stdout.readline().decode().strip()
     if not address:
         raise SystemExit("check-accessibility: the session bus did not start")
@@ -78,8 +78,11 @@ def start_buses(env):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def bus_offered():
-        return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                               "org.a11y.Bus.GetAddress"], env=env, capture_output=True).returncode == 0
+        # Asked without starting it: the bus would start a launcher of its own.
+        asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                                "string:org.a11y.Bus"], env=env, capture_output=True, text=True)
+        return asked.returncode == 0 and "boolean true" in asked.stdout
     wait_for(bus_offered, 20, "the accessibility bus")
     return [launcher, session]
 

@@ -224,6 +224,8 @@ void DictionaryWindow::buildLeftPane()
     m_searchBox->installEventFilter(this);
     m_display = button(m_leftPane, QStringLiteral("cmdDisplay"), QStringLiteral("&Display"));
     m_display->setAccessibleDescription(QStringLiteral("Shows the page of the term in the search box."));
+    m_search->setAccessibleDescription(
+        QStringLiteral("Lists the terms that match the search text, or searches the web in the web mode."));
 
     auto *layout = new QVBoxLayout(m_leftPane);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -10,7 +10,8 @@ namespace velor
 {
 
 // The role the widget is announced with (a window, a chart), in place of the
-// bare "filler" Qt gives a plain widget. Call it before the widget is shown.
+// bare "filler" Qt gives a plain widget. Call it before the widget is shown
+// and before its accessible name is set (either makes its interface).
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
 // Makes every drop-down list say its accessible name (as set, or as its

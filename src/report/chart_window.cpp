@@ -122,6 +122,8 @@ ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(pare
     auto *scroll = new ChartScrollArea(this);
     scroll->setObjectName(QStringLiteral("chartScroll"));
     scroll->setAccessibleName(QStringLiteral("The chart"));
+    // The chart itself takes the focus, and its keys scroll it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(m_view);
@@ -135,6 +137,7 @@ ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(pare
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabChart"));
+    setAccessibleRole(m_tabs, QAccessible::Grouping); // before its name, which makes its interface
     m_tabs->setAccessibleName(QStringLiteral("The chart, drawn or as text"));
     m_tabs->addTab(scroll, tr("C&hart"));
     m_tabs->addTab(m_text, tr("As &Text"));
