@@ -193,6 +193,14 @@ private slots:
                                                                        .arg(shown->frameGeometry().width())
                                                                        .arg(shown->frameGeometry().height())));
         QVERIFY2(squeezed(shown).isEmpty(), qPrintable(squeezed(shown).join("; ")));
+        // A window manager's frame (a title bar, borders) fits around the
+        // window at its smallest: the window fits again once the frame is
+        // known.
+        const QSize smallest = shown->minimumSize().expandedTo(shown->minimumSizeHint());
+        const QSize framed = smallest.grownBy(QMargins(4, 30, 4, 4));
+        QVERIFY2(
+            framed.width() <= area.width() && framed.height() <= area.height(),
+            qPrintable(QStringLiteral("%1x%2 at its smallest, with a frame").arg(framed.width()).arg(framed.height())));
 
         shown->resize(shown->minimumSize());
         settle(shown);

@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QList>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -195,6 +197,21 @@ private:
     bool m_frameGuessed = false;
 };
 
+// Asks for the whole of its content's room, and scrolls when it gets less.
+class FittingScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QWidget *content = widget();
+        if (!content)
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return content->sizeHint().expandedTo(content->minimumSize()) + QSize(frame, frame);
+    }
+};
+
 WindowKeeper *keeperOf(QWidget *window)
 {
     WindowKeeper *keeper = WindowKeeper::of(window);
@@ -222,6 +239,19 @@ void acceptEnter(QWidget *window, QAbstractButton *button)
     keeperOf(window)->setEnterButton(button);
     // A focused button takes Enter for itself, wherever it is.
     enterPressesButtons(window);
+}
+
+QWidget *scrollingCentralWidget(QMainWindow *window)
+{
+    auto *scroll = new FittingScrollArea(window);
+    scroll->setObjectName(QStringLiteral("scrollContent"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    window->setCentralWidget(scroll);
+    return content;
 }
 
 void enterPressesButtons(QWidget *window)

@@ -3,6 +3,7 @@
 #include <QSize>
 
 class QAbstractButton;
+class QMainWindow;
 class QWidget;
 
 namespace velor
@@ -32,6 +33,12 @@ void centreOver(QWidget *window, QWidget *over);
 // container is never narrower than its layout needs, nor than the given
 // number of average characters of its font.
 void holdWrappedText(QWidget *container, int minimumCharacters = 0);
+
+// Makes the main window's central widget one that scrolls, and returns the
+// widget to put its content in: the window opens as large as the content
+// asks, and on a screen too small for it (a short laptop screen at a large
+// scale) the content scrolls instead of running off the screen.
+QWidget *scrollingCentralWidget(QMainWindow *window);
 
 // Enter (or the keypad's Enter) pressed in the window and left alone by the
 // control that has the focus clicks button, as in a dialog: a focused button

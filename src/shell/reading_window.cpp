@@ -85,8 +85,8 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     setObjectName(QStringLiteral("frmNumerology"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *central = new QWidget(this);
-    setCentralWidget(central);
+    // On a screen too short for the form, the form scrolls.
+    QWidget *central = scrollingCentralWidget(this);
 
     // The panel names the maker's site when there is one.
     const QString site = makerSite();
