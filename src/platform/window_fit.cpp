@@ -207,8 +207,11 @@ public:
         const QWidget *content = widget();
         if (!content)
             return QScrollArea::sizeHint();
+        // Room for the vertical scroll bar too, so that a scrolling
+        // content never needs a horizontal one.
         const int frame = 2 * frameWidth();
-        return content->sizeHint().expandedTo(content->minimumSize()) + QSize(frame, frame);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return content->sizeHint().expandedTo(content->minimumSize()) + QSize(frame + bar, frame);
     }
 };
 
