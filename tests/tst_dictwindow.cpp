@@ -809,6 +809,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Exact Search") << "optExact";
         QTest::newRow("Use WildCard") << "optWildCard";
+        QTest::newRow("a local mode by the arrow keys") << "arrow";
         QTest::newRow("a term of the list") << "term";
         QTest::newRow("Display") << "cmdDisplay";
         QTest::newRow("Home") << "Home";
@@ -830,6 +831,14 @@ private slots:
             QTreeWidgetItem *destiny = keyList(window)->topLevelItem(Keys.indexOf("Destiny"));
             QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
                               keyList(window)->visualItemRect(destiny).center());
+        } else if (how == "arrow") {
+            // The arrow keys move the choice from the option that has the focus.
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            child<QRadioButton>(&window, "optGoogle")->setFocus();
+            QTRY_VERIFY(child<QRadioButton>(&window, "optGoogle")->hasFocus());
+            QTest::keyClick(child<QRadioButton>(&window, "optGoogle"), Qt::Key_Up);
+            QVERIFY(child<QRadioButton>(&window, "optWildCard")->isChecked());
         } else if (how == "Home") {
             child<QAction>(child<QToolBar>(&window, "TB"), "Home")->trigger();
         } else if (how == "cmdDisplay") {

@@ -130,10 +130,15 @@ DictionaryWindow::DictionaryWindow(DictionaryStore dictionary, QWidget *firstWin
 
 void DictionaryWindow::connectWaysBack()
 {
-    // Choosing a local search mode brings the term pages back in front of
+    // Choosing a local search mode (by a click, or by the arrow keys, which
+    // move the choice without one) brings the term pages back in front of
     // the web-search window, as a term, Display and Home do.
-    for (QRadioButton *option : {m_exactOption, m_wildCardOption})
-        connect(option, &QRadioButton::clicked, this, &DictionaryWindow::showTermPages);
+    for (QRadioButton *option : {m_exactOption, m_wildCardOption}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                showTermPages();
+        });
+    }
 }
 
 void DictionaryWindow::showTermPages()
