@@ -9,7 +9,12 @@ PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-webengine-dev
           libqt6sql6-sqlite libqt6svg6 fonts-dejavu-core xvfb xauth python3 binutils
           clang-format desktop-file-utils appstream lintian dpkg-dev file man-db
           qt6-svg-dev poppler-utils libicu-dev libsqlite3-dev
-          sqlite3)
+          # The dictionary benchmark's floor.
+          sqlite3
+          # The screen-reader check: the accessibility bus and a client of it.
+          python3-pyatspi at-spi2-core dbus-x11
+          # Trying the windows by hand under Xvfb: a window manager and keys.
+          openbox xdotool)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -230,6 +230,24 @@ private slots:
         QVERIFY(QJsonDocument::fromJson(usual.out).object().value("labels").toObject() != labels);
     }
 
+    // 29 February only in the leap years of the Gregorian calendar.
+    void twentyNinthOfFebruary()
+    {
+        const Run r = batch("first,last,month,day,year\n"
+                            "ann,lee,February,29,1900\n"
+                            "ann,lee,February,29,2000\n"
+                            "ann,lee,February,29,2024\n"
+                            "ann,lee,February,29,2100\n");
+        QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("velor-reading: line 2: Please Enter Correct Date Or Month!\n"
+                                                          "velor-reading: line 5: Please Specify Your Birth Year\n"
+                                                          "4 rows: 2 read, 2 refused\n"));
+        QCOMPARE(r.status, 1);
+        const QList<QJsonObject> lines = jsonLines(r.out);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].value("line").toInt(), 3);
+        QCOMPARE(lines[1].value("line").toInt(), 4);
+    }
+
     // What stops a batch before its first row: exit status 2, or 1 when the
     // output cannot be written, and no output.
     void unusableBatches_data()

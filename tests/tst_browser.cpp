@@ -263,6 +263,26 @@ private slots:
         QCOMPARE(desktop.urls, QList<QUrl>());
     }
 
+    // A page that cannot be loaded gives the window's own notice, not the
+    // engine's error page; the next page that loads is shown again.
+    void pageThatCannotBeLoaded()
+    {
+        PlatformScope p;
+        LocalWebServer server;
+        WebSearchWindow window("numbers");
+        open(p, server, window);
+        QTRY_VERIFY_WITH_TIMEOUT(!history(window).isEmpty(), 20000);
+        // Port 9 of this machine: nothing answers there.
+        view(window)->load(QUrl("http://127.0.0.1:9/gone"));
+        auto *notice = child<QLabel>(&window, "lblCaption");
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 20000);
+        QVERIFY(notice->text().startsWith("The web page http://127.0.0.1:9/gone could not be loaded."));
+        QVERIFY(!view(window)->isVisible());
+        loadAndWait(window, server.url("/one"));
+        QTRY_VERIFY(view(window)->isVisible());
+        QVERIFY(!notice->isVisible());
+    }
+
     void offlineShowsNoticeAndLoadsNothing()
     {
         PlatformScope p;

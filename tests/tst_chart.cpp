@@ -263,6 +263,20 @@ private slots:
         QVERIFY(chart.lastAge > chart.age);
     }
 
+    // The SVG file is as wide as an A4 page and keeps the drawing's units in
+    // its view box, so that a browser opens it at a sensible size.
+    void svgHasAPhysicalSize()
+    {
+
+        const QByteArray svg = chartSvg(chartOf(calculate(smith.profile(), smith.today, false)));
+        QXmlStreamReader xml(svg);
+        while (!xml.atEnd() && !(xml.isStartElement() && xml.name() == QLatin1String("svg")))
+            xml.readNext();
+        QCOMPARE(xml.attributes().value("width").toString(), QStringLiteral("210mm"));
+        QCOMPARE(xml.attributes().value("height").toString(), QStringLiteral("252.0mm"));
+        QCOMPARE(xml.attributes().value("viewBox").toString(), QStringLiteral("0 0 1000 1200"));
+    }
+
     // Chart opens from the reading form; its text alternative states the
     // numbers, the timeline and the planes in the chart's order.
     void windowOpensFromTheReadingForm()
@@ -271,11 +285,11 @@ private slots:
         ReadingWindow form(services(smith));
         form.show();
         auto *button = child<QPushButton>(&form, "cmdChart");
-        QCOMPARE(button->text(), QStringLiteral("Chart"));
+        QCOMPARE(button->text().remove('&'), QStringLiteral("Chart"));
         withModal([&] { button->click(); },
                   [&](QWidget *modal) {
                       QCOMPARE(modal->objectName(), QStringLiteral("frmChart"));
-                      QCOMPARE(modal->windowTitle(), QStringLiteral("Chart of JOHN SMITH"));
+                      QCOMPARE(modal->windowTitle(), QStringLiteral("Chart \u2014 JOHN SMITH \u2014 Velor Numerology"));
                       const QStringList paragraphs =
                           child<QPlainTextEdit>(modal, "txtChartText")->toPlainText().split("\n\n");
                       const QStringList expected = {

@@ -166,6 +166,33 @@ private slots:
         QVERIFY(r.out.isEmpty());
     }
 
+    // 29 February only in the leap years of the Gregorian calendar; 2100 is
+    // past the years of the entry form as well.
+    void twentyNinthOfFebruary_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("message"); // empty: read
+        QTest::newRow("1900, a century year") << "1900"
+                                              << "Please Enter Correct Date Or Month!";
+        QTest::newRow("2000, divides by 400") << "2000"
+                                              << "";
+        QTest::newRow("2024") << "2024"
+                              << "";
+        QTest::newRow("2100, past the list") << "2100"
+                                             << "Please Specify Your Birth Year";
+    }
+    void twentyNinthOfFebruary()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, message);
+        const Run r = run({"--first", "ann", "--last", "lee", "--month", "February", "--day", "29", "--year", year,
+                           "--today", "2026-12-07"});
+        QCOMPARE(QString::fromUtf8(r.err).trimmed(), message);
+        QCOMPARE(r.status, message.isEmpty() ? 0 : 2);
+        if (message.isEmpty())
+            QVERIFY(r.out.contains("Date of Birth: February 29, " + year.toUtf8()));
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 // velor-dictionary and velor_makedict, run as a user runs them: separate
 // processes, no display, on a dictionary built from tests/data/dictionary.
@@ -260,6 +262,67 @@ private slots:
             const Run shown = runProgram(dictionaryProgram(), {"--database", m_dictionary, "show", added.first()});
             QVERIFY2(shown.out.contains("No definition is stored"), qPrintable(shown.out));
         }
+    }
+
+    // Without --database, the dictionary read is the shipped one: an update
+    // goes to the user's own copy, which is made only when the update adds
+    // something.
+    void updateOfTheShippedDictionary_data()
+    {
+        QTest::addColumn<QStringList>("updateRows");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("copyMade");
+        QTest::newRow("a new term: the copy is made")
+            << QStringList{"numerology|Gematria|https://u.example/g"} << 0 << true;
+        QTest::newRow("every term present: no copy")
+            << QStringList{"numerology|Life|https://u.example/l"} << 0 << false;
+        QTest::newRow("nothing to update: no copy") << QStringList{} << 1 << false;
+    }
+    void updateOfTheShippedDictionary()
+    {
+        QFETCH(QStringList, updateRows);
+        QFETCH(int, status);
+        QFETCH(bool, copyMade);
+        QTemporaryDir dir;
+        // The program alone in a folder, with no dictionary beside it.
+        const QString program = dir.filePath(QStringLiteral("bin/velor-dictionary"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
+        QVERIFY(QFile::copy(dictionaryProgram(), program));
+        const QString shipped = dir.filePath(QStringLiteral("share/velor/numerology.dll"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("share/velor"))));
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("fixture.db")), shipped));
+        const QByteArray shippedBefore = [&] {
+            QFile file(shipped);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        const QString update = dir.filePath(QStringLiteral("update.db"));
+        QVERIFY(makeOldFile(update, updateRows));
+        const QString home = dir.filePath(QStringLiteral("home"));
+        // The data folders of the run, and back as they were.
+        QList<std::pair<const char *, std::optional<QByteArray>>> saved;
+        for (const char *name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"})
+            saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv("XDG_DATA_HOME", home.toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", dir.filePath(QStringLiteral("share")).toLocal8Bit());
+        const Run r = runProgram(program, {"update", update});
+        const Run listed = runProgram(program, {"list"});
+        for (const auto &[name, value] : saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+
+        QCOMPARE(r.status, status);
+        QStringList made;
+        QDirIterator files(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            made.append(QFileInfo(files.next()).fileName());
+        QCOMPARE(made, copyMade ? QStringList{"numerology.dll"} : QStringList{});
+        QCOMPARE(listed.out, (FixtureKeys + (copyMade ? QStringList{"Gematria"} : QStringList{})).join('\n') + '\n');
+        QFile file(shipped);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), shippedBefore);
     }
 
     void updateAsJson()

@@ -535,8 +535,9 @@ void tst_Dictionary::cancelledDialog()
     QVERIFY(makeFile(mainPath, table(MainTerms)));
     const UpdateRun run = runUpdate(*fake, mainPath);
     QCOMPARE(fake->dialogs.size(), 1);
-    QVERIFY(fake->dialogs.first().title.isEmpty());
-    QVERIFY(fake->dialogs.first().filter.isEmpty());
+    QCOMPARE(fake->dialogs.first().title, QStringLiteral("Update the Dictionary From\u2026"));
+    QCOMPARE(fake->dialogs.first().filter,
+             QStringLiteral("Numerology Dictionary (*.dll *.db *.sqlite);;All Files (*)"));
     QCOMPARE(run.messages, QStringList{});
     QCOMPARE(run.modals, QStringList{});
     QCOMPARE(run.focusCalls, 0);

@@ -157,6 +157,51 @@ private slots:
         QCOMPARE(QFile::exists(placeOf(*fake, "user")), present.contains("user") || written == "user");
     }
 
+    // An update that adds nothing makes no copy of the shipped dictionary:
+    // such a copy would hide every shipped dictionary that comes later.
+    void updateThatAddsNothing_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("every term present already") << "present" << Success;
+        QTest::newRow("an empty dictionary") << "empty"
+                                             << "There is nothing to Update";
+        QTest::newRow("not a dictionary") << "garbage"
+                                          << "There is nothing to Update";
+        QTest::newRow("another category first") << "wrong"
+                                                << "This is the wrong file! Lookup online help";
+    }
+    void updateThatAddsNothing()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, message);
+        PlatformScope fake;
+        const QString shipped = placeOf(*fake, "system");
+        QVERIFY(makeDictionary(shipped, terms("shipped", 3)));
+        QTemporaryDir dir;
+        const QString updatePath = dir.filePath("update.db");
+        if (update == "present") {
+            QVERIFY(makeDictionary(updatePath, terms("shipped", 2)));
+        } else if (update == "empty") {
+            QVERIFY(makeDictionary(updatePath, {}));
+        } else if (update == "wrong") {
+            QVERIFY(makeDictionary(updatePath, {{"astrology", "Zodiac", "https://terms.example/z"}}));
+        } else {
+            QFile file(updatePath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+
+        runUpdate(*fake, shipped, updatePath);
+
+        QCOMPARE(fake->messageTexts(), QStringList{message});
+        QCOMPARE(QDir(fake->userFolder).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        QCOMPARE(mainDictionaryPath(), shipped);
+        // A later shipped dictionary is the one read.
+        QVERIFY(makeDictionary(shipped, terms("later", 1)));
+        QCOMPARE(keysOf(mainDictionaryPath()), QStringList{"later 0"});
+    }
+
     void userFolderCannotBeMade()
     {
         PlatformScope fake;

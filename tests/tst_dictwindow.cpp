@@ -27,6 +27,8 @@
 #include <QTreeView>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <memory>
 
@@ -196,6 +198,18 @@ QString inPage(DictionaryWindow &window, const QString &script)
     return answer->value;
 }
 
+// Every address the pane's page asks for, web pages and their parts.
+class RequestRecorder : public QWebEngineUrlRequestInterceptor
+{
+public:
+    explicit RequestRecorder(DictionaryWindow &window)
+    {
+        window.pane()->view()->page()->profile()->setUrlRequestInterceptor(this);
+    }
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override { urls.append(info.requestUrl()); }
+    QList<QUrl> urls;
+};
+
 // The heading of the page in the pane, once that page has loaded.
 QString heading(DictionaryWindow &window)
 {
@@ -358,7 +372,8 @@ private slots:
         QTest::addColumn<int>("select");       // the entry selected, or -1
         QTest::addColumn<QString>("text");     // typed after the search, or nothing
         QTest::addColumn<QString>("boxAfter"); // the search box afterwards
-        QTest::addColumn<QString>("shown");    // "term:" and the term whose page shows, or an address
+        QTest::addColumn<QString>("shown");    // "term:" and the term whose page shows, "none:" and the text
+                                               // that is no term, or an address
         QTest::newRow("selected entry, first of a duplicate") << "karmic" << 1 << ""
                                                               << "Karmic Debt"
                                                               << "term:Karmic Debt";
@@ -368,15 +383,18 @@ private slots:
         QTest::newRow("a term without a definition") << "" << -1 << "Life"
                                                      << "Life"
                                                      << "term:Life";
-        QTest::newRow("case differs: the typed text is the address") << "" << -1 << "pythagoras"
-                                                                     << "pythagoras"
-                                                                     << "http://pythagoras";
+        QTest::newRow("case differs: no such term, the term offered") << "" << -1 << "pythagoras"
+                                                                      << "pythagoras"
+                                                                      << "none:pythagoras";
         QTest::newRow("case differs: picked from the list") << "PYTHAG" << 0 << "pythagoras"
                                                             << "Pythagoras"
                                                             << "term:Pythagoras";
-        QTest::newRow("unknown term goes to the text") << "" << -1 << "numbers"
-                                                       << "numbers"
-                                                       << "http://numbers";
+        QTest::newRow("unknown text: no such term") << "" << -1 << "numbers"
+                                                    << "numbers"
+                                                    << "none:numbers";
+        QTest::newRow("a web address typed as such") << "" << -1 << "http://127.0.0.1:9/typed"
+                                                     << "http://127.0.0.1:9/typed"
+                                                     << "http://127.0.0.1:9/typed";
         QTest::newRow("empty list: not found") << "zzz" << -1 << ""
                                                << "zzz"
                                                << "";
@@ -406,10 +424,13 @@ private slots:
         QCOMPARE(searchBox(window)->text(), boxAfter);
         const QStringList messages = shown.isEmpty() ? QStringList{"i:" + NotFound} : QStringList{};
         QCOMPARE(informationTexts(*s.p), messages);
-        const QString term = shown.startsWith("term:") ? shown.mid(5) : QString();
+        const QString term = shown.startsWith("term:") || shown.startsWith("none:") ? shown.mid(5) : QString();
         const QString expected = term.isEmpty() ? shown : termpage::termUrl(term).toString();
         QCOMPARE(sentTo(sent), expected.isEmpty() ? QStringList{} : QStringList{expected});
-        if (!term.isEmpty()) {
+        if (shown.startsWith("none:")) {
+            QTRY_COMPARE(heading(window), term);
+            QVERIFY(inPage(window, "document.querySelector('p.note').textContent").startsWith("No term named " + term));
+        } else if (!term.isEmpty()) {
             // The term's own page, from the first record of the term.
             QTRY_COMPARE(heading(window), term);
             QCOMPARE(paneUrl(window), termpage::termUrl(term));
@@ -478,7 +499,8 @@ private slots:
         inPage(window, "document.querySelectorAll('ul.related a')[1].click()");
         QTRY_COMPARE(heading(window), QStringLiteral("No Such Term"));
         QCOMPARE(inPage(window, "document.querySelector('p.note').textContent"),
-                 QStringLiteral("This term is not in the dictionary."));
+                 QStringLiteral("No term named No Such Term. Try a shorter part of it with Use WildCard, or look it "
+                                "up with Google Search."));
 
         // The toolbar walks the pane's history of term pages.
         auto trigger = [&](const QString &key) { child<QAction>(child<QToolBar>(&window, "TB"), key)->trigger(); };
@@ -526,12 +548,13 @@ private slots:
         QCOMPARE(inPage(window, "String(document.querySelectorAll('p.web, a[href^=file]').length)"),
                  QStringLiteral("0"));
 
+        // Typed, such an address is no term: the pane says so.
         QSignalSpy sent(window.pane(), &DictionaryPane::navigated);
         searchBox(window)->setText("file:///etc/hostname");
         child<QPushButton>(&window, "cmdDisplay")->click();
-        QCOMPARE(refused.count(), 1);
-        QCOMPARE(refused.first().first().toUrl(), QUrl("file:///etc/hostname"));
-        QCOMPARE(sent.count(), 0);
+        QCOMPARE(sentTo(sent), QStringList{termpage::termUrl("file:///etc/hostname").toString()});
+        QTRY_COMPARE(heading(window), QStringLiteral("file:///etc/hostname"));
+        QCOMPARE(refused.count(), 0);
     }
 
     // Offline the dictionary still shows what every term means: its own
@@ -569,12 +592,90 @@ private slots:
         child<QPushButton>(&window, "cmdDisplay")->click();
         QTRY_COMPARE(heading(window), QStringLiteral("Numbers"));
         QCOMPARE(inPage(window, "document.querySelector('p.note').textContent"),
-                 QStringLiteral("This term is not in the dictionary."));
+                 QStringLiteral("No term named Numbers. Did you mean:"));
 
         child<QAction>(child<QToolBar>(&window, "TB"), "Home")->trigger();
         QTRY_COMPARE(heading(window), QStringLiteral("Numerology Dictionary"));
         QVERIFY(s.p->messages.isEmpty());
         QVERIFY(s.p->openedUrls.isEmpty());
+    }
+
+    // Display of a text that is no term shows the dictionary's own page
+    // with the nearest terms, online or not; the text is never looked up
+    // as an address.
+    void displayOfANonTerm_data()
+    {
+        QTest::addColumn<int>("online");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("nearest");
+        QTest::newRow("online, another letter case") << 1 << "karmic debt" << QStringList{"Karmic Debt"};
+        QTest::newRow("offline, a word of a term") << 0 << "master" << QStringList{"MASTER Number"};
+        QTest::newRow("online, a slip of the keys") << 1 << "Pythagoars" << QStringList{"Pythagoras"};
+        QTest::newRow("online, nothing near") << 1 << "balance" << QStringList{};
+    }
+    void displayOfANonTerm()
+    {
+        QFETCH(int, online);
+        QFETCH(QString, text);
+        QFETCH(QStringList, nearest);
+        Setting s(online);
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        RequestRecorder requests(window);
+        window.show();
+        searchBox(window)->setText(text);
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), text);
+        QCOMPARE(paneUrl(window), termpage::termUrl(text));
+        const QString note = inPage(window, "document.querySelector('p.note').textContent");
+        QVERIFY2(note.startsWith("No term named " + text + "."), qPrintable(note));
+        QCOMPARE(inPage(window, "Array.from(document.querySelectorAll('ul.nearest a'), a => a.textContent).join('|')"),
+                 nearest.join('|'));
+        QVERIFY(s.p->messages.isEmpty());
+        for (const QUrl &url : std::as_const(requests.urls))
+            QVERIFY2(url.host() != text.toLower(), qPrintable(url.toString()));
+        if (!nearest.isEmpty()) {
+            // A suggestion opens its term's page.
+            inPage(window, "document.querySelector('ul.nearest a').click()");
+            QTRY_COMPARE(heading(window), nearest.first());
+        }
+    }
+
+    // A web page that cannot be shown (offline, or its load fails) gives the
+    // dictionary's own notice, with a way back; Back never lands on it again.
+    void pageThatCannotBeShown_data()
+    {
+        QTest::addColumn<int>("online");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("online, nothing answers") << 1 << "could not be loaded";
+        QTest::newRow("offline") << 0 << "This computer is offline";
+    }
+    void pageThatCannotBeShown()
+    {
+        QFETCH(int, online);
+        QFETCH(QString, expected);
+        Setting s(online);
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        window.show();
+        searchBox(window)->setText("Destiny");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Destiny"));
+        // Port 9 of this machine: nothing answers there.
+        searchBox(window)->setText("http://127.0.0.1:9/gone");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Page not available"));
+        const QString note = inPage(window, "document.querySelector('p.note').textContent");
+        QVERIFY2(note.contains(expected) && note.contains("http://127.0.0.1:9/gone"), qPrintable(note));
+        QVERIFY(!inPage(window, "document.body.textContent").contains("ERR_"));
+        // The toolbar's Back passes over the notice and the page that failed.
+        child<QAction>(child<QToolBar>(&window, "TB"), "Back")->trigger();
+        QTRY_COMPARE(heading(window), QStringLiteral("Destiny"));
+        // So does the notice's own link.
+        searchBox(window)->setText("http://127.0.0.1:9/gone");
+        child<QPushButton>(&window, "cmdDisplay")->click();
+        QTRY_COMPARE(heading(window), QStringLiteral("Page not available"));
+        inPage(window, "document.querySelector('ul.ways a').click()");
+        QTRY_COMPARE(heading(window), QStringLiteral("Destiny"));
+        QVERIFY(s.p->messages.isEmpty());
     }
 
     // Without a maker's site the pane starts, and goes home, to the
@@ -705,18 +806,84 @@ private slots:
         auto trigger = [&](const QString &key) { child<QAction>(child<QToolBar>(&window, "TB"), key)->trigger(); };
         page->load(QUrl(s.server.url("/one")));
         QVERIFY(shows(s.server.url("/one")));
-        trigger("Home");
-        QVERIFY(shows(s.server.url("/maker")));
+        trigger("Search");
+        QVERIFY(shows(web::WebSearchWindow::searchEngine()));
         trigger("Back");
         QVERIFY(shows(s.server.url("/one")));
         trigger("Forward");
-        QVERIFY(shows(s.server.url("/maker")));
-        trigger("Search");
         QVERIFY(shows(web::WebSearchWindow::searchEngine()));
         trigger("Refresh");
         QVERIFY(shows(web::WebSearchWindow::searchEngine()));
         // The hidden pane was never moved.
         QCOMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+        // Home is the dictionary's: the term pages come back in front.
+        child<QAction>(child<QToolBar>(&window, "TB"), "Back")->trigger();
+        QVERIFY(shows(s.server.url("/one")));
+        trigger("Home");
+        QVERIFY(window.pane()->isVisible());
+        QVERIFY(!window.webSearchWindow()->isVisible());
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+    }
+
+    // After a web search, the term pages come back in front by choosing a
+    // local mode, a term, Display or Home; the web mode brings its window
+    // back as it was left.
+    void wayBackFromTheWebMode_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exact Search") << "optExact";
+        QTest::newRow("Use WildCard") << "optWildCard";
+        QTest::newRow("a local mode by the arrow keys") << "arrow";
+        QTest::newRow("a term of the list") << "term";
+        QTest::newRow("Display") << "cmdDisplay";
+        QTest::newRow("Home") << "Home";
+    }
+    void wayBackFromTheWebMode()
+    {
+        QFETCH(QString, how);
+        Setting s;
+        DictionaryWindow window{DictionaryStore(s.dictionary)};
+        window.show();
+        child<QRadioButton>(&window, "optGoogle")->click();
+        searchBox(window)->setText("destiny");
+        child<QPushButton>(&window, "cmdSearch")->click();
+        QPointer<web::WebSearchWindow> web = window.webSearchWindow();
+        QVERIFY(web && web->isVisible());
+        QVERIFY(!window.pane()->isVisible());
+
+        if (how == "term") {
+            QTreeWidgetItem *destiny = keyList(window)->topLevelItem(Keys.indexOf("Destiny"));
+            QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
+                              keyList(window)->visualItemRect(destiny).center());
+        } else if (how == "arrow") {
+            // The arrow keys move the choice from the option that has the focus.
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            child<QRadioButton>(&window, "optGoogle")->setFocus();
+            QTRY_VERIFY(child<QRadioButton>(&window, "optGoogle")->hasFocus());
+            QTest::keyClick(child<QRadioButton>(&window, "optGoogle"), Qt::Key_Up);
+            QVERIFY(child<QRadioButton>(&window, "optWildCard")->isChecked());
+        } else if (how == "Home") {
+            child<QAction>(child<QToolBar>(&window, "TB"), "Home")->trigger();
+        } else if (how == "cmdDisplay") {
+            // The mode set without a click, so that Display alone is tried.
+            child<QRadioButton>(&window, "optExact")->setChecked(true);
+            searchBox(window)->setText("Destiny");
+            child<QPushButton>(&window, "cmdDisplay")->click();
+        } else {
+            child<QRadioButton>(&window, how)->click();
+        }
+        QVERIFY(window.pane()->isVisible());
+        QVERIFY(!web->isVisible());
+        if (how == "term" || how == "cmdDisplay")
+            QTRY_COMPARE(heading(window), QStringLiteral("Destiny"));
+
+        // The web mode's Search brings the same window back, as it was.
+        child<QRadioButton>(&window, "optGoogle")->click();
+        child<QPushButton>(&window, "cmdSearch")->click();
+        QCOMPARE(window.webSearchWindow(), web.data());
+        QVERIFY(web->isVisible());
+        QVERIFY(s.p->messages.isEmpty());
     }
 
     void leaving_data()

@@ -3,6 +3,7 @@
 #include "support/fake_platform.h"
 #include "support/helpers.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,13 +88,15 @@ private slots:
         QTest::newRow("one letter with marks is enough") << QStringLiteral("\u00c9") << "SMITH" << "May" << "5"
                                                          << "1980" << "" << "";
         // clang-format on
-        for (const char *year : {"1900", "1904", "2000", "2048"})
+        // Leap years of the Gregorian calendar: a century year only when it
+        // divides by 400.
+        for (const char *year : {"1904", "2000", "2024", "2048"})
             QTest::addRow("29 February %s accepted", year) << "A"
                                                            << "B"
                                                            << "February"
                                                            << "29" << year << ""
                                                            << "";
-        for (const char *year : {"1901", "2001"})
+        for (const char *year : {"1900", "1901", "2001"})
             QTest::addRow("29 February %s refused", year) << "A"
                                                           << "B"
                                                           << "February"
@@ -240,12 +243,21 @@ private slots:
         }
     }
 
-    void pastedTextIsNotConverted()
+    // Names that arrive other than by typing (pasted, inserted, set) are
+    // turned to capitals as typed ones are, so that they are checked and
+    // counted alike.
+    void pastedTextBecomesCapitals()
     {
         PlatformScope p;
         EntryWindow form;
-        child<QLineEdit>(&form, "txtFirstName")->insert("anna");
-        QCOMPARE(child<QLineEdit>(&form, "txtFirstName")->text(), QStringLiteral("anna"));
+        auto *first = child<QLineEdit>(&form, "txtFirstName");
+        first->insert("anna");
+        QCOMPARE(first->text(), QStringLiteral("ANNA"));
+        auto *last = child<QLineEdit>(&form, "txtLastName");
+        QGuiApplication::clipboard()->setText(QStringLiteral("o'neil-\u00e9"));
+        last->paste();
+        QCOMPARE(last->text(), QStringLiteral("O'NEIL-\u00c9"));
+        QCOMPARE(form.profile().lastName, QStringLiteral("O'NEIL-\u00c9"));
     }
 
     void exitAndCloseBoxEndTheProgram_data()

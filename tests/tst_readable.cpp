@@ -218,8 +218,42 @@ private slots:
         QWidget *shown = windows.open(window);
         const QStringList found = withPlaceholder(textsOf(shown));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
-        if (window != "single reading")
-            QVERIFY2(shown->windowTitle().startsWith("Velor Numerology"), qPrintable(shown->windowTitle()));
+        // The product named last where a window names the person first; the
+        // help window names the manual.
+        const QString product = window == "help window" ? "Velor Manual" : "Velor Numerology";
+        QVERIFY2(shown->windowTitle().contains(product), qPrintable(shown->windowTitle()));
+    }
+
+    // The keyboard's focus shows on the option buttons and on the chart from
+    // the start, not only once Tab was pressed.
+    void focusIsVisible_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("first window, an option") << "first window"
+                                                 << "optChoice0";
+        QTest::newRow("dictionary, a search mode") << "dictionary"
+                                                   << "optWildCard";
+        QTest::newRow("chart, the drawing") << "chart"
+                                            << "chartView";
+    }
+    void focusIsVisible()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        PlatformScope p;
+        EveryWindow windows(*p);
+        QWidget *shown = windows.open(window);
+        QApplication::setActiveWindow(shown);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto *focused = child<QWidget>(shown, control);
+        focused->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        const QImage with = focused->grab().toImage();
+        focused->clearFocus();
+        QTRY_VERIFY(!focused->hasFocus());
+        const QImage without = focused->grab().toImage();
+        QVERIFY(with != without);
     }
 
     // The application icon is a drawing: any size at any scale is drawn at
@@ -251,6 +285,7 @@ private slots:
         PlatformScope p;
         StartWindow first;
         first.show();
+        child<QRadioButton>(&first, "optChoice1")->setChecked(true);
         child<QPushButton>(&first, "cmdProceed")->click(); // no dictionary beside the program
         {
             Calculator calculator;

@@ -99,7 +99,8 @@ class TestReports : public QObject
             withModal([&] { child<QPushButton>(calculator.readingWindow(), "cmdComprehensiveReading")->click(); },
                       [&](QWidget *modal) {
                           QCOMPARE(modal->objectName(), QStringLiteral("frmSaveDocument"));
-                          QCOMPARE(modal->windowTitle(), QStringLiteral("Velor Numerology"));
+                          QVERIFY2(modal->windowTitle().endsWith(QStringLiteral(" \u2014 Velor Numerology")),
+                                   qPrintable(modal->windowTitle()));
                           lines = formattedLines(*child<QTextEdit>(modal, "RTB")->document());
                           if (inspect)
                               inspect(modal);
@@ -485,9 +486,9 @@ private slots:
         QTest::newRow("more than six lines") << saved + "\x96\x97\r\nextra\r\n"
                                              << "long.num"
                                              << "" << true << john;
-        QTest::newRow("lower-case names stay as saved")
+        QTest::newRow("lower-case names become capitals")
             << EncodeSavedReading({"anna", "", "lee", "May", "5", "1990"}) << "lower.num"
-            << "" << true << QStringList{"anna", "", "lee", "May", "5", "1990"};
+            << "" << true << QStringList{"ANNA", "", "LEE", "May", "5", "1990"};
         QTest::newRow("31 April from a hand-made file")
             << EncodeSavedReading({"A", "", "B", "April", "31", "1990"}) << "april.num"
             << "Please Enter Correct Date Or Month !" << false << QStringList{"A", "", "B", "April", "31", "1990"};
@@ -520,6 +521,26 @@ private slots:
         QCOMPARE(seen, controls);
         if (readingShown)
             QCOMPARE(road.entry->entrySnapshot(), controls);
+    }
+
+    // A hand-made reading in lower case is read as the same names typed: its
+    // numbers count every letter, and the comprehensive reading runs through
+    // without a message.
+    void lowerCaseSavedReadingCounts()
+    {
+        Road road;
+        const QString path = road.p->tempPath("lower.num");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(EncodeSavedReading({"thomas", "cruise", "mapother", "July", "3", "1962"}));
+        file.close();
+        road.p->openPaths.enqueue(path);
+        child<QPushButton>(road.entry, "cmdOpen")->click();
+        QVERIFY(road.calculator.readingWindow());
+        const QStringList lines = road.comprehensive();
+        QVERIFY(road.p->messages.isEmpty());
+        QVERIFY(lines.contains(QStringLiteral("B:teal|Your Destiny Number is: 4")));
+        QVERIFY(lines.contains(QStringLiteral("B:teal|Your Maturity Number is: 5")));
     }
 
     void openCancelledDoesNothing()

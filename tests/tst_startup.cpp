@@ -1,19 +1,25 @@
 #include "shell/calculator.h"
+#include "shell/dictionary_launch.h"
 #include "shell/entry_window.h"
+#include "shell/reading_window.h"
 #include "shell/single_instance.h"
 #include "shell/start_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
 #include "web/web_pages.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +30,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -149,7 +156,8 @@ private slots:
         auto *dictionary = child<QRadioButton>(&form, "optChoice1");
         QCOMPARE(calculator->text(), QStringLiteral("Numerology Calculator"));
         QCOMPARE(dictionary->text(), QStringLiteral("Numerology Dictionary"));
-        QVERIFY(!calculator->isChecked());
+        // Enter on a fresh start opens the calculator.
+        QVERIFY(calculator->isChecked());
         QVERIFY(!dictionary->isChecked());
         QCOMPARE(child<QPushButton>(&form, "cmdProceed")->text(), QStringLiteral("&Proceed"));
     }
@@ -192,7 +200,7 @@ private slots:
 
     void proceed_data()
     {
-        QTest::addColumn<int>("choice");             // -1: none
+        QTest::addColumn<int>("choice");             // -1: as the window opens
         QTest::addColumn<QString>("dictionaryFile"); // "none", "file" or "folder"
         QTest::addColumn<QString>("outcome");        // "calculator", "dictionary" or "missing"
         QTest::newRow("calculator without dictionary file") << 0 << "none"
@@ -201,12 +209,12 @@ private slots:
                                                          << "calculator";
         QTest::newRow("dictionary with its file") << 1 << "file"
                                                   << "dictionary";
-        QTest::newRow("no choice with dictionary file") << -1 << "file"
-                                                        << "dictionary";
+        QTest::newRow("as it opens, with dictionary file") << -1 << "file"
+                                                           << "calculator";
         QTest::newRow("dictionary without its file") << 1 << "none"
                                                      << "missing";
-        QTest::newRow("no choice without dictionary file") << -1 << "none"
-                                                           << "missing";
+        QTest::newRow("as it opens, without dictionary file") << -1 << "none"
+                                                              << "calculator";
         QTest::newRow("dictionary name taken by a folder") << 1 << "folder"
                                                            << "missing";
         QTest::newRow("dictionary with only the user's copy") << 1 << "user"
@@ -245,10 +253,8 @@ private slots:
         if (form.calculator())
             QVERIFY(form.calculator()->entryWindow()->isVisible());
         // Once left by Proceed, the window comes back (by the dictionary's
-        // Back) with neither option selected; left open, it keeps the choice.
-        const bool selected = child<QRadioButton>(&form, "optChoice0")->isChecked() ||
-                              child<QRadioButton>(&form, "optChoice1")->isChecked();
-        QCOMPARE(selected, outcome == "missing" && choice >= 0);
+        // Back) as new, the calculator chosen; left open, it keeps the choice.
+        QCOMPARE(child<QRadioButton>(&form, "optChoice0")->isChecked(), outcome != "missing");
         if (outcome == "missing") {
             QCOMPARE(p->messages.size(), 1);
             QCOMPARE(p->messages[0].kind, FakePlatform::Message::Error);
@@ -256,6 +262,98 @@ private slots:
         } else {
             QCOMPARE(p->messageTexts(), QStringList());
         }
+    }
+
+    // The reading form's File menu leads to the dictionary, whose Back
+    // returns to the form, and back to the first window, which starts the
+    // calculator again; the program goes on all the while.
+    void readingFormLeadsToTheOtherTools_data()
+    {
+        QTest::addColumn<bool>("dictionaryFile");
+        QTest::newRow("dictionary file present") << true;
+        QTest::newRow("dictionary file missing") << false;
+    }
+    void readingFormLeadsToTheOtherTools()
+    {
+        QFETCH(bool, dictionaryFile);
+        PlatformScope p;
+        if (dictionaryFile) {
+            QFile file(QDir(p->folder).filePath("numerology.dll"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        StartWindow first;
+        QSignalSpy dictionary(&first, &StartWindow::dictionaryRequested);
+        first.show();
+        child<QPushButton>(&first, "cmdProceed")->click();
+        EntryWindow *entry = first.calculator()->entryWindow();
+        child<QLineEdit>(entry, "txtFirstName")->setText("MARY");
+        child<QLineEdit>(entry, "txtLastName")->setText("SMITH");
+        child<QPushButton>(entry, "cmdNext")->click();
+        QPointer<ReadingWindow> form = first.calculator()->readingWindow();
+        QVERIFY(form && form->isVisible());
+
+        child<QAction>(form, "mnuDictionary")->trigger();
+        QCOMPARE(dictionary.count(), dictionaryFile ? 1 : 0);
+        if (dictionaryFile)
+            QCOMPARE(dictionary.first().first().value<QWidget *>(), form.data());
+        QCOMPARE(p->messageTexts(), dictionaryFile ? QStringList() : QStringList{kMissing});
+        QVERIFY(form->isVisible());
+        QVERIFY(!first.isVisible());
+
+        child<QAction>(form, "mnuFirstWindow")->trigger();
+        QTRY_VERIFY(!form);
+        QVERIFY(first.isVisible());
+        QVERIFY(!entry->isVisible());
+        QVERIFY(child<QRadioButton>(&first, "optChoice0")->isChecked());
+        QCOMPARE(p->endProcessCalls, 0);
+        child<QPushButton>(&first, "cmdProceed")->click();
+        QVERIFY(entry->isVisible());
+        QVERIFY(!first.isVisible());
+    }
+
+    // When the browser engine cannot start (as root with its sandbox on, or
+    // without its helper program), the dictionary says so instead of the
+    // program ending, and the window it was asked from is back.
+    void browserEngineThatCannotStart_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("its helper program missing") << "helper";
+        QTest::newRow("as root, with its sandbox") << "root";
+    }
+    void browserEngineThatCannotStart()
+    {
+        QFETCH(QString, cause);
+        if (cause == "root" && ::geteuid() != 0)
+            QSKIP("only the administrator's account meets this");
+        PlatformScope p;
+        QList<std::pair<const char *, std::optional<QByteArray>>> saved;
+        for (const char *name :
+             {"QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINEPROCESS_PATH"})
+            saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        if (cause == "root") {
+            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+            qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        } else {
+            qputenv("QTWEBENGINEPROCESS_PATH", QDir(p->folder).filePath("QtWebEngineProcess").toLocal8Bit());
+        }
+        const std::optional<QString> problem = browserEngineProblem();
+        QWidget returnTo;
+        openDictionary(&returnTo);
+        for (const auto &[name, value] : saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+        QVERIFY(problem);
+        QVERIFY2(problem->startsWith("The Numerology Dictionary cannot open.\r"), qPrintable(*problem));
+        QCOMPARE(p->messages.size(), 1);
+        QCOMPARE(p->messages[0].kind, FakePlatform::Message::Error);
+        QCOMPARE(p->messages[0].text, *problem);
+        QVERIFY(returnTo.isVisible());
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(window->objectName() != "MDI", "the dictionary opened");
+        QVERIFY(!browserEngineProblem());
     }
 
     void closeBoxEndsProgram()

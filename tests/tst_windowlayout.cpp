@@ -99,19 +99,29 @@ class TestWindowLayout : public QObject
     Q_OBJECT
 private slots:
     // Each scale runs in a process of its own: the scale factor is read
-    // when the application starts. The screen is 1280x720 logical pixels.
+    // when the application starts. The screens are given in logical pixels
+    // (a laptop's 1280x720 and 1366x768), the physical ones being as many
+    // times larger as the scale; and a 1280x900 screen at 150% (853x600
+    // logical pixels), which the reading form must fit too.
     void atScale_data()
     {
         QTest::addColumn<QString>("scale");
-        QTest::addColumn<QSize>("screen"); // physical pixels
-        QTest::newRow("100%") << "1" << QSize(1280, 720);
-        QTest::newRow("150%") << "1.5" << QSize(1920, 1080);
-        QTest::newRow("200%") << "2" << QSize(2560, 1440);
+        QTest::addColumn<QSize>("screen");          // physical pixels
+        QTest::addColumn<QStringList>("functions"); // the child's
+        const QStringList all{"windowsHold", "pictureIsSharp"};
+        for (const QSize logical : {QSize(1280, 720), QSize(1366, 768)}) {
+            for (const double scale : {1.0, 1.5, 2.0})
+                QTest::addRow("%dx%d at %d%%", logical.width(), logical.height(), int(scale * 100))
+                    << QString::number(scale) << (QSizeF(logical) * scale).toSize() << all;
+        }
+        QTest::newRow("reading form, 1280x900 at 150%")
+            << "1.5" << QSize(1280, 900) << QStringList{"windowsHold:reading form"};
     }
     void atScale()
     {
         QFETCH(QString, scale);
         QFETCH(QSize, screen);
+        QFETCH(QStringList, functions);
         QTemporaryDir dir;
         const QString config = dir.filePath("screen.json");
         QFile file(config);
@@ -128,9 +138,11 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
         env.insert("QT_SCALE_FACTOR", scale);
         env.insert("VELOR_LAYOUT_CHILD", "1");
+        const QSize logical = (QSizeF(screen) / scale.toDouble()).toSize();
+        env.insert("VELOR_LAYOUT_SCREEN", QStringLiteral("%1x%2").arg(logical.width()).arg(logical.height()));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"windowsHold", "pictureIsSharp"});
+        child.start(QCoreApplication::applicationFilePath(), functions);
         QVERIFY(child.waitForFinished(100000));
         const QString output = QString::fromLocal8Bit(child.readAll());
         // The child's failures, each with the lines that explain it.
@@ -146,8 +158,9 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output.right(2000)));
-        QVERIFY(output.contains("PASS   : TestWindowLayout::windowsHold"));
-        QVERIFY(output.contains("PASS   : TestWindowLayout::pictureIsSharp"));
+        for (const QString &function : functions)
+            QVERIFY2(output.contains("PASS   : TestWindowLayout::" + function.section(':', 0, 0)),
+                     qPrintable(function));
     }
 
     // In the child: every window opens whole on the screen, holds its
@@ -164,7 +177,9 @@ private slots:
         if (!qEnvironmentVariableIsSet("VELOR_LAYOUT_CHILD"))
             QSKIP("runs in a child process of atScale, at one scale");
         QFETCH(QString, window);
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 720));
+        const QStringList screen = qEnvironmentVariable("VELOR_LAYOUT_SCREEN").split('x');
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(),
+                 QSize(screen.value(0).toInt(), screen.value(1).toInt()));
         PlatformScope p;
         EveryWindow windows(*p);
         QWidget *shown = windows.open(window);
@@ -178,6 +193,14 @@ private slots:
                                                                        .arg(shown->frameGeometry().width())
                                                                        .arg(shown->frameGeometry().height())));
         QVERIFY2(squeezed(shown).isEmpty(), qPrintable(squeezed(shown).join("; ")));
+        // A window manager's frame (a title bar, borders) fits around the
+        // window at its smallest: the window fits again once the frame is
+        // known.
+        const QSize smallest = shown->minimumSize().expandedTo(shown->minimumSizeHint());
+        const QSize framed = smallest.grownBy(QMargins(4, 30, 4, 4));
+        QVERIFY2(
+            framed.width() <= area.width() && framed.height() <= area.height(),
+            qPrintable(QStringLiteral("%1x%2 at its smallest, with a frame").arg(framed.width()).arg(framed.height())));
 
         shown->resize(shown->minimumSize());
         settle(shown);

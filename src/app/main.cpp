@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
 
     velor::StartWindow first;
     QObject::connect(&first, &velor::StartWindow::dictionaryRequested, &first,
-                     [&first] { velor::openDictionary(&first); });
+                     [](QWidget *returnTo) { velor::openDictionary(returnTo); });
     first.show();
     if (velor::endProgramStarted())
         return 0;

@@ -211,9 +211,12 @@ int show(const DictionaryStore &store, const QString &text, bool json)
     return finish(output, kOk);
 }
 
-int update(const DictionaryStore &store, const QString &file, bool json)
+int update(const WritableDictionary &target, const QString &file, bool json)
 {
-    const DictionaryUpdateResult result = UpdateDictionary(store, file);
+    DictionaryUpdateResult result = UpdateDictionary(DictionaryStore(target.path), file);
+    // A fresh copy of a shipped dictionary is kept only when it was added to.
+    if (const QString kept = keepWritableDictionary(target, result.added > 0 || result.defined > 0); !kept.isEmpty())
+        result = {DictionaryUpdateResult::WriteFailed, 0, kept};
     const QString message = asLines(UpdateMessage(result));
     int status = kOk;
     QString outcome;
@@ -361,13 +364,13 @@ int main(int argc, char *argv[])
         if (args.size() != 2)
             return needs(1, QStringLiteral("the FILE to update from"));
         if (parser.isSet(database))
-            return update(store, args.at(1), json);
+            return update(WritableDictionary{store.path(), {}, {}}, args.at(1), json);
         // As the window does: a shipped dictionary is never written; the
         // update goes to the user's own copy of it.
         const WritableDictionary writable = writableDictionary(store.path(), dictionaryFolders());
         if (writable.path.isEmpty())
             return complain(asLines(writable.error), kTrouble);
-        return update(DictionaryStore(writable.path), args.at(1), json);
+        return update(writable, args.at(1), json);
     }
     return usageError(QStringLiteral("unknown command '%1' (list, search, show or update)").arg(command));
 }

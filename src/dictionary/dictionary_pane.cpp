@@ -8,6 +8,7 @@
 #include "term_page_handler.h"
 #include "web/browser_controls.h"
 #include "web/browser_page.h"
+#include "web/page_focus.h"
 #include "web/page_scheme.h"
 #include "web/web_pages.h"
 #include "web/web_search_window.h"
@@ -17,8 +18,11 @@
 #include <QJsonDocument>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace velor
@@ -40,6 +44,15 @@ DictionaryPane::DictionaryPane(DictionaryWindow *window, QWidget *parent) : QWid
     profile->setParent(m_page);
     m_view->setPage(m_page);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A page that cannot be shown gives the dictionary's own notice, never
+    // the engine's error page; and the keyboard can leave the page.
+    m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // A term's page links to its page on the web; the engine lets a page of
+    // the program's own go there only when told so. The term pages fetch
+    // nothing (their policy allows no outside resource).
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &DictionaryPane::pageLoaded);
+    web::letKeyboardLeave(m_view);
 
     m_searchFormPage = new QPlainTextEdit(this);
     m_searchFormPage->setObjectName(QStringLiteral("Text1"));
@@ -104,8 +117,66 @@ bool DictionaryPane::navigate(const QString &address)
         emit navigationRefused(url);
         return false;
     }
+    // Offline, a web page is not even tried: the notice says why.
+    web::CheckOnline();
+    if (isWebPage(url) && web::OnlineState() != 1) {
+        load(termpage::noticeUrl(url, true, m_lastShown));
+        return true;
+    }
     load(url);
     return true;
+}
+
+bool DictionaryPane::isWebPage(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+void DictionaryPane::pageLoaded(const QWebEngineLoadingInfo &info)
+{
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+        m_failed.remove(info.url());
+        const std::optional<termpage::Request> own = termpage::parse(info.url());
+        if (!own || own->kind != termpage::Request::Notice)
+            m_lastShown = info.url();
+        return;
+    }
+    // A page delivered with an HTTP error status is a page all the same; a
+    // load that was stopped, or replaced by another, is no failure.
+    constexpr int Aborted = -3;
+    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus ||
+        info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain || info.errorCode() == Aborted ||
+        !isWebPage(info.url()))
+        return;
+    m_failed.insert(info.url());
+    web::CheckOnline();
+    load(termpage::noticeUrl(info.url(), web::OnlineState() != 1, m_lastShown));
+}
+
+void DictionaryPane::goBack()
+{
+    step(-1);
+}
+
+void DictionaryPane::goForward()
+{
+    step(1);
+}
+
+void DictionaryPane::step(int direction)
+{
+    // Past the notices and the pages that failed: going back never lands on
+    // a page that fails again and brings the notice back.
+    QWebEngineHistory *history = m_view->history();
+    const QList<QWebEngineHistoryItem> items = history->items();
+    for (int i = history->currentItemIndex() + direction; i >= 0 && i < items.size(); i += direction) {
+        const QUrl url = items[i].url();
+        const std::optional<termpage::Request> own = termpage::parse(url);
+        if ((own && own->kind == termpage::Request::Notice) || m_failed.contains(url))
+            continue;
+        history->goToItem(items[i]);
+        return;
+    }
 }
 
 void DictionaryPane::load(const QUrl &url)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QSet>
 #include <QUrl>
 #include <QWidget>
 
 class QPlainTextEdit;
+class QWebEngineLoadingInfo;
 class QWebEngineView;
 
 namespace velor
@@ -36,6 +38,10 @@ public:
     // The home page: the maker's site when one is set and the computer is
     // online, otherwise the dictionary's start page.
     void goHome();
+    // Back and forward in the pane's history, past the notices shown in
+    // place of pages and the pages that could not be loaded.
+    void goBack();
+    void goForward();
 
 signals:
     // The pane was sent to this address.
@@ -52,6 +58,11 @@ private:
     void loadFirstPage();
     void submitSearchForm(const QString &query);
     void load(const QUrl &url);
+    // A load ended: a web page that could not be loaded gives way to the
+    // dictionary's notice, with a way back to the page shown before.
+    void pageLoaded(const QWebEngineLoadingInfo &info);
+    void step(int direction);
+    static bool isWebPage(const QUrl &url);
 
     DictionaryWindow *m_window;
     QWebEngineView *m_view = nullptr;
@@ -59,6 +70,10 @@ private:
     QPlainTextEdit *m_searchFormPage = nullptr;
     web::BrowserPage *m_page = nullptr;
     bool m_loaded = false;
+    // The last page shown that was no notice, and the web pages whose last
+    // load failed.
+    QUrl m_lastShown;
+    QSet<QUrl> m_failed;
 };
 
 } // namespace velor

@@ -21,7 +21,10 @@ void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const s
         if (focusSearchBox)
             focusSearchBox();
     };
-    const QString path = platform().openFileName(parent, FileDialogOptions{});
+    FileDialogOptions options;
+    options.title = QStringLiteral("Update the Dictionary From\u2026");
+    options.filter = QStringLiteral("Numerology Dictionary (*.dll *.db *.sqlite);;All Files (*)");
+    const QString path = platform().openFileName(parent, options);
     if (path.isEmpty())
         return;
 
@@ -64,6 +67,9 @@ void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const s
     if (examining)
         progress.exec(); // closes itself once the update has ended
     worker->wait();
+    // A fresh copy of a shipped dictionary is kept only when it was added to.
+    if (const QString kept = keepWritableDictionary(writable, result.added > 0 || result.defined > 0); !kept.isEmpty())
+        result = {DictionaryUpdateResult::WriteFailed, 0, kept};
 
     switch (result.outcome) {
     case DictionaryUpdateResult::NothingToUpdate:

@@ -123,6 +123,30 @@ DictionaryWindow::DictionaryWindow(DictionaryStore dictionary, QWidget *firstWin
     m_pane = new DictionaryPane(this);
     m_paneWindow = m_clientArea->addSubWindow(m_pane, Qt::SubWindow | Qt::FramelessWindowHint);
     m_paneWindow->showMaximized();
+    connectWaysBack();
+    enterPressesButtons(this);
+}
+
+void DictionaryWindow::connectWaysBack()
+{
+    // Choosing a local search mode (by a click, or by the arrow keys, which
+    // move the choice without one) brings the term pages back in front of
+    // the web-search window, as a term, Display and Home do.
+    for (QRadioButton *option : {m_exactOption, m_wildCardOption}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                showTermPages();
+        });
+    }
+}
+
+void DictionaryWindow::showTermPages()
+{
+    // The web-search window steps back, kept for the web mode.
+    if (m_webSearchWindow)
+        m_webSearchWindow->hide();
+    m_paneWindow->showMaximized();
+    m_clientArea->setActiveSubWindow(m_paneWindow);
 }
 
 DictionaryWindow::~DictionaryWindow() = default;
@@ -205,6 +229,8 @@ void DictionaryWindow::buildLeftPane()
     m_searchBox->installEventFilter(this);
     m_display = button(m_leftPane, QStringLiteral("cmdDisplay"), QStringLiteral("&Display"));
     m_display->setAccessibleDescription(QStringLiteral("Shows the page of the term in the search box."));
+    m_search->setAccessibleDescription(
+        QStringLiteral("Lists the terms that match the search text, or searches the web in the web mode."));
 
     auto *layout = new QVBoxLayout(m_leftPane);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -245,7 +271,8 @@ void DictionaryWindow::buildBands()
     m_fullBrand = web::pageLabel(m_bottomBand, QStringLiteral("lblFullBrand"), web::fullBrandText(),
                                  QStringLiteral("fully-branded"));
     m_back = button(m_bottomBand, QStringLiteral("cmdBack"), QStringLiteral("&Back"));
-    m_back->setAccessibleDescription(QStringLiteral("Closes the dictionary and returns to the first window."));
+    m_back->setAccessibleDescription(
+        QStringLiteral("Closes the dictionary and returns to the window it was opened from."));
     m_exit = button(m_bottomBand, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     m_exit->setAccessibleDescription(QStringLiteral("Closes the dictionary."));
     auto *bottom = new QHBoxLayout(m_bottomBand);
@@ -374,8 +401,10 @@ void DictionaryWindow::finishSearch()
     // its page.
     const QString text = TrimSpaces(m_searchBox->text());
     web::CheckOnline();
-    if (dictsearch::isWebAddress(text) && web::OnlineState() == 1)
+    if (dictsearch::isWebAddress(text) && web::OnlineState() == 1) {
+        showTermPages();
         m_pane->navigate(text);
+    }
 }
 
 void DictionaryWindow::search()
@@ -443,20 +472,26 @@ void DictionaryWindow::displaySelected()
     const std::optional<DictionaryRecord> record = m_dictionary.find(m_pendingPage, &status);
     if (reportProblem(status))
         return;
-    // A term of the dictionary shows its own page, made from the database;
-    // any other text goes to the pane as an address, as typed, when there
-    // is a network to take it, and otherwise shows that it is no term.
-    if (record) {
-        m_pendingPage = termpage::termUrl(record->Key).toString();
-    } else {
-        web::CheckOnline();
-        if (web::OnlineState() != 1)
-            m_pendingPage = termpage::termUrl(m_pendingPage).toString();
-    }
-    if (listIsEmpty())
+    m_pendingPage = displayedPage(m_pendingPage, record);
+    if (listIsEmpty()) {
         reportNotFound();
-    else
-        m_pane->navigate(m_pendingPage);
+        return;
+    }
+    showTermPages();
+    m_pane->navigate(m_pendingPage);
+}
+
+QString DictionaryWindow::displayedPage(const QString &text, const std::optional<DictionaryRecord> &record)
+{
+    // A term of the dictionary shows its own page, made from the database;
+    // a web address typed as such goes to the pane as typed; any other text
+    // shows the page that says there is no such term, with the nearest
+    // ones. Text is never looked up as a host.
+    if (record)
+        return termpage::termUrl(record->Key).toString();
+    if (dictsearch::isWebAddress(text))
+        return text;
+    return termpage::termUrl(text).toString();
 }
 
 // Messages and the web mode ----------------------------------------------
@@ -477,6 +512,7 @@ void DictionaryWindow::reportNotFound()
 void DictionaryWindow::showWebSearch(bool again)
 {
     if (m_webSearchWindow && !again) {
+        m_webSearchWindow->showMaximized();
         m_clientArea->setActiveSubWindow(m_webSearchWindow);
         m_webSearchWindow->raise();
         return;
@@ -507,6 +543,12 @@ QWebEngineView *DictionaryWindow::visibleView() const
 void DictionaryWindow::runBrowserButton(QAction *button)
 {
     const QString key = button ? button->data().toString() : QString();
+    if (key == QLatin1String("Home")) {
+        // Home is the dictionary's, whichever page is in front.
+        showTermPages();
+        m_pane->goHome();
+        return;
+    }
     QWebEngineView *view = visibleView();
     if (view != m_pane->view()) {
         web::runBrowserButton(view, key, [view](const QString &address) {
@@ -519,15 +561,13 @@ void DictionaryWindow::runBrowserButton(QAction *button)
     // Back and Forward go through the history: the view's own commands
     // ignore a step between the dictionary's pages.
     if (key == QLatin1String("Back"))
-        pane->history()->back();
+        m_pane->goBack();
     else if (key == QLatin1String("Forward"))
-        pane->history()->forward();
+        m_pane->goForward();
     else if (key == QLatin1String("Refresh"))
         pane->reload();
     else if (key == QLatin1String("Stop"))
         pane->stop();
-    else if (key == QLatin1String("Home"))
-        m_pane->goHome();
     else if (key == QLatin1String("Search"))
         m_pane->navigate(web::WebSearchWindow::searchEngine());
 }

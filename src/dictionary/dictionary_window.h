@@ -39,7 +39,8 @@ class DictionaryWindow : public QMainWindow
     Q_OBJECT
 public:
     // dictionary: the dictionary file it shows and updates. firstWindow: the
-    // start-up window, which Back shows again.
+    // window Back shows again (the first window, or the reading form the
+    // dictionary was opened from).
     explicit DictionaryWindow(DictionaryStore dictionary, QWidget *firstWindow = nullptr, QWidget *parent = nullptr);
     ~DictionaryWindow() override;
 
@@ -109,6 +110,12 @@ private:
     void reportNotFound();
     // Shows the web-search window in front; anew when again is set.
     void showWebSearch(bool again);
+    // The term pages in front again, wherever the web mode left them.
+    void showTermPages();
+    void connectWaysBack();
+    // The page Display shows for a text, and the record of the term it
+    // names (if any).
+    static QString displayedPage(const QString &text, const std::optional<DictionaryRecord> &record);
     // The browser the user sees: the web-search window's while it is open,
     // otherwise the pane's. The toolbar drives it.
     QWebEngineView *visibleView() const;

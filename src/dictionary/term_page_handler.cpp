@@ -17,14 +17,30 @@ TermPageHandler::TermPageHandler(DictionaryStore dictionary, QObject *parent)
 
 void TermPageHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
-    std::optional<QString> key;
-    if (job->requestMethod() != "GET" || !termpage::parse(job->requestUrl(), key)) {
+    const std::optional<termpage::Request> request =
+        job->requestMethod() == "GET" ? termpage::parse(job->requestUrl()) : std::nullopt;
+    if (!request) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     web::CheckOnline();
     const bool online = web::OnlineState() == 1;
-    const QString html = key ? termpage::termHtml(*key, m_dictionary.find(*key), online) : termpage::startHtml(online);
+    QString html;
+    switch (request->kind) {
+    case termpage::Request::Start:
+        html = termpage::startHtml(online);
+        break;
+    case termpage::Request::Term: {
+        const std::optional<DictionaryRecord> record = m_dictionary.find(request->key);
+        // No such term: the nearest ones, to choose from.
+        const QStringList nearest = record ? QStringList() : termpage::nearestTerms(request->key, m_dictionary.keys());
+        html = termpage::termHtml(request->key, record, online, nearest);
+        break;
+    }
+    case termpage::Request::Notice:
+        html = termpage::noticeHtml(*request);
+        break;
+    }
     auto *body = new QBuffer(job);
     body->setData(html.toUtf8());
     body->open(QIODevice::ReadOnly);

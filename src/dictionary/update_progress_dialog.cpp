@@ -32,6 +32,7 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget *parent) : QDialog(parent)
     m_bar->setRange(0, 0); // busy until the first count arrives
     m_showProgress = new QPushButton(QStringLiteral("Show Progress"), this);
     m_showProgress->setObjectName(QStringLiteral("cmdPB"));
+    m_showProgress->setAccessibleDescription(QStringLiteral("The bar above shows how far the update has come."));
     // The button is only there to look busy: its click does nothing.
     m_showProgress->setAutoDefault(false);
 

@@ -84,8 +84,10 @@ std::optional<Refusal> validate(const Entry &entry)
     if (entry.yearText.isEmpty())
         return Refusal{QStringLiteral("Please Specify Your Birth Year"), Field::Year};
 
-    // Every fourth year is a leap year, century years included.
-    const bool leap = entry.yearText.toInt() % 4 == 0;
+    // A leap year of the Gregorian calendar: every fourth year, but a
+    // century year only when it divides by 400 (2000, not 1900 or 2100).
+    const int year = entry.yearText.toInt();
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     if (entry.monthIndex == 1 && (leap ? entry.dayIndex >= 29 : entry.dayIndex >= 28))
         return Refusal{QStringLiteral("Please Enter Correct Date Or Month!"), Field::None};
     const int m = entry.monthIndex;

@@ -3,10 +3,14 @@
 #include "core_platform.h"
 #include "file_writing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace velor
 {
@@ -70,19 +74,46 @@ WritableDictionary writableDictionary(const QString &path, const DictionaryFolde
         return !folder.isEmpty() && file.absoluteDir() == QDir(folder);
     });
     if (!shipped)
-        return {path, {}};
+        return {path, {}, {}};
     const QString userCopy = fileIn(folders.user);
     if (userCopy.isEmpty())
-        return {{}, QStringLiteral("The dictionary could not be updated: there is no folder for your own copy.")};
+        return {{}, QStringLiteral("The dictionary could not be updated: there is no folder for your own copy."), {}};
     if (isFile(userCopy))
-        return {userCopy, {}};
-    const QString failure = copyWhole(path, userCopy);
+        return {userCopy, {}, {}};
+    // Beside the user's copy, where it can become that copy in one step.
+    const QString fresh = userCopy + QStringLiteral(".update-%1").arg(QCoreApplication::applicationPid());
+    const QString failure = copyWhole(path, fresh);
     if (!failure.isEmpty())
         return {{},
                 QStringLiteral("Your copy of the dictionary could not be made in %1.")
                         .arg(QDir::toNativeSeparators(QFileInfo(userCopy).absolutePath())) +
-                    QLatin1Char('\r') + failure.trimmed()};
-    return {userCopy, {}};
+                    QLatin1Char('\r') + failure.trimmed(),
+                {}};
+    return {fresh, {}, userCopy};
+}
+
+QString keepWritableDictionary(const WritableDictionary &writable, bool changed)
+{
+    if (writable.keepAs.isEmpty() || writable.path.isEmpty())
+        return {};
+    // The database's side files (a journal) go with it, or away with it.
+    const QStringList sides{QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    if (!changed) {
+        for (const QString &side : sides)
+            QFile::remove(writable.path + side);
+        return {};
+    }
+    for (const QString &side : sides) {
+        const QString from = writable.path + side;
+        if (!side.isEmpty() && !QFileInfo::exists(from))
+            continue;
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(writable.keepAs + side).constData()) !=
+            0)
+            return QStringLiteral("Your copy of the dictionary could not be kept in %1.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(writable.keepAs).absolutePath())) +
+                   QLatin1Char('\r') + asSentence(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return {};
 }
 
 } // namespace velor

@@ -29,12 +29,22 @@ QString findDictionary(const DictionaryFolders &folders);
 struct WritableDictionary {
     QString path;  // empty on failure
     QString error; // why there is none, for the user
+    // Set when path is a fresh copy of a shipped file, made for the update:
+    // it becomes the user's copy, at keepAs, only by keepWritableDictionary().
+    QString keepAs;
 };
 
 // The file an update of the dictionary `path` writes to: path itself,
 // unless it is a shipped file, which is never written. Then it is the
-// user's copy, made first by copying the shipped file whole into the user's
-// folder (or not at all) when there is no copy yet.
+// user's copy when there is one already; otherwise a copy of the shipped
+// file, made whole (or not at all) in the user's folder under a name of its
+// own, which becomes the user's copy only once an update has added to it.
 WritableDictionary writableDictionary(const QString &path, const DictionaryFolders &folders);
+
+// Ends the update of a writable dictionary: a fresh copy becomes the user's
+// copy when the update changed it, and is removed when it did not, so that
+// an update that adds nothing leaves no copy to hide the shipped files that
+// come later. Returns an empty text, or why the copy could not be kept.
+QString keepWritableDictionary(const WritableDictionary &writable, bool changed);
 
 } // namespace velor

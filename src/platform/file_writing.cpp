@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -39,6 +40,21 @@ bool isStandardOutput(const QString &path)
 }
 
 } // namespace
+
+QString suggestedFileName(const QString &name, const QString &what, const QString &suffix)
+{
+    static const QRegularExpression unfit(QStringLiteral("[\\x00-\\x1f\\x7f/\\\\:*?\"<>|]"));
+    QString base = QString(name).replace(unfit, QStringLiteral(" ")).simplified().left(100);
+    if (!base.isEmpty() && base.back().isHighSurrogate())
+        base.chop(1);
+    // Nor is a name hidden, or taken for a folder of its own.
+    while (base.startsWith(QLatin1Char('.')))
+        base.remove(0, 1);
+    base = base.trimmed();
+    if (base.isEmpty())
+        return {};
+    return (what.isEmpty() ? base : base + QLatin1Char(' ') + what) + QLatin1Char('.') + suffix;
+}
 
 QString asSentence(const QString &reason)
 {

@@ -33,6 +33,13 @@ enum class NewFileFailure {
 // tells what the reason stands in the way of.
 QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace, NewFileFailure *failure = nullptr);
 
+// The file name a save dialog suggests for something about a person:
+// "THOMAS CRUISE MAPOTHER chart.pdf" from the name, what (may be empty) and
+// the suffix. Characters a file name cannot hold (separators, control
+// characters, the signs some systems refuse) become spaces; empty when the
+// name leaves nothing.
+QString suggestedFileName(const QString &name, const QString &what, const QString &suffix);
+
 // A system error text as a sentence: its first letter capitalised and a
 // full stop at the end ("file too large" gives "File too large.").
 QString asSentence(const QString &reason);

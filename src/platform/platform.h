@@ -16,6 +16,7 @@ struct FileDialogOptions {
     QString filter;        // Qt filter text, e.g. "Velor Reading (*.num)"
     QString defaultSuffix; // added when the user types a name without one
     bool confirmOverwrite = false;
+    QString fileName; // the name suggested in the dialog's folder; may be empty
 };
 
 // Every service the windows take from the operating system goes through this

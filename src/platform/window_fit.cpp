@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QList>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -58,6 +60,7 @@ public:
     void setPreferred(QSize preferred) { m_preferred = preferred; }
     void addContainer(QWidget *container, int characters) { m_containers.append({container, characters}); }
     void setEnterButton(QAbstractButton *button) { m_enterButton = button; }
+    void setCentreOver(QWidget *over) { m_centreOver = over; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -66,7 +69,16 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::Show:
+            // The focus frame shows from the start, not only after a Tab.
+            m_window->setAttribute(Qt::WA_KeyboardFocusChange);
             fit();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            // The real frame arrives after the window is shown: the window
+            // fits once more with it.
+            if (m_frameGuessed && knownFrame(m_window))
+                fit();
             break;
         case QEvent::KeyPress:
             return enter(static_cast<QKeyEvent *>(event));
@@ -108,6 +120,8 @@ private:
             return;
         const std::optional<QMargins> known = knownFrame(m_window);
         const QMargins frame = known.value_or(likelyFrame(m_window));
+        const bool frameWasGuessed = m_frameGuessed;
+        m_frameGuessed = !known;
         const QRect area = screen->availableGeometry();
         const QSize room = area.size().shrunkBy(frame);
         const QSize minimum = m_window->minimumSize();
@@ -115,6 +129,9 @@ private:
         QSize size = m_window->size();
         if (m_firstShow) {
             size = m_preferred.isValid() ? m_preferred : preferredSize();
+            size = size.boundedTo(room);
+        } else if (frameWasGuessed && known) {
+            // Sized with a guessed frame: the real one may leave less room.
             size = size.boundedTo(room);
         }
         size = size.expandedTo(minimum);
@@ -127,6 +144,9 @@ private:
         QPoint topLeft = m_window->frameGeometry().topLeft();
         if (m_firstShow && !m_window->testAttribute(Qt::WA_Moved) && !m_window->parentWidget())
             topLeft = area.center() - outer.center();
+        if (m_centreOver)
+            topLeft = m_centreOver->window()->frameGeometry().center() - outer.center();
+        m_centreOver = nullptr;
         topLeft.setX(qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() + 1 - outer.width())));
         topLeft.setY(qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() + 1 - outer.height())));
         if (topLeft != m_window->frameGeometry().topLeft()) {
@@ -170,7 +190,29 @@ private:
     };
     QList<Container> m_containers;
     QPointer<QAbstractButton> m_enterButton;
+    QPointer<QWidget> m_centreOver;
     bool m_firstShow = true;
+    // The last fit guessed the frame, which the window system had yet to
+    // tell.
+    bool m_frameGuessed = false;
+};
+
+// Asks for the whole of its content's room, and scrolls when it gets less.
+class FittingScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QWidget *content = widget();
+        if (!content)
+            return QScrollArea::sizeHint();
+        // Room for the vertical scroll bar too, so that a scrolling
+        // content never needs a horizontal one.
+        const int frame = 2 * frameWidth();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return content->sizeHint().expandedTo(content->minimumSize()) + QSize(frame + bar, frame);
+    }
 };
 
 WindowKeeper *keeperOf(QWidget *window)
@@ -185,6 +227,11 @@ void keepOnScreen(QWidget *window, QSize preferred)
     keeperOf(window)->setPreferred(preferred);
 }
 
+void centreOver(QWidget *window, QWidget *over)
+{
+    keeperOf(window)->setCentreOver(over);
+}
+
 void holdWrappedText(QWidget *container, int minimumCharacters)
 {
     keeperOf(container->window())->addContainer(container, minimumCharacters);
@@ -194,8 +241,26 @@ void acceptEnter(QWidget *window, QAbstractButton *button)
 {
     keeperOf(window)->setEnterButton(button);
     // A focused button takes Enter for itself, wherever it is.
-    for (QPushButton *other : window->findChildren<QPushButton *>())
-        other->setAutoDefault(true);
+    enterPressesButtons(window);
+}
+
+QWidget *scrollingCentralWidget(QMainWindow *window)
+{
+    auto *scroll = new FittingScrollArea(window);
+    scroll->setObjectName(QStringLiteral("scrollContent"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    window->setCentralWidget(scroll);
+    return content;
+}
+
+void enterPressesButtons(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
 }
 
 } // namespace velor

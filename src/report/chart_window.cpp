@@ -1,7 +1,10 @@
 #include "chart_window.h"
 
+#include "platform/accessibility.h"
 #include "platform/file_writing.h"
 #include "platform/platform.h"
+#include "platform/version.h"
+#include "platform/window_fit.h"
 #include "report_pdf.h"
 
 #include <QDir>
@@ -25,6 +28,7 @@ public:
     ChartView(const ReadingChart &chart, QWidget *parent) : QWidget(parent), m_chart(chart)
     {
         setObjectName(QStringLiteral("chartView"));
+        setAccessibleRole(this, QAccessible::Chart);
         setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(true);
         QPalette palette = this->palette();
@@ -37,6 +41,26 @@ protected:
     {
         QPainter painter(this);
         paintChart(painter, QRectF(rect()).adjusted(8, 8, -8, -8), m_chart);
+        // The keyboard focus shows as a frame in the highlight colour, on
+        // the visible part of the chart.
+        if (hasFocus()) {
+            QRect shown = visibleRegion().boundingRect();
+            if (shown.isEmpty())
+                shown = rect();
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(shown.adjusted(1, 1, -2, -2));
+        }
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
     }
 
 private:
@@ -84,17 +108,22 @@ void saveWithDialog(QWidget *parent, const FileDialogOptions &options, const std
 ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(parent), m_chart(chartOf(reading))
 {
     setObjectName(QStringLiteral("frmChart"));
-    setWindowTitle(QStringLiteral("Chart of %1").arg(m_chart.name));
+    setWindowTitle(personCaption(m_chart.name, tr("Chart")));
     setSizeGripEnabled(true);
     setMinimumSize(560, 420);
-    resize(860, 760);
+    // As large as the chart likes, as far as the screen allows: the chart
+    // scrolls inside, and the buttons stay in view.
+    keepOnScreen(this, QSize(860, 760));
 
     const QString description = chartDescription(m_chart).join(QLatin1Char('\n'));
     m_view = new ChartView(m_chart, this);
-    m_view->setAccessibleName(windowTitle());
+    m_view->setAccessibleName(QStringLiteral("Chart of %1").arg(m_chart.name));
     m_view->setAccessibleDescription(description);
     auto *scroll = new ChartScrollArea(this);
     scroll->setObjectName(QStringLiteral("chartScroll"));
+    scroll->setAccessibleName(QStringLiteral("The chart"));
+    // The chart itself takes the focus, and its keys scroll it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(m_view);
@@ -108,6 +137,8 @@ ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(pare
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabChart"));
+    setAccessibleRole(m_tabs, QAccessible::Grouping); // before its name, which makes its interface
+    m_tabs->setAccessibleName(QStringLiteral("The chart, drawn or as text"));
     m_tabs->addTab(scroll, tr("C&hart"));
     m_tabs->addTab(m_text, tr("As &Text"));
 
@@ -120,6 +151,10 @@ ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(pare
     m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_close->setDefault(true);
+    m_print->setAccessibleDescription(QStringLiteral("Prints the chart on the default printer."));
+    m_savePdf->setAccessibleDescription(QStringLiteral("Saves the chart as a PDF document of one page."));
+    m_saveSvg->setAccessibleDescription(QStringLiteral("Saves the chart as an SVG drawing."));
+    m_close->setAccessibleDescription(QStringLiteral("Closes the chart."));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_print);
@@ -160,6 +195,7 @@ void ChartWindow::saveAsPdf()
     options.filter = QStringLiteral("PDF Document (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
     options.confirmOverwrite = true;
+    options.fileName = suggestedFileName(m_chart.name, QStringLiteral("chart"), options.defaultSuffix);
     saveWithDialog(this, options, [this] { return ChartPdf(m_chart); });
 }
 
@@ -170,6 +206,7 @@ void ChartWindow::saveAsSvg()
     options.filter = QStringLiteral("SVG Image (*.svg)");
     options.defaultSuffix = QStringLiteral("svg");
     options.confirmOverwrite = true;
+    options.fileName = suggestedFileName(m_chart.name, QStringLiteral("chart"), options.defaultSuffix);
     saveWithDialog(this, options, [this] { return chartSvg(m_chart); });
 }
 

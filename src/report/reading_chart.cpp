@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <algorithm>
 
@@ -70,16 +71,8 @@ ChartRow row(const QString &name, const QString &noun, const QList<int> &values,
 ReadingChart chartOf(const Reading &r)
 {
     ReadingChart c;
-    const PersonProfile &person = r.person;
-    QStringList names;
-    for (const QString &name : {person.firstName, person.middleName, person.lastName}) {
-        const QString trimmed = TrimSpaces(name);
-        if (!trimmed.isEmpty())
-            names.append(trimmed);
-    }
-    c.name = names.join(QLatin1Char(' '));
-    c.birthDate =
-        QStringLiteral("%1 %2, %3").arg(TrimSpaces(person.month), TrimSpaces(person.day), TrimSpaces(person.year));
+    c.name = r.person.DisplayName();
+    c.birthDate = r.person.BirthDate();
     c.today = r.today;
 
     const auto tile = [](NumberId id, int value, bool known = true) {
@@ -564,7 +557,16 @@ QByteArray chartSvg(const ReadingChart &chart)
         QPainter painter(&generator);
         paintChart(painter, QRectF(0, 0, kWidth, kHeight), drawn);
     }
-    return buffer.data();
+    // The drawing's physical size: as wide as an A4 page, its height in
+    // proportion (the view box keeps the drawing's own units).
+    QByteArray svg = buffer.data();
+    const QByteArray size =
+        QStringLiteral("width=\"210mm\" height=\"%1mm\"").arg(210.0 * kHeight / kWidth, 0, 'f', 1).toLatin1();
+    static const QRegularExpression declared(QStringLiteral("width=\"[^\"]*\" height=\"[^\"]*\""));
+    const QRegularExpressionMatch match = declared.match(QString::fromLatin1(svg.left(svg.indexOf("viewBox"))));
+    if (match.hasMatch())
+        svg.replace(match.capturedStart(), match.capturedLength(), size);
+    return svg;
 }
 
 QString chartSvgElement(const ReadingChart &chart)

@@ -1,5 +1,6 @@
 #include "report_window.h"
 
+#include "platform/file_writing.h"
 #include "platform/platform.h"
 #include "platform/window_fit.h"
 #include "report_pdf.h"
@@ -69,7 +70,7 @@ void saveWithDialog(QWidget *parent, const FileDialogOptions &options, const QSt
 }
 } // namespace
 
-ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption, QWidget *parent) : QDialog(parent)
+ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog(parent)
 {
     setObjectName(objectName);
     setWindowTitle(productName());
@@ -105,13 +106,15 @@ ReportWindow::ReportWindow(const QString &objectName, const QString &exitCaption
     m_savePdf->setObjectName(QStringLiteral("cmdSavePdf"));
     m_back = new QPushButton(tr("&Back"), this);
     m_back->setObjectName(QStringLiteral("cmdBack"));
-    m_exit = new QPushButton(exitCaption, this);
+    // Alt+X, as every Exit of the program.
+    m_exit = new QPushButton(tr("E&xit"), this);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
 
     m_back->setDefault(true);
     m_save->setAccessibleDescription(
         QStringLiteral("Saves the person's entry, so that this reading can be opened again."));
     m_print->setAccessibleDescription(QStringLiteral("Prints the reading on the default printer."));
+    m_savePdf->setAccessibleDescription(QStringLiteral("Saves the reading as a PDF document."));
     m_back->setAccessibleDescription(QStringLiteral("Returns to the reading form."));
     m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
 
@@ -186,6 +189,14 @@ void ReportWindow::exitProgram()
     EndProgram();
 }
 
+QString ReportWindow::personName() const
+{
+    // The snapshot's names are trimmed already.
+    QStringList names = entrySnapshot ? entrySnapshot().mid(0, 3) : QStringList();
+    names.removeAll(QString());
+    return names.join(QLatin1Char(' '));
+}
+
 void ReportWindow::saveReading()
 {
     const QStringList snapshot = entrySnapshot ? entrySnapshot() : QStringList();
@@ -194,6 +205,7 @@ void ReportWindow::saveReading()
     options.filter = QStringLiteral("Velor Reading (*.num)");
     options.defaultSuffix = QStringLiteral("num");
     options.confirmOverwrite = true;
+    options.fileName = suggestedFileName(personName(), QString(), options.defaultSuffix);
     saveWithDialog(this, options, QStringLiteral("reading"),
                    [&](const QString &path) { return WriteSavedReading(path, snapshot); });
 }
@@ -222,17 +234,15 @@ void ReportWindow::saveAsPdf()
     options.filter = QStringLiteral("PDF Document (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
     options.confirmOverwrite = true;
+    options.fileName = suggestedFileName(personName(), QStringLiteral("reading"), options.defaultSuffix);
     saveWithDialog(this, options, QStringLiteral("report"), [this](const QString &path) {
         return WriteReportPdf(path, *m_text->document(), QStringLiteral("Numerology reading"), m_target->chart());
     });
 }
 
-SingleReadingWindow::SingleReadingWindow(QWidget *parent) : ReportWindow(QStringLiteral("frmDisp"), tr("&Exit"), parent)
-{
-}
+SingleReadingWindow::SingleReadingWindow(QWidget *parent) : ReportWindow(QStringLiteral("frmDisp"), parent) {}
 
-ReadingDocumentWindow::ReadingDocumentWindow(QWidget *parent)
-    : ReportWindow(QStringLiteral("frmSaveDocument"), tr("E&xit"), parent)
+ReadingDocumentWindow::ReadingDocumentWindow(QWidget *parent) : ReportWindow(QStringLiteral("frmSaveDocument"), parent)
 {
 }
 

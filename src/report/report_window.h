@@ -42,11 +42,14 @@ private slots:
     void saveAsPdf();
 
 protected:
-    ReportWindow(const QString &objectName, const QString &exitCaption, QWidget *parent);
+    ReportWindow(const QString &objectName, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The name of the person the reading is of, from the entry snapshot.
+    QString personName() const;
+
     QTextEdit *m_text = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_print = nullptr;

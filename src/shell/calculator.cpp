@@ -1,7 +1,9 @@
 #include "calculator.h"
 
 #include "entry_window.h"
+#include "numerology/profile.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "reading_window.h"
 #include "report/report_window.h"
 #include "web/about_dialog.h"
@@ -11,7 +13,7 @@ namespace velor
 
 void WindowTarget::setCaption(const QString &caption)
 {
-    m_window()->setWindowTitle(caption);
+    m_window()->setWindowTitle(personCaption(m_person(), caption));
 }
 void WindowTarget::moveCaretToEnd()
 {
@@ -43,8 +45,10 @@ void WindowTarget::setChart(const Reading &reading)
 }
 
 Calculator::Calculator()
-    : m_singleTarget([this] { return static_cast<ReportWindow *>(singleReadingWindow()); }),
-      m_documentTarget([this] { return static_cast<ReportWindow *>(readingDocumentWindow()); })
+    : m_singleTarget([this] { return static_cast<ReportWindow *>(singleReadingWindow()); },
+                     [this] { return personName(); }),
+      m_documentTarget([this] { return static_cast<ReportWindow *>(readingDocumentWindow()); },
+                       [this] { return personName(); })
 {
     connect(this, &Calculator::aboutRequested, this, &web::showAbout);
 }
@@ -106,6 +110,11 @@ ReadingWindow *Calculator::readingWindow() const
     return m_reading;
 }
 
+QString Calculator::personName()
+{
+    return entryWindow()->profile().DisplayName();
+}
+
 void Calculator::showReadingWindow()
 {
     if (!m_reading) {
@@ -126,6 +135,8 @@ void Calculator::showReadingWindow()
         });
         connect(m_reading, &ReadingWindow::aboutRequested, this, [this] { emit aboutRequested(m_reading); });
         connect(m_reading, &ReadingWindow::comprehensiveReadingFinished, this, &Calculator::showComprehensiveDocument);
+        connect(m_reading, &ReadingWindow::dictionaryRequested, this, &Calculator::dictionaryRequested);
+        connect(m_reading, &ReadingWindow::firstWindowRequested, this, &Calculator::firstWindowRequested);
     }
     m_reading->show();
 }
@@ -133,7 +144,7 @@ void Calculator::showReadingWindow()
 void Calculator::showComprehensiveDocument()
 {
     ReadingDocumentWindow *document = readingDocumentWindow();
-    document->setWindowTitle(productName());
+    document->setWindowTitle(personCaption(personName()));
     document->exec();
 }
 

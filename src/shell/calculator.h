@@ -21,7 +21,12 @@ class SingleReadingWindow;
 class WindowTarget : public ReportTarget
 {
 public:
-    explicit WindowTarget(std::function<ReportWindow *()> window) : m_window(std::move(window)) {}
+    // person: the name of the person whose reading the window shows, for
+    // its caption.
+    WindowTarget(std::function<ReportWindow *()> window, std::function<QString()> person)
+        : m_window(std::move(window)), m_person(std::move(person))
+    {
+    }
     void setCaption(const QString &caption) override;
     void moveCaretToEnd() override;
     void setBold(bool on) override;
@@ -33,6 +38,7 @@ public:
 
 private:
     std::function<ReportWindow *()> m_window;
+    std::function<QString()> m_person;
 };
 
 // The numerology calculator's windows: the entry form, the reading form and
@@ -56,11 +62,17 @@ public:
 
 signals:
     void aboutRequested(QWidget *parent);
+    // The reading form asked for the dictionary, whose Back returns to it.
+    void dictionaryRequested(QWidget *returnTo);
+    // The reading form closed to go back to the first window.
+    void firstWindowRequested();
 
 private:
     void showReadingWindow();
     void showComprehensiveDocument();
     void wireReportWindow(ReportWindow *window);
+    // The name of the person on the entry form, as the captions show it.
+    QString personName();
 
     QPointer<EntryWindow> m_entry;
     QPointer<ReadingWindow> m_reading;

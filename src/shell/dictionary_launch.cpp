@@ -4,10 +4,13 @@
 #include "platform/platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QOpenGLContext>
 #include <QWidget>
+#include <unistd.h>
 
 // Qt Gui's global share context, which the web engine draws through.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
@@ -68,18 +71,55 @@ OpenDictionaryFunction loadDictionaryModule(QString &error)
 
 } // namespace
 
-void openDictionary(QWidget *firstWindow)
+void openDictionary(QWidget *returnTo)
 {
-    QString error;
-    if (const OpenDictionaryFunction open = loadDictionaryModule(error)) {
-        open(firstWindow);
+    if (const std::optional<QString> problem = browserEngineProblem()) {
+        platform().error(returnTo, *problem);
+        if (returnTo)
+            returnTo->show();
         return;
     }
-    platform().error(firstWindow,
+    QString error;
+    if (const OpenDictionaryFunction open = loadDictionaryModule(error)) {
+        open(returnTo);
+        return;
+    }
+    platform().error(returnTo,
                      QCoreApplication::translate("velor::DictionaryLaunch", "The dictionary could not be opened.") +
                          QLatin1Char('\r') + error);
-    if (firstWindow)
-        firstWindow->show();
+    if (returnTo)
+        returnTo->show();
+}
+
+std::optional<QString> browserEngineProblem()
+{
+    const QString cannotOpen = QStringLiteral("The Numerology Dictionary cannot open.") + QLatin1Char('\r');
+    // The engine's sandbox refuses the administrator's account; it is off
+    // only when the engine is told so (its variable, its flags, or the
+    // program's own arguments).
+    const QStringList flags = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(QLatin1Char(' '));
+    const bool sandboxOff = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+                            flags.contains(QLatin1String("--no-sandbox")) ||
+                            QCoreApplication::arguments().contains(QLatin1String("--no-sandbox"));
+    if (::geteuid() == 0 && !sandboxOff)
+        return cannotOpen + QStringLiteral("Its web browser part does not run for the administrator (root). "
+                                           "Please start Velor as an ordinary user; the calculator works as usual.");
+    // The engine's helper program: where the engine looks for it.
+    QStringList helpers;
+    if (qEnvironmentVariableIsSet("QTWEBENGINEPROCESS_PATH")) {
+        helpers.append(qEnvironmentVariable("QTWEBENGINEPROCESS_PATH"));
+    } else {
+        for (const QString &folder :
+             {QCoreApplication::applicationDirPath(), QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)})
+            helpers.append(QDir(folder).filePath(QStringLiteral("QtWebEngineProcess")));
+    }
+    for (const QString &helper : std::as_const(helpers)) {
+        if (QFileInfo(helper).isExecutable())
+            return std::nullopt;
+    }
+    return cannotOpen + QStringLiteral("Its web browser part is missing (%1). Please reinstall Velor; the calculator "
+                                       "works as usual.")
+                            .arg(QDir::toNativeSeparators(helpers.constFirst()));
 }
 
 } // namespace velor

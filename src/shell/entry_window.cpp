@@ -3,6 +3,7 @@
 #include "numerology/entry.h"
 #include "numerology/profile.h"
 #include "numerology/trim.h"
+#include "platform/accessibility.h"
 #include "platform/platform.h"
 #include "platform/window_fit.h"
 #include "report/saved_reading.h"
@@ -11,25 +12,43 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace velor
 {
+
+namespace
+{
+// Letters reach a name box in capitals however they come, typed, pasted,
+// dropped or opened from a saved reading, so that every name is checked and
+// counted alike.
+class NameCapitals : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = entry::typedText(input);
+        return Acceptable;
+    }
+};
+} // namespace
 
 EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(productName());
+    // The date lists say "Month of birth", not the month chosen.
+    nameDropDownLists();
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -37,6 +56,7 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     auto *nameFrame = new QGroupBox(QStringLiteral("Name"), central);
     nameFrame->setObjectName(QStringLiteral("fraName"));
     auto *nameGrid = new QGridLayout(nameFrame);
+    auto *capitals = new NameCapitals(this);
     auto addName = [&](int row, const QString &labelName, const QString &caption, const QString &boxName,
                        const QString &spoken) {
         auto *label = new QLabel(caption, nameFrame);
@@ -45,7 +65,7 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
         box->setObjectName(boxName);
         box->setAccessibleName(spoken);
         box->setAccessibleDescription(QStringLiteral("Letters typed here become capitals."));
-        box->installEventFilter(this);
+        box->setValidator(capitals);
         label->setBuddy(box);
         nameGrid->addWidget(label, row, 0);
         nameGrid->addWidget(box, row, 1);
@@ -270,23 +290,6 @@ void EntryWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     EndProgram();
-}
-
-bool EntryWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Typed letters a..z become upper case; everything else passes as typed.
-    if (event->type() == QEvent::KeyPress &&
-        (watched == m_firstName || watched == m_middleName || watched == m_lastName)) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const QString text = key->text();
-        if (text.size() == 1 && entry::typedCharacter(text[0]) != text[0]) {
-            QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier,
-                            QString(entry::typedCharacter(text[0])), key->isAutoRepeat(), key->count());
-            QCoreApplication::sendEvent(watched, &upper);
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace velor

@@ -3,6 +3,7 @@
 #include "numerology/errors.h"
 #include "numerology/reading.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "platform/window_fit.h"
 #include "report/chart_window.h"
 #include "report/renderer.h"
@@ -18,36 +19,98 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace velor
 {
+
+namespace
+{
+// Marks a letter of each caption as its mnemonic, one that none of taken
+// is and no other caption has: as many captions as the letters allow get
+// one (the earlier ones first), each preferring the first letter of a word.
+// A caption left without a letter stays as it is.
+void giveMnemonics(const QList<QAbstractButton *> &buttons, const QString &taken)
+{
+    // The letters a caption may take, in its order of preference.
+    QList<QList<qsizetype>> choices;
+    for (QAbstractButton *button : buttons) {
+        const QString text = button->text();
+        QList<qsizetype> starts;
+        QList<qsizetype> others;
+        QString seen = taken;
+        for (qsizetype i = 0; i < text.size() && !text.contains(QLatin1Char('&')); ++i) {
+            const QChar c = text[i];
+            if (!c.isLetter() || c.unicode() >= 128 || seen.contains(c, Qt::CaseInsensitive))
+                continue;
+            seen += c;
+            (i == 0 || !text[i - 1].isLetter() ? starts : others).append(i);
+        }
+        choices.append(starts + others);
+    }
+    // A matching of captions to letters, grown one caption at a time along
+    // a chain of captions that give their letter up for another.
+    QMap<QChar, int> owner;
+    QList<qsizetype> chosen(buttons.size(), -1);
+    std::function<bool(int, QString &)> place = [&](int b, QString &visited) {
+        for (const qsizetype i : std::as_const(choices[b])) {
+            const QChar letter = buttons[b]->text()[i].toUpper();
+            if (visited.contains(letter))
+                continue;
+            visited += letter;
+            if (!owner.contains(letter) || place(owner.value(letter), visited)) {
+                owner.insert(letter, b);
+                chosen[b] = i;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int b = 0; b < buttons.size(); ++b) {
+        QString visited;
+        place(b, visited);
+    }
+    for (int b = 0; b < buttons.size(); ++b) {
+        if (chosen[b] >= 0)
+            buttons[b]->setText(buttons[b]->text().insert(chosen[b], QLatin1Char('&')));
+    }
+}
+} // namespace
 
 ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("frmNumerology"));
-    setWindowTitle(productName());
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *central = new QWidget(this);
-    setCentralWidget(central);
+    // On a screen too short for the form, the form scrolls.
+    QWidget *central = scrollingCentralWidget(this);
 
     // The panel names the maker's site when there is one.
     const QString site = makerSite();
     m_buttonPanel = new QGroupBox(productName() + (site.isEmpty() ? QString() : QStringLiteral(" - ") + site), central);
     m_buttonPanel->setObjectName(QStringLiteral("fraButtons"));
     auto *grid = new QGridLayout(m_buttonPanel);
-    // One button per number, in their places on the form.
-    const auto &numbers = numberTable();
-    for (const NumberInfo &info : numbers) {
-        auto *button = new QPushButton(QString::fromLatin1(info.buttonCaption), m_buttonPanel);
-        button->setObjectName(QString::fromLatin1(info.button));
-        grid->addWidget(button, info.formPosition / 2, info.formPosition % 2);
+    // One button per number, in their places on the form, made row by row
+    // so that Tab follows the rows.
+    std::vector<const NumberInfo *> byPlace;
+    for (const NumberInfo &info : numberTable())
+        byPlace.push_back(&info);
+    std::sort(byPlace.begin(), byPlace.end(),
+              [](const NumberInfo *a, const NumberInfo *b) { return a->formPosition < b->formPosition; });
+    for (const NumberInfo *info : byPlace) {
+        auto *button = new QPushButton(QString::fromLatin1(info->buttonCaption), m_buttonPanel);
+        button->setObjectName(QString::fromLatin1(info->button));
+        button->setAccessibleDescription(
+            QStringLiteral("Shows the %1 of the person in a report window.").arg(QString::fromLatin1(info->name)));
+        grid->addWidget(button, info->formPosition / 2, info->formPosition % 2);
         m_buttons.insert(button->objectName(), button);
-        const NumberId id = info.id;
+        const NumberId id = info->id;
         connect(button, &QPushButton::clicked, this, [this, id] { showNumber(id); });
     }
-    const int index = int(numbers.size());
+    const int index = int(byPlace.size());
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     m_comprehensive = new QPushButton(QStringLiteral("Comprehensive Reading"), m_buttonPanel);
@@ -68,6 +131,14 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_showWorking->setChecked(platform().settings()->value(QStringLiteral("Reading/ShowWorking"), false).toBool());
     grid->addWidget(m_showWorking, (index + 1) / 2 + 1, 0, 1, 2);
     connect(m_showWorking, &QCheckBox::toggled, this, &ReadingWindow::rememberShowWorking);
+
+    // Whose reading this is, above the buttons.
+    m_person = new QLabel(central);
+    m_person->setObjectName(QStringLiteral("lblPerson"));
+    m_person->setWordWrap(true);
+    QFont personFont = m_person->font();
+    personFont.setBold(true);
+    m_person->setFont(personFont);
 
     // The result labels: never visible, starting from their captions.
     m_labelPanel = new QGroupBox(QStringLiteral("All Labels"), central);
@@ -96,6 +167,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     buttons->addWidget(m_exit);
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(m_banner);
+    layout->addWidget(m_person);
     layout->addWidget(m_buttonPanel);
     layout->addWidget(m_labelPanel);
     layout->addStretch(1);
@@ -106,6 +178,13 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     QAction *backItem = file->addAction(QStringLiteral("&Back"));
     backItem->setObjectName(QStringLiteral("mnuBack"));
+    file->addSeparator();
+    // The other tools of the program, without leaving it.
+    QAction *dictionaryItem = file->addAction(QStringLiteral("Numerology &Dictionary"));
+    dictionaryItem->setObjectName(QStringLiteral("mnuDictionary"));
+    QAction *firstWindowItem = file->addAction(QStringLiteral("Back to the &First Window"));
+    firstWindowItem->setObjectName(QStringLiteral("mnuFirstWindow"));
+    file->addSeparator();
     QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
     exitItem->setObjectName(QStringLiteral("mnuExit"));
     const web::HelpMenu help = web::addHelpMenu(menuBar(), QStringLiteral("Check for Software &Update"));
@@ -115,11 +194,44 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     connect(backItem, &QAction::triggered, this, &ReadingWindow::goBackKeepingNames);
     connect(m_exit, &QPushButton::clicked, this, &ReadingWindow::exitProgram);
     connect(exitItem, &QAction::triggered, this, &ReadingWindow::exitProgram);
+    connect(dictionaryItem, &QAction::triggered, this, [this] { emit dictionaryRequested(this); });
+    connect(firstWindowItem, &QAction::triggered, this, &ReadingWindow::goToFirstWindow);
     connect(help.about, &QAction::triggered, this, &ReadingWindow::aboutRequested);
 
     m_comprehensive->setAccessibleDescription(QStringLiteral("Writes every number of the reading into one document."));
     m_back->setAccessibleDescription(QStringLiteral("Returns to the entry form with its names emptied."));
     m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
+    m_chart->setAccessibleDescription(m_chart->toolTip());
+
+    // Alt and a letter presses a button: the number buttons, the
+    // Comprehensive Reading and the Chart get the letters nothing else of
+    // the window uses.
+    QList<QAbstractButton *> unmarked;
+    for (const NumberInfo *info : byPlace)
+        unmarked.append(m_buttons.value(QString::fromLatin1(info->button)));
+    unmarked << m_comprehensive << m_chart;
+    QStringList marked;
+    for (QAction *title : menuBar()->actions())
+        marked << title->text();
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(m_back), static_cast<QAbstractButton *>(m_exit),
+                                    static_cast<QAbstractButton *>(m_showWorking)})
+        marked << button->text();
+    QString taken;
+    for (const QString &text : std::as_const(marked)) {
+        // The letter after a single "&".
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size())
+            taken += text[at + 1].toUpper();
+    }
+    giveMnemonics(unmarked, taken);
+
+    // The form is made for one person: Back closes it, and Next makes it
+    // anew.
+    const PersonProfile person = m_services.profile();
+    setWindowTitle(personCaption(person.DisplayName()));
+    m_person->setText(QStringLiteral("%1, born %2").arg(person.DisplayName(), person.BirthDate()));
+
+    enterPressesButtons(this);
     holdWrappedText(central, 56);
     keepOnScreen(this);
 }
@@ -214,6 +326,14 @@ void ReadingWindow::goBack()
 void ReadingWindow::goBackKeepingNames()
 {
     closeForBack(false);
+}
+
+void ReadingWindow::goToFirstWindow()
+{
+    // Closed as by Back, without showing the entry form.
+    m_closingForBack = true;
+    close();
+    emit firstWindowRequested();
 }
 
 void ReadingWindow::exitProgram()

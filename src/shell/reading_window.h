@@ -55,6 +55,12 @@ signals:
     void aboutRequested();
     // The comprehensive document is complete and is to be shown.
     void comprehensiveReadingFinished();
+    // File > Numerology Dictionary: the dictionary is to be opened; its Back
+    // returns to this window.
+    void dictionaryRequested(QWidget *returnTo);
+    // File > Back to the First Window: the form has closed (as by Back, the
+    // entry form staying hidden) and the first window is to be shown.
+    void firstWindowRequested();
 
 private slots:
     void runComprehensiveReading();
@@ -65,6 +71,7 @@ private slots:
     void goBack();
     // File > Back: back to the entry form, which keeps its names.
     void goBackKeepingNames();
+    void goToFirstWindow();
     void exitProgram();
 
 protected:
@@ -83,6 +90,7 @@ private:
     QPushButton *m_chart = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_exit = nullptr;
+    QLabel *m_person = nullptr;
     QLabel *m_banner = nullptr;
     QLabel *m_cobrand = nullptr;
     QLabel *m_fullBrand = nullptr;

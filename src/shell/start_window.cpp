@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 #include "dictionary/dictionary_store.h"
+#include "platform/accessibility.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "platform/window_fit.h"
@@ -22,6 +23,7 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAtFirst"));
     setWindowTitle(productCaption());
+    setAccessibleRole(this, QAccessible::Window);
 
     m_banner = web::pageLabel(this, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
 
@@ -58,9 +60,10 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     layout->addStretch(1);
 
     m_choice->setAccessibleDescription(QStringLiteral("Choose the part of Velor Numerology to start, then Proceed."));
-    m_proceed->setAccessibleDescription(
-        QStringLiteral("Starts the chosen part: the calculator, or the dictionary when nothing is chosen."));
-    // The options take the focus first; Enter anywhere proceeds.
+    m_proceed->setAccessibleDescription(QStringLiteral("Starts the chosen part: the calculator or the dictionary."));
+    // The calculator is chosen from the start and takes the focus; Enter
+    // anywhere proceeds.
+    m_calculatorOption->setChecked(true);
     m_calculatorOption->setFocus();
     acceptEnter(this, m_proceed);
     holdWrappedText(this, 56);
@@ -74,27 +77,51 @@ StartWindow::~StartWindow() = default;
 void StartWindow::proceed()
 {
     if (m_calculatorOption->isChecked()) {
-        if (!m_calculator)
+        if (!m_calculator) {
             m_calculator = std::make_unique<Calculator>();
-        m_calculator->start();
-    } else {
-        if (!DictionaryStore(mainDictionaryPath()).exists()) {
-            platform().error(this, QStringLiteral("Files Needed To Run Velor Free Numerology Dictionary Is Missing") +
-                                       QLatin1Char('\r') + QStringLiteral("Please Reinstall Software."));
-            return;
+            // From the reading form: the dictionary, and the way back here.
+            connect(m_calculator.get(), &Calculator::dictionaryRequested, this, &StartWindow::requestDictionary);
+            connect(m_calculator.get(), &Calculator::firstWindowRequested, this, &StartWindow::showAgain);
         }
-        emit dictionaryRequested();
+        m_calculator->start();
+        leave();
+    } else if (dictionaryFound(this)) {
+        // Left first: a dictionary that cannot open shows this window again.
+        leave();
+        emit dictionaryRequested(this);
     }
+}
+
+bool StartWindow::dictionaryFound(QWidget *parent)
+{
+    if (DictionaryStore(mainDictionaryPath()).exists())
+        return true;
+    platform().error(parent, QStringLiteral("Files Needed To Run Velor Free Numerology Dictionary Is Missing") +
+                                 QLatin1Char('\r') + QStringLiteral("Please Reinstall Software."));
+    return false;
+}
+
+void StartWindow::requestDictionary(QWidget *returnTo)
+{
+    if (dictionaryFound(returnTo))
+        emit dictionaryRequested(returnTo);
+}
+
+void StartWindow::leave()
+{
     m_leavingByProceed = true;
     close();
     m_leavingByProceed = false;
-    // Shown again (by the dictionary's Back), the window is as new: neither
-    // option selected.
-    for (QRadioButton *option : {m_calculatorOption, m_dictionaryOption}) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    // Shown again, the window is as new: the calculator chosen.
+    m_calculatorOption->setChecked(true);
+    m_calculatorOption->setFocus();
+}
+
+void StartWindow::showAgain()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 void StartWindow::closeEvent(QCloseEvent *event)

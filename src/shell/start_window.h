@@ -26,17 +26,29 @@ public:
     Calculator *calculator() const { return m_calculator.get(); }
 
 signals:
-    // Proceed found the dictionary file: the dictionary is to be opened.
-    void dictionaryRequested();
+    // Proceed (or the reading form's menu) found the dictionary file: the
+    // dictionary is to be opened, and its Back returns to returnTo (this
+    // window, or the reading form). This window has closed already when it
+    // asked; a dictionary that cannot open shows returnTo again.
+    void dictionaryRequested(QWidget *returnTo);
 
 private slots:
     // Proceed: starts the chosen part of the program and closes the window.
     void proceed();
+    // The reading form asked for the dictionary.
+    void requestDictionary(QWidget *returnTo);
+    // The calculator went back to the first window.
+    void showAgain();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Whether the dictionary file is there; if not, says so over parent.
+    bool dictionaryFound(QWidget *parent);
+    // Closes the window without ending the program, and resets its choice.
+    void leave();
+
     QGroupBox *m_choice = nullptr;
     QRadioButton *m_calculatorOption = nullptr;
     QRadioButton *m_dictionaryOption = nullptr;

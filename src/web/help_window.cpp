@@ -2,6 +2,7 @@
 
 #include "content/manual.h"
 #include "platform/platform.h"
+#include "platform/window_fit.h"
 
 #include <QAction>
 #include <QPointer>
@@ -25,6 +26,7 @@ HelpWindow::HelpWindow()
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("txtManual"));
+    m_browser->setAccessibleName(QStringLiteral("Page of the manual"));
     m_browser->setOpenLinks(false);
     setCentralWidget(m_browser);
 
@@ -38,6 +40,26 @@ HelpWindow::HelpWindow()
     m_forward->setObjectName(QStringLiteral("cmdManualForward"));
     m_contents = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"));
     m_contents->setObjectName(QStringLiteral("cmdManualContents"));
+    // A toolbar shows no mnemonic of its own: the keys are given here, with
+    // the browser's usual ones.
+    const auto keys = [](QAction *action, const QList<QKeySequence> &sequences, const QString &tip) {
+        action->setShortcuts(sequences);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(tip, sequences.constFirst().toString(QKeySequence::NativeText)));
+    };
+    keys(m_back, {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::ALT | Qt::Key_B)},
+         QStringLiteral("Back to the page shown before"));
+    keys(m_forward, {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::ALT | Qt::Key_F)},
+         QStringLiteral("Forward to the next page"));
+    keys(m_contents, {QKeySequence(Qt::ALT | Qt::Key_C), QKeySequence(Qt::ALT | Qt::Key_Home)},
+         QStringLiteral("The contents of the manual"));
+    auto *close = new QAction(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("cmdManualClose"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
 
     connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
@@ -46,14 +68,17 @@ HelpWindow::HelpWindow()
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::updateActions);
     connect(m_browser, &QTextBrowser::backwardAvailable, this, &HelpWindow::updateActions);
     connect(m_browser, &QTextBrowser::forwardAvailable, this, &HelpWindow::updateActions);
-    resize(760, 640);
+    keepOnScreen(this, QSize(760, 640));
 }
 
-HelpWindow *HelpWindow::showManual(const QString &target)
+HelpWindow *HelpWindow::showManual(const QString &target, QWidget *asking)
 {
     if (!g_window)
         g_window = new HelpWindow;
     g_window->go(manual::address(target));
+    // Opened over the window that asked, as far as the screen allows.
+    if (!g_window->isVisible() && asking)
+        centreOver(g_window, asking);
     g_window->show();
     g_window->raise();
     g_window->activateWindow();

@@ -27,20 +27,27 @@ QString PageAddress(const QString &key)
 PageOpened OpenWebPage(const QString &key, const QObject *control)
 {
     QStringList windows;
+    QWidget *asking = nullptr;
     for (const QObject *up = control ? control->parent() : nullptr; up; up = up->parent()) {
         if (!up->objectName().isEmpty())
             windows.append(up->objectName());
+        // The window the control is in; a menu's is the one of its bar.
+        auto *widget = qobject_cast<QWidget *>(const_cast<QObject *>(up));
+        if (!asking && widget && widget->window()->windowType() != Qt::Popup)
+            asking = widget->window();
     }
-    return OpenWebPage(key, windows, control ? control->objectName() : QString());
+    if (auto *widget = qobject_cast<const QWidget *>(control); widget && widget->windowType() != Qt::Popup)
+        asking = const_cast<QWidget *>(widget)->window();
+    return OpenWebPage(key, windows, control ? control->objectName() : QString(), asking);
 }
 
-PageOpened OpenWebPage(const QString &key, const QStringList &windows, const QString &control)
+PageOpened OpenWebPage(const QString &key, const QStringList &windows, const QString &control, QWidget *asking)
 {
     // A site that is no web address is never handed on; the manual stands
     // in for its pages.
     if (!makerSite().isEmpty() && platform().openUrl(PageAddress(key)))
         return PageOpened::WebPage;
-    HelpWindow::showManual(manual::target(windows, control, key));
+    HelpWindow::showManual(manual::target(windows, control, key), asking);
     return PageOpened::Manual;
 }
 
@@ -80,7 +87,7 @@ void UpdateReminder(QWidget *parent)
     storeToday();
     if (yes)
         OpenWebPage(QStringLiteral("download-web-page"), {parent ? parent->objectName() : QString()},
-                    QStringLiteral("UpdateReminder"));
+                    QStringLiteral("UpdateReminder"), parent);
 }
 
 void connectPage(QAction *action, const QString &key)

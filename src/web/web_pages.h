@@ -26,8 +26,10 @@ enum class PageOpened { WebPage, Manual };
 // control (found by its object name and those of the windows around it) in
 // the help window.
 PageOpened OpenWebPage(const QString &key, const QObject *control = nullptr);
-// The same for a control named here, in the windows named (innermost first).
-PageOpened OpenWebPage(const QString &key, const QStringList &windows, const QString &control);
+// The same for a control named here, in the windows named (innermost first);
+// the help window opens over asking (when given).
+PageOpened OpenWebPage(const QString &key, const QStringList &windows, const QString &control,
+                       QWidget *asking = nullptr);
 
 // The result of the last connection check; 1 means online. Starts at 0 (a
 // program that has not checked takes itself to be offline).

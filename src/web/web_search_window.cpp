@@ -3,6 +3,8 @@
 #include "browser_controls.h"
 #include "browser_page.h"
 #include "numerology/trim.h"
+#include "page_focus.h"
+#include "platform/accessibility.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "web_pages.h"
@@ -21,6 +23,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace velor::web
@@ -51,6 +54,7 @@ WebSearchWindow::WebSearchWindow(const QString &searchText, QWidget *parent) : Q
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(productCaption());
+    nameDropDownLists();
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
@@ -76,6 +80,10 @@ WebSearchWindow::WebSearchWindow(const QString &searchText, QWidget *parent) : Q
     m_view->setObjectName(QStringLiteral("brwWebBrowser"));
     m_page = new BrowserPage(m_view);
     m_view->setPage(m_page);
+    // A page that cannot be shown gives the window's own notice, never the
+    // engine's error page; and the keyboard can leave the page.
+    m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    letKeyboardLeave(m_view);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     m_offlineNotice = offlineNotice(this);
@@ -183,6 +191,8 @@ void WebSearchWindow::loadFirstPage()
 
 void WebSearchWindow::pageLoaded(const QWebEngineLoadingInfo &info)
 {
+    if (showFailure(info))
+        return;
     // A document delivered with an HTTP error status is a completed document
     // all the same; only a load that brought no document (no server, no
     // network, stopped) is passed over.
@@ -208,6 +218,31 @@ void WebSearchWindow::pageLoaded(const QWebEngineLoadingInfo &info)
     }
     m_addresses->insertItem(0, address);
     m_addresses->setCurrentIndex(0);
+}
+
+bool WebSearchWindow::showFailure(const QWebEngineLoadingInfo &info)
+{
+    constexpr int Aborted = -3; // stopped, or replaced by another load
+    const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                        info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain &&
+                        info.errorCode() != Aborted;
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+        info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+        // A page on its way: the page is shown again.
+        if (m_offlineNotice->isVisible() && OnlineState() == 1) {
+            m_offlineNotice->hide();
+            m_view->show();
+        }
+        return false;
+    }
+    if (!failed)
+        return false;
+    m_view->hide();
+    m_offlineNotice->setText(QStringLiteral("The web page %1 could not be loaded. The computer may be offline, or the "
+                                            "site may not be answering. Home brings the dictionary's own pages back.")
+                                 .arg(info.url().toDisplayString()));
+    m_offlineNotice->show();
+    return true;
 }
 
 void WebSearchWindow::showTitle(const QString &title)

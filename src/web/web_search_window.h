@@ -72,6 +72,9 @@ private:
     // every web page shown enters the address history.
     void pageLoaded(const QWebEngineLoadingInfo &info);
     void showTitle(const QString &title);
+    // A load that failed shows the window's notice in place of the page;
+    // a load under way shows the page again. Returns whether it failed.
+    bool showFailure(const QWebEngineLoadingInfo &info);
     void submitSearchForm();
 
     QWidget *m_addressBar = nullptr;

@@ -4,6 +4,8 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_window.h"
 #include "dictionary/update_progress_dialog.h"
+#include "numerology/reading.h"
+#include "report/chart_window.h"
 #include "report/report_window.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
@@ -11,12 +13,15 @@
 #include "shell/start_window.h"
 #include "support/helpers.h"
 #include "web/about_dialog.h"
+#include "web/help_window.h"
 #include "web/web_search_window.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QWebEngineView>
 
@@ -48,9 +53,10 @@ EveryWindow::~EveryWindow()
 
 QStringList EveryWindow::names()
 {
-    return {QStringLiteral("first window"),   QStringLiteral("entry form"),    QStringLiteral("reading form"),
-            QStringLiteral("single reading"), QStringLiteral("whole reading"), QStringLiteral("dictionary"),
-            QStringLiteral("web search"),     QStringLiteral("about box"),     QStringLiteral("update progress")};
+    return {QStringLiteral("first window"),    QStringLiteral("entry form"),    QStringLiteral("reading form"),
+            QStringLiteral("single reading"),  QStringLiteral("whole reading"), QStringLiteral("chart"),
+            QStringLiteral("dictionary"),      QStringLiteral("web search"),    QStringLiteral("about box"),
+            QStringLiteral("update progress"), QStringLiteral("help window")};
 }
 
 void EveryWindow::closeCurrent()
@@ -115,6 +121,14 @@ QWidget *EveryWindow::open(const QString &name)
             child<QPushButton>(dictionary, "cmdSearch")->click();
             m_reader = dictionary->webSearchWindow()->view();
         }
+    } else if (name == QLatin1String("chart")) {
+        // Over the reading form, which owns it, as its Chart button shows it.
+        ReadingWindow *form = readingForm();
+        window = new ChartWindow(calculate(calculator().entryWindow()->profile(), m_platform.today()), form);
+        m_reader = window->findChild<QScrollArea *>(QStringLiteral("chartScroll"));
+    } else if (name == QLatin1String("help window")) {
+        window = web::HelpWindow::showManual(QStringLiteral("index.html"));
+        m_reader = window->findChild<QTextBrowser *>(QStringLiteral("txtManual"));
     } else if (name == QLatin1String("about box")) {
         window = new AboutDialog;
     } else if (name == QLatin1String("update progress")) {
