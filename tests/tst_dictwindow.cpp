@@ -852,9 +852,8 @@ private slots:
         QVERIFY(!window.pane()->isVisible());
 
         if (how == "term") {
-            QTreeWidgetItem *destiny = keyList(window)->topLevelItem(Keys.indexOf("Destiny"));
             QTest::mouseClick(keyList(window)->viewport(), Qt::LeftButton, {},
-                              keyList(window)->visualItemRect(destiny).center());
+                              entry(window, Listed.indexOf("Destiny")));
         } else if (how == "arrow") {
             // The arrow keys move the choice from the option that has the focus.
             QApplication::setActiveWindow(&window);

@@ -338,11 +338,12 @@ DictionaryTable DictionaryStore::open() const
 
 QStringList DictionaryStore::keys() const
 {
+    // The Keys alone, without the records' other fields.
     QStringList keys;
-    const DictionaryTable table = open();
-    keys.reserve(table.count());
-    for (const DictionaryRecord &record : table.records())
-        keys.append(record.Key);
+    findKeys(KeyMatch::All, QString(), KeyOrder::Table, [&keys](qint64, QStringView key) {
+        keys.append(key.toString());
+        return true;
+    });
     return keys;
 }
 
