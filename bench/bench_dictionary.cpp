@@ -96,20 +96,20 @@ int main(int argc, char *argv[])
     const QList<Case> cases{
         {"search, a prefix of few terms",
          {QStringLiteral("search"), QStringLiteral("kalomi")},
-         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE 'kalomi%'")},
+         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE 'kalomi%' ORDER BY rowid")},
         {"search, a prefix of many terms",
          {QStringLiteral("search"), QStringLiteral("ka")},
-         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE 'ka%'")},
+         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE 'ka%' ORDER BY rowid")},
         {"search --wildcard, four characters",
          {QStringLiteral("search"), QStringLiteral("--wildcard"), QStringLiteral("shiur")},
-         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE '%shiur%'")},
+         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE '%shiur%' ORDER BY rowid")},
         {"search --wildcard, two characters",
-         {QStringLiteral("search"), QStringLiteral("--wildcard"), QStringLiteral("9 ")},
-         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE '%9 %'")},
+         {QStringLiteral("search"), QStringLiteral("--wildcard"), QStringLiteral("9")},
+         QStringLiteral("SELECT Key FROM numerology WHERE Key LIKE '%9%' ORDER BY rowid")},
         {"show, the last term",
          {QStringLiteral("show"), last},
          QStringLiteral("SELECT * FROM numerology WHERE Key = '%1'").arg(last)},
-        {"list, every term", {QStringLiteral("list")}, QStringLiteral("SELECT Key FROM numerology")},
+        {"list, every term", {QStringLiteral("list")}, QStringLiteral("SELECT Key FROM numerology ORDER BY rowid")},
     };
     for (const Case &c : cases) {
         const Timing velor = timeChild(QStringList{tool, QStringLiteral("--database"), db} + c.velor, Runs);

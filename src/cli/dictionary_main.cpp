@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <cstdio>
+#include <string>
 
 using namespace velor;
 
@@ -100,9 +101,9 @@ public:
             const QByteArray element =
                 QJsonDocument(QJsonArray{QString::fromUtf8(term)}).toJson(QJsonDocument::Compact);
             m_buffer += m_count == 0 ? "[\n    " : ",\n    ";
-            m_buffer.append(element.constData() + 1, element.size() - 2);
+            m_buffer.append(element.constData() + 1, size_t(element.size() - 2));
         } else {
-            m_buffer.append(term.data(), term.size());
+            m_buffer.append(term.data(), size_t(term.size()));
             m_buffer += '\n';
         }
         ++m_count;
@@ -120,16 +121,16 @@ public:
     }
 
 private:
-    static constexpr qsizetype Flush = 1 << 16;
+    static constexpr size_t Flush = 1 << 16;
 
     void put()
     {
-        m_ok = m_ok && (m_buffer.isEmpty() || writeText(stdout, m_buffer));
-        m_buffer.truncate(0);
+        m_ok = m_ok && (m_buffer.empty() || writeText(stdout, QByteArrayView(m_buffer.data(), m_buffer.size())));
+        m_buffer.clear();
     }
 
     bool m_json;
-    QByteArray m_buffer;
+    std::string m_buffer;
     qint64 m_count = 0;
     bool m_ok = true;
 };

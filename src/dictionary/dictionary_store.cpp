@@ -234,6 +234,8 @@ bool insertRecord(sqlite::Statement &insert, const DictionaryRecord &record, boo
 struct KeySelection {
     QString statement;
     QStringList values;
+    // Whether the statement tests each Key (lower-cased) against the term.
+    bool tested = true;
 };
 
 KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, bool indexed)
@@ -241,7 +243,7 @@ KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, boo
     const QString byTable = QStringLiteral(" ORDER BY n.rowid");
     const QString everyRecord = QStringLiteral(R"(SELECT n.rowid, n."Key" FROM "numerology" n)") + byTable;
     if (!indexed || (match == KeyMatch::All && order == KeyOrder::Table))
-        return {everyRecord, {}};
+        return {everyRecord, {}, match == KeyMatch::All};
     const QString orderBy = order == KeyOrder::Table ? byTable : QStringLiteral(" ORDER BY k.sortkey, k.id");
     const QString fromKeys = QStringLiteral(R"(SELECT k.id, n."Key" FROM velor_keys k)"
                                             R"( JOIN "numerology" n ON n.rowid = k.id)");
@@ -267,7 +269,11 @@ KeySelection selectKeys(KeyMatch match, const QString &term, KeyOrder order, boo
                                    R"( WHERE t.folded GLOB ?)") +
                         orderBy,
                     {keyindex::containsPattern(term)}};
-        return {fromKeys + QStringLiteral(" WHERE instr(k.folded, ?) > 0") + orderBy, {term}};
+        // Shorter texts are found anywhere: every record is read, in the
+        // order asked for, and tested here.
+        if (order == KeyOrder::Table)
+            return {everyRecord, {}, false};
+        return {fromKeys + orderBy, {}, false};
     }
     return {fromKeys + orderBy, {}};
 }
@@ -279,6 +285,34 @@ bool isAscii(QByteArrayView bytes)
             return false;
     }
     return true;
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// The search's rule for a Key of ASCII characters and a term of ASCII
+// characters (lower case), on their bytes: lowering such a Key lowers each
+// of its letters and nothing else.
+bool asciiKeyMatches(KeyMatch match, QByteArrayView key, QByteArrayView term)
+{
+    const auto matchesAt = [&](qsizetype at) {
+        for (qsizetype i = 0; i < term.size(); ++i) {
+            if (asciiLower(key[at + i]) != term[i])
+                return false;
+        }
+        return true;
+    };
+    if (key.size() < term.size())
+        return false;
+    if (match == KeyMatch::Start)
+        return matchesAt(0);
+    for (qsizetype at = 0; at + term.size() <= key.size(); ++at) {
+        if (matchesAt(at))
+            return true;
+    }
+    return false;
 }
 
 // Whether a Key matches the search's rule.
@@ -411,12 +445,19 @@ DictionaryStore::searchKeys(KeyMatch match, const QString &term, KeyOrder order,
     const bool sortHere = !indexed && order == KeyOrder::KeyList;
     QString buffer;
     QStringDecoder decoder(QStringDecoder::Utf8);
+    const QByteArray termBytes = term.toUtf8();
+    const bool asciiTerm = isAscii(termBytes);
     while (query.next()) {
         const QByteArrayView bytes = query.utf8(1);
-        // The statement's own test (on the Key lower-cased) is the search's
-        // rule for a Key of ASCII characters that is not empty; any other
-        // Key is checked again.
-        const bool check = match != KeyMatch::All && (!indexed || bytes.isEmpty() || !isAscii(bytes));
+        // For a Key of ASCII characters that is not empty, the statement's
+        // own test (on the Key lower-cased), or a test of its bytes, is the
+        // search's rule; any other Key is decoded and checked by the rule.
+        bool check = match != KeyMatch::All;
+        if (check && !bytes.isEmpty() && isAscii(bytes)) {
+            if (!selection.tested && !(asciiTerm && asciiKeyMatches(match, bytes, termBytes)))
+                continue;
+            check = false;
+        }
         QStringView key;
         if (withText || check || sortHere) {
             // Decoded into one buffer, used again for every row.
