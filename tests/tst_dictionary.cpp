@@ -170,10 +170,11 @@ QStringList foundKeys(const DictionaryStore &store, KeyMatch match, const QStrin
 // dotted capital I whose lower case is two characters, and characters that
 // SQL patterns would take for their own.
 const QStringList SearchTerms{
-    QStringLiteral("Zohar"),       QStringLiteral("École"),        QStringLiteral("Éliphas Lévi"),
-    QStringLiteral("eleven"),      QStringLiteral("Life Path"),    QStringLiteral("100% Sure"),
-    QStringLiteral("Under_score"), QStringLiteral("Quote \"Me\""), QStringLiteral("İstanbul"),
-    QStringLiteral("Life Path"),   QStringLiteral("Star*Sign")};
+    QStringLiteral("Zohar"),       QStringLiteral("École"),         QStringLiteral("Éliphas Lévi"),
+    QStringLiteral("eleven"),      QStringLiteral("Life Path"),     QStringLiteral("100% Sure"),
+    QStringLiteral("Under_score"), QStringLiteral("Quote \"Me\""),  QStringLiteral("İstanbul"),
+    QStringLiteral("Life Path"),   QStringLiteral("19 (Nineteen)"), QStringLiteral("2 (Two)"),
+    QStringLiteral("Star*Sign")};
 
 // The same dictionary three ways: written by Velor (with its index),
 // written elsewhere (without one), and written by Velor then added to
@@ -707,7 +708,8 @@ void tst_Dictionary::searches()
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList{});
 }
 
-// The key list's order puts letters with marks among their base letters,
+// The key list's order puts letters with marks among their base letters and
+// numbers in the order of their values,
 // and the update gives an index to a file without one, which then stays in
 // step with every term added.
 void tst_Dictionary::indexFollowsUpdates()
@@ -716,10 +718,11 @@ void tst_Dictionary::indexFollowsUpdates()
     const QStringList files = searchFiles(dir.path());
     QCOMPARE(files.size(), 3);
     const QStringList listOrder{
-        QStringLiteral("100% Sure"),    QStringLiteral("École"),        QStringLiteral("eleven"),
-        QStringLiteral("Éliphas Lévi"), QStringLiteral("İstanbul"),     QStringLiteral("Life Path"),
-        QStringLiteral("Life Path"),    QStringLiteral("Quote \"Me\""), QStringLiteral("Star*Sign"),
-        QStringLiteral("Under_score"),  QStringLiteral("Zohar")};
+        QStringLiteral("2 (Two)"),      QStringLiteral("19 (Nineteen)"), QStringLiteral("100% Sure"),
+        QStringLiteral("École"),        QStringLiteral("eleven"),        QStringLiteral("Éliphas Lévi"),
+        QStringLiteral("İstanbul"),     QStringLiteral("Life Path"),     QStringLiteral("Life Path"),
+        QStringLiteral("Quote \"Me\""), QStringLiteral("Star*Sign"),     QStringLiteral("Under_score"),
+        QStringLiteral("Zohar")};
     const QString updatePath = dir.filePath(QStringLiteral("update.dll"));
     QVERIFY(makeFile(updatePath, table({QStringLiteral("numerology|Ennead|https://u.example/e"),
                                         QStringLiteral("numerology|Zohar|https://u.example/z")})));

@@ -12,12 +12,15 @@ namespace
 
 // One collator for the program, made on first use. ICU's root collation is
 // the Unicode order every language starts from; the key list is the same
-// for every user of a file whatever their language.
+// for every user of a file whatever their language. Digits sort by the
+// numbers they make: 2 comes after 1, not after 19.
 UCollator *collator()
 {
     static UCollator *shared = [] {
         UErrorCode status = U_ZERO_ERROR;
         UCollator *made = ucol_open("", &status);
+        if (U_SUCCESS(status))
+            ucol_setAttribute(made, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
         return U_SUCCESS(status) ? made : nullptr;
     }();
     return shared;
