@@ -16,7 +16,8 @@ if [ ${#unformatted[@]} -gt 0 ]; then
   exit 1
 fi
 
-scripts/build.sh
+# The tests are built strictly: a compiler warning is an error.
+scripts/build.sh -DVELOR_WERROR=ON
 
 # Qt keeps caches under HOME and XDG_RUNTIME_DIR: give the tests their own.
 scratch=$(mktemp -d)
