@@ -111,11 +111,6 @@ QByteArrayView Statement::utf8(int column) const
     return text ? QByteArrayView(text, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
 }
 
-bool Statement::isNull(int column) const
-{
-    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
-}
-
 Error exec(sqlite3 *db, const QString &sql)
 {
     if (!db)

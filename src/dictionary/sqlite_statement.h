@@ -59,8 +59,6 @@ public:
     QStringView text(int column) const;
     // The column's text as UTF-8, valid until the next step.
     QByteArrayView utf8(int column) const;
-    // Whether the column holds no value.
-    bool isNull(int column) const;
 
 private:
     void fail();
