@@ -26,6 +26,12 @@ void setPlatform(Platform *p)
     setCorePlatform(p);
 }
 
+QStringList Platform::openFileNames(QWidget *parent, const FileDialogOptions &options)
+{
+    const QString path = openFileName(parent, options);
+    return path.isEmpty() ? QStringList() : QStringList{path};
+}
+
 bool Platform::openUrl(const QString &address)
 {
     const QUrl url = webAddress(address);

@@ -34,6 +34,9 @@ public:
     // File dialogs; an empty path means the user cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialogOptions &options) = 0;
     virtual QString saveFileName(QWidget *parent, const FileDialogOptions &options) = 0;
+    // An open dialog that takes several files at once; none when the user
+    // cancelled. By default the one file openFileName() gives.
+    virtual QStringList openFileNames(QWidget *parent, const FileDialogOptions &options);
 
     // Opens a web address in the user's browser. Only http and https
     // addresses (and "www." ones, read as http) are ever handed on: a file,

@@ -43,29 +43,37 @@ bool QtPlatform::question(QWidget *parent, const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
-static QString runFileDialog(QWidget *parent, const FileDialogOptions &options, QFileDialog::AcceptMode mode)
+static QStringList runFileDialog(QWidget *parent, const FileDialogOptions &options, QFileDialog::AcceptMode mode,
+                                 bool several = false)
 {
     QFileDialog dialog(parent, options.title, QString(), options.filter);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                       : several                       ? QFileDialog::ExistingFiles
+                                                       : QFileDialog::ExistingFile);
     if (!options.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(options.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     if (!options.fileName.isEmpty())
         dialog.selectFile(options.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
 }
 
 QString QtPlatform::openFileName(QWidget *parent, const FileDialogOptions &options)
 {
-    return runFileDialog(parent, options, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, options, QFileDialog::AcceptOpen).value(0);
 }
 
 QString QtPlatform::saveFileName(QWidget *parent, const FileDialogOptions &options)
 {
-    return runFileDialog(parent, options, QFileDialog::AcceptSave);
+    return runFileDialog(parent, options, QFileDialog::AcceptSave).value(0);
+}
+
+QStringList QtPlatform::openFileNames(QWidget *parent, const FileDialogOptions &options)
+{
+    return runFileDialog(parent, options, QFileDialog::AcceptOpen, true);
 }
 
 QDate QtPlatform::today()

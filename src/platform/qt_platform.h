@@ -15,6 +15,7 @@ public:
     bool question(QWidget *parent, const QString &text) override;
     QString openFileName(QWidget *parent, const FileDialogOptions &options) override;
     QString saveFileName(QWidget *parent, const FileDialogOptions &options) override;
+    QStringList openFileNames(QWidget *parent, const FileDialogOptions &options) override;
     QDate today() override;
     int connectionState() override;
     bool hasPrinter() override;

@@ -2,6 +2,8 @@
 
 #include "entry_window.h"
 #include "numerology/profile.h"
+#include "people/people_open.h"
+#include "people/people_reading.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "reading_window.h"
@@ -105,6 +107,13 @@ void Calculator::start()
     entryWindow()->show();
 }
 
+void Calculator::showPerson(const PersonProfile &person)
+{
+    // The reading form is made for one person.
+    delete m_reading.data();
+    entryWindow()->showPerson(person);
+}
+
 ReadingWindow *Calculator::readingWindow() const
 {
     return m_reading;
@@ -137,6 +146,9 @@ void Calculator::showReadingWindow()
         connect(m_reading, &ReadingWindow::comprehensiveReadingFinished, this, &Calculator::showComprehensiveDocument);
         connect(m_reading, &ReadingWindow::dictionaryRequested, this, &Calculator::dictionaryRequested);
         connect(m_reading, &ReadingWindow::firstWindowRequested, this, &Calculator::firstWindowRequested);
+        m_reading->show();
+        // A new person's reading: kept in People when the user asked for that.
+        people::keepReading(m_reading, people::recordOf(entryWindow()->profile()));
     }
     m_reading->show();
 }

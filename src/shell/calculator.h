@@ -11,6 +11,7 @@ namespace velor
 {
 
 class EntryWindow;
+struct PersonProfile;
 class ReadingWindow;
 class ReadingDocumentWindow;
 class ReportWindow;
@@ -59,6 +60,9 @@ public:
 
     // Shows the entry form.
     void start();
+    // Shows the reading form for this person (from People), in place of
+    // one open for another.
+    void showPerson(const PersonProfile &person);
 
 signals:
     void aboutRequested(QWidget *parent);

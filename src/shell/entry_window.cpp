@@ -3,6 +3,8 @@
 #include "numerology/entry.h"
 #include "numerology/profile.h"
 #include "numerology/trim.h"
+#include "people/people_open.h"
+#include "people/people_reading.h"
 #include "platform/accessibility.h"
 #include "platform/platform.h"
 #include "platform/window_fit.h"
@@ -116,6 +118,9 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     m_next->setDefault(true);
     m_open = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
     m_open->setObjectName(QStringLiteral("cmdOpen"));
+    m_choose = new QPushButton(tr("Choose from &People…"), central);
+    m_choose->setObjectName(QStringLiteral("cmdChooseFromPeople"));
+    m_choose->setAccessibleDescription(tr("Takes a person kept in People and goes on to the reading form."));
     m_exit = new QPushButton(QStringLiteral("E&xit"), central);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
     m_next->setAccessibleDescription(QStringLiteral("Checks the entry and opens the reading form."));
@@ -129,6 +134,7 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_open);
+    buttons->addWidget(m_choose);
     buttons->addStretch();
     buttons->addWidget(m_next);
     buttons->addWidget(m_exit);
@@ -156,6 +162,7 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     connect(m_exit, &QPushButton::clicked, this, &EntryWindow::exitProgram);
     connect(exitItem, &QAction::triggered, this, &EntryWindow::exitProgram);
     connect(m_open, &QPushButton::clicked, this, &EntryWindow::openSavedReading);
+    connect(m_choose, &QPushButton::clicked, this, &EntryWindow::chooseFromPeople);
     connect(help.about, &QAction::triggered, this, &EntryWindow::aboutRequested);
 
     acceptEnter(this, m_next);
@@ -256,20 +263,36 @@ void EntryWindow::openSavedReading()
         platform().error(this, QStringLiteral("Please Check The File."));
         return;
     }
-    const QStringList &fields = *read;
-    m_firstName->setText(fields[0]);
-    m_middleName->setText(fields[1]);
-    m_lastName->setText(fields[2]);
+    fill(*read);
+    acceptEntry();
+}
+
+void EntryWindow::fill(const QStringList &fields)
+{
+    m_firstName->setText(fields.value(0));
+    m_middleName->setText(fields.value(1));
+    m_lastName->setText(fields.value(2));
     // A text that is not an entry of its list leaves the list as it was.
     auto select = [](QComboBox *list, const QString &text) {
         const int index = list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (index >= 0)
             list->setCurrentIndex(index);
     };
-    select(m_month, fields[3]);
-    select(m_day, fields[4]);
-    select(m_year, fields[5]);
+    select(m_month, fields.value(3));
+    select(m_day, fields.value(4));
+    select(m_year, fields.value(5));
+}
+
+void EntryWindow::showPerson(const PersonProfile &person)
+{
+    fill({person.firstName, person.middleName, person.lastName, person.month, person.day, person.year});
     acceptEntry();
+}
+
+void EntryWindow::chooseFromPeople()
+{
+    if (const std::optional<people::PersonRecord> person = people::choosePerson(this))
+        showPerson(people::profileOf(*person));
 }
 
 void EntryWindow::exitProgram()

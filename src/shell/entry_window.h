@@ -32,6 +32,8 @@ public:
     bool validateEntry();
     // Empties the three name boxes (Back from the reading form).
     void clearNames();
+    // Fills the form with this person and goes on as Next.
+    void showPerson(const PersonProfile &person);
 
 signals:
     // Next succeeded: the reading form is to be shown.
@@ -43,6 +45,9 @@ private slots:
     void acceptEntry();
     // Open: fills the controls from a saved reading, then goes on as Next.
     void openSavedReading();
+    // Choose from People: fills the form with a kept person, then goes on
+    // as Next.
+    void chooseFromPeople();
     void exitProgram();
 
 protected:
@@ -52,6 +57,9 @@ protected:
 private:
     // The load steps: the lists, their presets and the update reminder.
     void load();
+    // Fills the controls from the six texts of an entry (names, month name,
+    // day, year); a date text not in its list leaves the list as it was.
+    void fill(const QStringList &fields);
 
     QLineEdit *m_firstName = nullptr;
     QLineEdit *m_middleName = nullptr;
@@ -61,6 +69,7 @@ private:
     QComboBox *m_year = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_open = nullptr;
+    QPushButton *m_choose = nullptr;
     QPushButton *m_exit = nullptr;
     QLabel *m_banner = nullptr;
     QLabel *m_cobrand = nullptr;

@@ -2,6 +2,8 @@
 
 #include "numerology/errors.h"
 #include "numerology/reading.h"
+#include "people/people_open.h"
+#include "people/people_reading.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "platform/window_fit.h"
@@ -152,6 +154,9 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
         m_labels.insert(widget->objectName(), widget);
     }
 
+    m_keep = new QPushButton(tr("Keep in People"), central);
+    m_keep->setObjectName(QStringLiteral("cmdKeepInPeople"));
+    m_keep->setAccessibleDescription(tr("Keeps the person in People, the list of everyone you read."));
     m_back = new QPushButton(QStringLiteral("&Back"), central);
     m_back->setObjectName(QStringLiteral("cmdBack"));
     m_exit = new QPushButton(QStringLiteral("E&xit"), central);
@@ -162,6 +167,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
         web::pageLabel(central, QStringLiteral("lblFullBrand"), web::fullBrandText(), QStringLiteral("fully-branded"));
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_keep);
     buttons->addStretch();
     buttons->addWidget(m_back);
     buttons->addWidget(m_exit);
@@ -191,6 +197,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
 
     connect(m_comprehensive, &QPushButton::clicked, this, &ReadingWindow::runComprehensiveReading);
     connect(m_back, &QPushButton::clicked, this, &ReadingWindow::goBack);
+    connect(m_keep, &QPushButton::clicked, this, &ReadingWindow::keepInPeople);
     connect(backItem, &QAction::triggered, this, &ReadingWindow::goBackKeepingNames);
     connect(m_exit, &QPushButton::clicked, this, &ReadingWindow::exitProgram);
     connect(exitItem, &QAction::triggered, this, &ReadingWindow::exitProgram);
@@ -209,7 +216,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     QList<QAbstractButton *> unmarked;
     for (const NumberInfo *info : byPlace)
         unmarked.append(m_buttons.value(QString::fromLatin1(info->button)));
-    unmarked << m_comprehensive << m_chart;
+    unmarked << m_comprehensive << m_chart << m_keep;
     QStringList marked;
     for (QAction *title : menuBar()->actions())
         marked << title->text();
@@ -334,6 +341,11 @@ void ReadingWindow::goToFirstWindow()
     m_closingForBack = true;
     close();
     emit firstWindowRequested();
+}
+
+void ReadingWindow::keepInPeople()
+{
+    people::keepInPeople(this, people::recordOf(m_services.profile()));
 }
 
 void ReadingWindow::exitProgram()

@@ -72,6 +72,8 @@ private slots:
     // File > Back: back to the entry form, which keeps its names.
     void goBackKeepingNames();
     void goToFirstWindow();
+    // Keep in People: keeps the person of the reading in the people list.
+    void keepInPeople();
     void exitProgram();
 
 protected:
@@ -88,6 +90,7 @@ private:
     QGroupBox *m_labelPanel = nullptr;
     QPushButton *m_comprehensive = nullptr;
     QPushButton *m_chart = nullptr;
+    QPushButton *m_keep = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_exit = nullptr;
     QLabel *m_person = nullptr;

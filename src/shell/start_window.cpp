@@ -2,12 +2,16 @@
 
 #include "calculator.h"
 #include "dictionary/dictionary_store.h"
+#include "numerology/profile.h"
+#include "people/people_reading.h"
+#include "people/people_window.h"
 #include "platform/accessibility.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "platform/window_fit.h"
 #include "web/web_pages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,9 +37,14 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     m_calculatorOption->setObjectName(QStringLiteral("optChoice0"));
     m_dictionaryOption = new QRadioButton(QStringLiteral("Numerology Dictionary"), m_choice);
     m_dictionaryOption->setObjectName(QStringLiteral("optChoice1"));
+    // The practitioner's list of everyone they read.
+    m_peopleOption = new QRadioButton(tr("People"), m_choice);
+    m_peopleOption->setObjectName(QStringLiteral("optChoice2"));
+    m_peopleOption->setToolTip(tr("Everyone you read, kept in one list: find a person by typing a few letters"));
     auto *choices = new QVBoxLayout(m_choice);
     choices->addWidget(m_calculatorOption);
     choices->addWidget(m_dictionaryOption);
+    choices->addWidget(m_peopleOption);
 
     m_proceed = new QPushButton(QStringLiteral("&Proceed"), this);
     m_proceed->setObjectName(QStringLiteral("cmdProceed"));
@@ -60,7 +69,7 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     layout->addStretch(1);
 
     m_choice->setAccessibleDescription(QStringLiteral("Choose the part of Velor Numerology to start, then Proceed."));
-    m_proceed->setAccessibleDescription(QStringLiteral("Starts the chosen part: the calculator or the dictionary."));
+    m_proceed->setAccessibleDescription(tr("Starts the chosen part: the calculator, the dictionary or People."));
     // The calculator is chosen from the start and takes the focus; Enter
     // anywhere proceeds.
     m_calculatorOption->setChecked(true);
@@ -72,19 +81,54 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     connect(m_proceed, &QPushButton::clicked, this, &StartWindow::proceed);
 }
 
-StartWindow::~StartWindow() = default;
+StartWindow::~StartWindow()
+{
+    delete m_people;
+}
+
+people::PeopleWindow *StartWindow::peopleWindow() const
+{
+    return m_people;
+}
+
+Calculator &StartWindow::calculatorMade()
+{
+    if (!m_calculator) {
+        m_calculator = std::make_unique<Calculator>();
+        // From the reading form: the dictionary, and the way back here.
+        connect(m_calculator.get(), &Calculator::dictionaryRequested, this, &StartWindow::requestDictionary);
+        connect(m_calculator.get(), &Calculator::firstWindowRequested, this, &StartWindow::showAgain);
+    }
+    return *m_calculator;
+}
+
+void StartWindow::openPeople()
+{
+    if (!m_people) {
+        m_people = new people::PeopleWindow;
+        // Open: the person's reading form.
+        connect(m_people, &people::PeopleWindow::openRequested, this,
+                [this](const people::PersonRecord &person) { calculatorMade().showPerson(people::profileOf(person)); });
+        // Closed with no other window of the program left: back here.
+        connect(m_people, &people::PeopleWindow::closed, this, [this] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window != m_people)
+                    return;
+            }
+            showAgain();
+        });
+    }
+    m_people->start();
+}
 
 void StartWindow::proceed()
 {
     if (m_calculatorOption->isChecked()) {
-        if (!m_calculator) {
-            m_calculator = std::make_unique<Calculator>();
-            // From the reading form: the dictionary, and the way back here.
-            connect(m_calculator.get(), &Calculator::dictionaryRequested, this, &StartWindow::requestDictionary);
-            connect(m_calculator.get(), &Calculator::firstWindowRequested, this, &StartWindow::showAgain);
-        }
-        m_calculator->start();
+        calculatorMade().start();
         leave();
+    } else if (m_peopleOption->isChecked()) {
+        leave();
+        openPeople();
     } else if (dictionaryFound(this)) {
         // Left first: a dictionary that cannot open shows this window again.
         leave();

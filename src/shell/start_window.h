@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -12,6 +13,10 @@ namespace velor
 {
 
 class Calculator;
+namespace people
+{
+class PeopleWindow;
+}
 
 // The first window: the choice between the numerology calculator and the
 // numerology dictionary. Object name "frmAtFirst".
@@ -24,6 +29,8 @@ public:
 
     // The calculator, once Proceed has started it.
     Calculator *calculator() const { return m_calculator.get(); }
+    // The People window, once Proceed has opened it.
+    people::PeopleWindow *peopleWindow() const;
 
 signals:
     // Proceed (or the reading form's menu) found the dictionary file: the
@@ -48,16 +55,21 @@ private:
     bool dictionaryFound(QWidget *parent);
     // Closes the window without ending the program, and resets its choice.
     void leave();
+    // The calculator, made on first use.
+    Calculator &calculatorMade();
+    void openPeople();
 
     QGroupBox *m_choice = nullptr;
     QRadioButton *m_calculatorOption = nullptr;
     QRadioButton *m_dictionaryOption = nullptr;
+    QRadioButton *m_peopleOption = nullptr;
     QPushButton *m_proceed = nullptr;
     QLabel *m_banner = nullptr;
     QLabel *m_cobrand = nullptr;
     QLabel *m_fullBrand = nullptr;
 
     std::unique_ptr<Calculator> m_calculator;
+    QPointer<people::PeopleWindow> m_people;
     bool m_leavingByProceed = false;
 };
 

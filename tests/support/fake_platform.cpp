@@ -51,6 +51,12 @@ QString FakePlatform::openFileName(QWidget *, const FileDialogOptions &options)
     return openPaths.isEmpty() ? QString() : openPaths.dequeue();
 }
 
+QStringList FakePlatform::openFileNames(QWidget *, const FileDialogOptions &options)
+{
+    dialogs.append(options);
+    return openPaths.isEmpty() ? QStringList() : openPaths.dequeue().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString FakePlatform::saveFileName(QWidget *, const FileDialogOptions &options)
 {
     dialogs.append(options);

@@ -48,6 +48,8 @@ public:
     bool question(QWidget *parent, const QString &text) override;
     QString openFileName(QWidget *parent, const FileDialogOptions &options) override;
     QString saveFileName(QWidget *parent, const FileDialogOptions &options) override;
+    // The next of openPaths, its lines being the files chosen together.
+    QStringList openFileNames(QWidget *parent, const FileDialogOptions &options) override;
     QDate today() override { return fixedToday; }
     int connectionState() override { return online; }
     bool hasPrinter() override { return printerInstalled; }
