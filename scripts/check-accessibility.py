@@ -20,7 +20,8 @@ import sys
 import time
 
 WINDOWS = ["first window", "entry form", "reading form", "single reading", "whole reading", "chart",
-           "dictionary", "web search", "about box", "update progress", "help window"]
+           "dictionary", "web search", "about box", "update progress", "help window", "people",
+           "person editor", "people chooser", "import preview"]
 
 # What must be found in a window, as (role, name): proof that the check read
 # the window, and the names a user of a screen reader is told.
@@ -32,6 +33,10 @@ EXPECTED = {
     "chart": [("chart", None), ("push button", "Save as PDF")],
     "dictionary": [("text", "Search term")],
     "web search": [("combo box", "Address history")],
+    "people": [("text", "Search people"), ("push button", "Open"), ("check box", "Keep every reading in People")],
+    "person editor": [("combo box", "Month of birth"), ("text", "First name (required)"), ("text", "Notes")],
+    "people chooser": [("text", "Search people"), ("push button", "Choose")],
+    "import preview": [("push button", "Import")],
 }
 
 # Push buttons whose caption says all.

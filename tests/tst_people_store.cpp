@@ -12,8 +12,6 @@
 #include <QTest>
 #include <sys/stat.h>
 
-Q_DECLARE_METATYPE(velor::people::PersonRecord)
-
 using namespace velor;
 using namespace velor::people;
 using namespace velor::test;

@@ -1,5 +1,6 @@
 #include "import_preview.h"
 
+#include "platform/version.h"
 #include "platform/window_fit.h"
 
 #include <QAbstractTableModel>
@@ -41,10 +42,12 @@ public:
         switch (index.column()) {
         case 0:
             return row.id.isEmpty() ? row.place() : tr("%1 (id %2)").arg(row.place(), row.id);
+        // A refused row has no name or date to show: a dash, which a screen
+        // reader reads too.
         case 1:
-            return row.kind == ImportRow::Refused ? QString() : row.person.displayName();
+            return row.kind == ImportRow::Refused ? QStringLiteral("\u2014") : row.person.displayName();
         case 2:
-            return row.kind == ImportRow::Refused ? QString() : shortDate(row.person.birthDate());
+            return row.kind == ImportRow::Refused ? QStringLiteral("\u2014") : shortDate(row.person.birthDate());
         case 3:
             switch (row.kind) {
             case ImportRow::New:
@@ -101,7 +104,7 @@ ImportPreviewDialog::ImportPreviewDialog(ImportPreview preview, QWidget *parent)
     : QDialog(parent), m_preview(std::move(preview))
 {
     setObjectName(QStringLiteral("frmImportPreview"));
-    setWindowTitle(tr("Import into People"));
+    setWindowTitle(personCaption(QString(), tr("Import into People")));
 
     auto *summary = new QLabel(previewSummary(m_preview), this);
     summary->setObjectName(QStringLiteral("lblImportSummary"));

@@ -12,7 +12,7 @@
 namespace velor::people
 {
 
-PeopleList::PeopleList(PeopleStore &store, QWidget *parent) : QWidget(parent)
+PeopleList::PeopleList(PeopleStore &store, QWidget *parent) : QWidget(parent), m_store(store)
 {
     m_model = new PeopleModel(store, this);
 
@@ -73,6 +73,10 @@ PeopleList::PeopleList(PeopleStore &store, QWidget *parent) : QWidget(parent)
 
 void PeopleList::search()
 {
+    if (!m_store.isOpen()) {
+        emit storeNeeded();
+        return;
+    }
     const StoreStatus status = m_model->search(m_search->text());
     if (!status.ok())
         emit failed(status);
@@ -167,7 +171,15 @@ bool PeopleList::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (watched == m_view && key->matches(QKeySequence::Undo)) {
+        emit undoRequested();
+        return true;
+    }
     if (watched == m_view && modifiers == Qt::NoModifier) {
+        if (key->key() == Qt::Key_Delete) {
+            emit deleteRequested();
+            return true;
+        }
         if (enter) {
             activateCurrent();
             return true;

@@ -50,6 +50,12 @@ signals:
     void failed(const velor::people::StoreStatus &status);
     // The current person changed (or there is none).
     void currentChanged();
+    // A search needs the list, which is not open: the owner opens it (and
+    // then searches again) or tells the user why it cannot.
+    void storeNeeded();
+    // Delete, and Ctrl+Z, pressed on the list.
+    void deleteRequested();
+    void undoRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,6 +69,7 @@ private:
     QLineEdit *m_search = nullptr;
     QTreeView *m_view = nullptr;
     QLabel *m_count = nullptr;
+    PeopleStore &m_store;
 };
 
 } // namespace velor::people

@@ -1,5 +1,7 @@
 #include "people_model.h"
 
+#include "platform/escaping.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -136,17 +138,22 @@ QVariant PeopleModel::data(const QModelIndex &index, int role) const
             tip << person.notes;
         if (!person.tags.isEmpty())
             tip << tr("Tags: %1").arg(person.tags);
-        return tip.isEmpty() ? QVariant() : QVariant(tip.join(QLatin1Char('\n')));
+        // As text: a tip that looks like markup would be shown as markup.
+        if (tip.isEmpty())
+            return {};
+        return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(xmlEscaped(tip.join(QLatin1Char('\n'))));
     }
     switch (index.column()) {
     case NameColumn:
         return person.displayName();
     case BirthDateColumn:
         return shortDate(person.birthDate());
+    // A number that cannot be computed (a name too long to count) shows
+    // as a dash.
     case LifePathColumn:
-        return person.lifePath > 0 ? QString::number(person.lifePath) : QString();
+        return person.lifePath > 0 ? QString::number(person.lifePath) : QStringLiteral("\u2014");
     case DestinyColumn:
-        return person.destiny > 0 ? QString::number(person.destiny) : QString();
+        return person.destiny > 0 ? QString::number(person.destiny) : QStringLiteral("\u2014");
     case LastOpenedColumn:
         return lastOpenedText(person.lastOpened);
     }

@@ -3,6 +3,7 @@
 #include "people_store.h"
 #include "person_chooser.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,7 +99,7 @@ std::optional<PersonRecord> choosePerson(QWidget *parent, const QString &title)
 {
     PersonChooser chooser(defaultPeoplePath(), parent);
     if (!title.isEmpty())
-        chooser.setWindowTitle(title);
+        chooser.setWindowTitle(personCaption(QString(), title));
     if (!chooser.openList())
         return std::nullopt;
     if (chooser.exec() != QDialog::Accepted || !chooser.chosen())

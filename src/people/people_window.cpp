@@ -31,7 +31,7 @@ namespace velor::people
 PeopleWindow::PeopleWindow(const QString &path, QWidget *parent) : QMainWindow(parent), m_store(path)
 {
     setObjectName(QStringLiteral("frmPeople"));
-    setWindowTitle(tr("People - %1").arg(productName()));
+    setWindowTitle(personCaption(QString(), tr("People")));
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
@@ -84,7 +84,7 @@ PeopleWindow::PeopleWindow(const QString &path, QWidget *parent) : QMainWindow(p
     importItem->setObjectName(QStringLiteral("mnuImportPeople"));
     QAction *exportItem = file->addAction(tr("&Export the List…"));
     exportItem->setObjectName(QStringLiteral("mnuExportPeople"));
-    m_exportChosenAction = file->addAction(tr("Export the &Chosen People…"));
+    m_exportChosenAction = file->addAction(tr("Export the C&hosen People…"));
     m_exportChosenAction->setObjectName(QStringLiteral("mnuExportChosen"));
     file->addSeparator();
     QAction *closeItem = file->addAction(tr("&Close"));
@@ -105,11 +105,9 @@ PeopleWindow::PeopleWindow(const QString &path, QWidget *parent) : QMainWindow(p
     QAction *helpItem = help->addAction(tr("People &Help"));
     helpItem->setObjectName(QStringLiteral("mnuPeopleHelp"));
     helpItem->setShortcut(QKeySequence::HelpContents);
-    // Delete on the list deletes; in the search box it deletes text.
-    auto *deleteKey = new QAction(tr("Delete"), m_list->view());
-    deleteKey->setShortcut(QKeySequence::Delete);
-    deleteKey->setShortcutContext(Qt::WidgetShortcut);
-    m_list->view()->addAction(deleteKey);
+    // Delete on the list deletes (in the search box it deletes text).
+    deleteItem->setShortcut(QKeySequence::Delete);
+    deleteItem->setShortcutContext(Qt::WidgetShortcut);
 
     connect(m_list, &PeopleList::activated, this, &PeopleWindow::open);
     connect(m_list, &PeopleList::failed, this, &PeopleWindow::showFailure);
@@ -122,7 +120,9 @@ PeopleWindow::PeopleWindow(const QString &path, QWidget *parent) : QMainWindow(p
     connect(editItem, &QAction::triggered, this, &PeopleWindow::editPerson);
     connect(m_delete, &QPushButton::clicked, this, &PeopleWindow::deletePeople);
     connect(deleteItem, &QAction::triggered, this, &PeopleWindow::deletePeople);
-    connect(deleteKey, &QAction::triggered, this, &PeopleWindow::deletePeople);
+    connect(m_list, &PeopleList::deleteRequested, this, &PeopleWindow::deletePeople);
+    connect(m_list, &PeopleList::undoRequested, this, &PeopleWindow::undoDelete);
+    connect(m_list, &PeopleList::storeNeeded, this, &PeopleWindow::ensureOpen);
     connect(m_undo, &QPushButton::clicked, this, &PeopleWindow::undoDelete);
     connect(m_undoAction, &QAction::triggered, this, &PeopleWindow::undoDelete);
     connect(m_import, &QPushButton::clicked, this, &PeopleWindow::importPeople);

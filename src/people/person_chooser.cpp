@@ -2,6 +2,7 @@
 
 #include "people_list.h"
 #include "people_open.h"
+#include "platform/version.h"
 #include "platform/window_fit.h"
 
 #include <QDialogButtonBox>
@@ -15,7 +16,7 @@ namespace velor::people
 PersonChooser::PersonChooser(const QString &path, QWidget *parent) : QDialog(parent), m_store(path)
 {
     setObjectName(QStringLiteral("frmChoosePerson"));
-    setWindowTitle(tr("Choose from People"));
+    setWindowTitle(personCaption(QString(), tr("Choose from People")));
     m_list = new PeopleList(m_store, this);
 
     auto *buttons = new QDialogButtonBox(this);

@@ -4,6 +4,7 @@
 #include "people_reading.h"
 #include "platform/accessibility.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "platform/window_fit.h"
 
 #include <QComboBox>
@@ -40,7 +41,8 @@ public:
 PersonDialog::PersonDialog(const PersonRecord &person, QWidget *parent) : QDialog(parent), m_person(person)
 {
     setObjectName(QStringLiteral("frmPerson"));
-    setWindowTitle(person.id > 0 ? tr("Edit Person") : tr("New Person"));
+    setWindowTitle(person.id > 0 ? personCaption(person.displayName(), tr("Edit Person"))
+                                 : personCaption(QString(), tr("New Person")));
     nameDropDownLists();
 
     auto *names = new QGroupBox(tr("Name"), this);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -50,3 +51,5 @@ QString normalTags(const QString &tags);
 QString shortDate(const QDate &date);
 
 } // namespace velor::people
+
+Q_DECLARE_METATYPE(velor::people::PersonRecord)

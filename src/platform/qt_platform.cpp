@@ -24,23 +24,30 @@ QString displayText(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+// A message is text, whatever it holds: a name typed as "<b>" shows as
+// typed, never as markup.
+int showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, programTitle(), displayText(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
 } // namespace
 
 void QtPlatform::information(QWidget *parent, const QString &text)
 {
-    QMessageBox::information(parent, programTitle(), displayText(text));
+    showMessage(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void QtPlatform::error(QWidget *parent, const QString &text)
 {
-    QMessageBox::critical(parent, programTitle(), displayText(text));
+    showMessage(parent, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 bool QtPlatform::question(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, programTitle(), displayText(text), QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    return box.exec() == QMessageBox::Yes;
+    return showMessage(parent, QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 static QStringList runFileDialog(QWidget *parent, const FileDialogOptions &options, QFileDialog::AcceptMode mode,

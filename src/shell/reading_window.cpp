@@ -138,6 +138,8 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_person = new QLabel(central);
     m_person->setObjectName(QStringLiteral("lblPerson"));
     m_person->setWordWrap(true);
+    // The name as typed, never as markup.
+    m_person->setTextFormat(Qt::PlainText);
     QFont personFont = m_person->font();
     personFont.setBold(true);
     m_person->setFont(personFont);

@@ -5,6 +5,12 @@
 #include "dictionary/dictionary_window.h"
 #include "dictionary/update_progress_dialog.h"
 #include "numerology/reading.h"
+#include "people/import_preview.h"
+#include "people/people_list.h"
+#include "people/people_store.h"
+#include "people/people_window.h"
+#include "people/person_chooser.h"
+#include "people/person_dialog.h"
 #include "report/chart_window.h"
 #include "report/report_window.h"
 #include "shell/calculator.h"
@@ -17,12 +23,15 @@
 #include "web/web_search_window.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QWebEngineView>
 
 namespace velor::test
@@ -53,11 +62,41 @@ EveryWindow::~EveryWindow()
 
 QStringList EveryWindow::names()
 {
-    return {QStringLiteral("first window"),    QStringLiteral("entry form"),    QStringLiteral("reading form"),
-            QStringLiteral("single reading"),  QStringLiteral("whole reading"), QStringLiteral("chart"),
-            QStringLiteral("dictionary"),      QStringLiteral("web search"),    QStringLiteral("about box"),
-            QStringLiteral("update progress"), QStringLiteral("help window")};
+    return {QStringLiteral("first window"),    QStringLiteral("entry form"),     QStringLiteral("reading form"),
+            QStringLiteral("single reading"),  QStringLiteral("whole reading"),  QStringLiteral("chart"),
+            QStringLiteral("dictionary"),      QStringLiteral("web search"),     QStringLiteral("about box"),
+            QStringLiteral("update progress"), QStringLiteral("help window"),    QStringLiteral("people"),
+            QStringLiteral("person editor"),   QStringLiteral("people chooser"), QStringLiteral("import preview")};
 }
+
+namespace
+{
+// A few people in the user's list, and the person the editor shows.
+people::PersonRecord samplePerson(const QString &first, const QString &last, int day, int month, int year)
+{
+    people::PersonRecord person;
+    person.first = first;
+    person.last = last;
+    person.day = day;
+    person.month = month;
+    person.year = year;
+    person.notes = QStringLiteral("Asked about a move abroad");
+    person.tags = QStringLiteral("client");
+    return person;
+}
+
+void fillPeople()
+{
+    people::PeopleStore store(people::defaultPeoplePath());
+    if (!store.open().ok() ||
+        !store
+             .addAll({samplePerson(QStringLiteral("MARY"), QStringLiteral("SMITH"), 3, 7, 1962),
+                      samplePerson(QStringLiteral("JOHN"), QStringLiteral("DOE"), 14, 7, 1985),
+                      samplePerson(QStringLiteral("ÉMILE"), QStringLiteral("DURAND"), 29, 2, 2000)})
+             .ok())
+        qFatal("people fixture: the list could not be made");
+}
+} // namespace
 
 void EveryWindow::closeCurrent()
 {
@@ -131,6 +170,37 @@ QWidget *EveryWindow::open(const QString &name)
         m_reader = window->findChild<QTextBrowser *>(QStringLiteral("txtManual"));
     } else if (name == QLatin1String("about box")) {
         window = new AboutDialog;
+    } else if (name == QLatin1String("people")) {
+        fillPeople();
+        auto *list = new people::PeopleWindow;
+        list->start();
+        window = list;
+        m_reader = list->list()->view();
+    } else if (name == QLatin1String("person editor")) {
+        window = new people::PersonDialog(samplePerson(QStringLiteral("MARY"), QStringLiteral("SMITH"), 3, 7, 1962));
+        m_reader = window->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"));
+    } else if (name == QLatin1String("people chooser")) {
+        fillPeople();
+        auto *chooser = new people::PersonChooser;
+        chooser->openList();
+        window = chooser;
+        m_reader = chooser->list()->view();
+    } else if (name == QLatin1String("import preview")) {
+        fillPeople();
+        const QString csv = m_platform.tempPath(QStringLiteral("clients.csv"));
+        QFile file(csv);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("import fixture: %s", qPrintable(file.errorString()));
+        file.write("id,first,middle,last,month,day,year,notes\n"
+                   "c-1,ANNA,,BELL,May,5,1970,New client\n"
+                   "c-2,MARY,,SMITH,7,3,1962,\n"
+                   "c-3,TOM,,HALL,April,31,1980,\n");
+        file.close();
+        people::PeopleStore store(people::defaultPeoplePath());
+        store.open();
+        auto *preview = new people::ImportPreviewDialog(people::previewImport({csv}, store));
+        window = preview;
+        m_reader = preview->view();
     } else if (name == QLatin1String("update progress")) {
         window = new UpdateProgressDialog;
     } else {

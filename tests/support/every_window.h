@@ -18,8 +18,9 @@ namespace velor::test
 // Every window of the program, opened one at a time as a user meets it:
 // the first window, the entry and reading forms, both report windows with a
 // reading in them, the chart, the dictionary (in its local and its
-// web-search modes), the about box, the update's progress window and the
-// help window. The fake platform gets a
+// web-search modes), the about box, the update's progress window, the
+// help window, and People: its window (with a few people), the person's
+// editor, the chooser and an import's preview. The fake platform gets a
 // small dictionary beside the program and a maker's site that answers
 // nothing, so that no page is ever fetched from outside.
 class EveryWindow
