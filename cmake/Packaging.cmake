@@ -12,14 +12,14 @@ set(VELOR_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/velor)
 set(_data ${PROJECT_SOURCE_DIR}/data)
 set(_out ${PROJECT_BINARY_DIR}/data)
 
-install(TARGETS velor velor-reading velor-dictionary RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS velor velor-reading velor-dictionary velor-people RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # velor-reading's PDF module, which it finds from its own folder (see
 # src/cli/CMakeLists.txt); a folder below Velor's own, so that the package
 # gets no ldconfig calls for a library nothing else links.
 install(TARGETS velor-reading-pdf velor-dictionary-window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/velor/modules)
 # The installed programs (and the module) resolve every symbol at start and
 # keep their relocations read-only (full RELRO).
-foreach(_program velor velor-reading velor-dictionary velor-reading-pdf velor-dictionary-window)
+foreach(_program velor velor-reading velor-dictionary velor-people velor-reading-pdf velor-dictionary-window)
   target_link_options(${_program} PRIVATE LINKER:-z,relro,-z,now)
 endforeach()
 # The shipped dictionary, found through the system data folders.
@@ -33,7 +33,7 @@ install(FILES ${_out}/${VELOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_D
 # Manual pages and the changelog go in compressed, without time stamps.
 find_program(VELOR_GZIP gzip REQUIRED)
 set(_compressed)
-foreach(_page velor.1 velor-reading.1 velor-dictionary.1)
+foreach(_page velor.1 velor-reading.1 velor-dictionary.1 velor-people.1)
   list(APPEND _compressed ${_out}/${_page}.gz)
   add_custom_command(OUTPUT ${_out}/${_page}.gz
                      COMMAND ${VELOR_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/man/${_page} > ${_out}/${_page}.gz

@@ -19,11 +19,12 @@ step() { echo "check_install: $*"; }
 stage=$scratch/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 usr=$stage/usr
-for f in bin/velor bin/velor-reading bin/velor-dictionary lib/velor/modules/velor-reading-pdf.so \
+for f in bin/velor bin/velor-reading bin/velor-dictionary bin/velor-people lib/velor/modules/velor-reading-pdf.so \
          share/applications/org.velor.Velor.desktop \
          share/icons/hicolor/scalable/apps/org.velor.Velor.svg \
          share/metainfo/org.velor.Velor.metainfo.xml \
          share/man/man1/velor.1.gz share/man/man1/velor-reading.1.gz share/man/man1/velor-dictionary.1.gz \
+         share/man/man1/velor-people.1.gz \
          share/doc/velor/copyright share/doc/velor/changelog.gz share/doc/velor/README.md; do
   [ -f "$usr/$f" ] || fail "not installed: /usr/$f"
 done
@@ -95,11 +96,21 @@ env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_DATA_DIRS="$
   fail "the installed velor-dictionary does not show a term of the user's copy"
 step "the installed velor-dictionary reads the same dictionary"
 
+people() {
+  env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" "$usr/bin/velor-people" "$@"
+}
+printf 'id,first,last,month,day,year,tags\nc-1,Mary,Smith,July,3,1962,client\nc-2,John,Doe,7,14,1985,\n' >"$scratch/clients.csv"
+people import "$scratch/clients.csv" 2>/dev/null || fail "the installed velor-people did not import a client list"
+people search smi | grep -q "MARY SMITH" || fail "the installed velor-people does not find a person it imported"
+list=$home/.local/share/Velor/Velor/people.db
+[ "$(stat -c %a "$list")" = 600 ] || fail "the people list is not private to its owner: $(stat -c %a "$list")"
+step "the installed velor-people keeps a private list in the user's folder"
+
 # 4. The desktop entry, the metadata and the manual pages.
 desktop-file-validate "$usr/share/applications/org.velor.Velor.desktop"
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/org.velor.Velor.metainfo.xml" >"$scratch/appstream.log" ||
   { cat "$scratch/appstream.log" >&2; fail "the metadata does not validate"; }
-for page in velor velor-reading velor-dictionary; do
+for page in velor velor-reading velor-dictionary velor-people; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "the manual page $page.1 has warnings: $warnings"
 done
@@ -108,7 +119,8 @@ step "the desktop entry, the metadata and the manual pages validate"
 # 5. The Debian package.
 deb=$(scripts/package.sh)
 dpkg-deb -c "$deb" >"$scratch/contents"
-for f in ./usr/bin/velor ./usr/bin/velor-reading ./usr/bin/velor-dictionary ./usr/lib/velor/modules/velor-reading-pdf.so \
+for f in ./usr/bin/velor ./usr/bin/velor-reading ./usr/bin/velor-dictionary ./usr/bin/velor-people \
+         ./usr/lib/velor/modules/velor-reading-pdf.so ./usr/share/man/man1/velor-people.1.gz \
          ./usr/share/velor/numerology.dll \
          ./usr/share/applications/org.velor.Velor.desktop ./usr/share/metainfo/org.velor.Velor.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/org.velor.Velor.svg ./usr/share/doc/velor/copyright; do

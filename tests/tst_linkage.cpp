@@ -15,6 +15,7 @@ private slots:
         QTest::newRow("velor-reading") << QStringLiteral(VELOR_READING_PATH) << false;
         QTest::newRow("velor-reading's PDF module") << QStringLiteral(VELOR_READING_PDF_PATH) << true;
         QTest::newRow("velor-dictionary") << QStringLiteral(VELOR_DICTIONARY_PATH) << false;
+        QTest::newRow("velor-people") << QStringLiteral(VELOR_PEOPLE_PATH) << false;
         QTest::newRow("velor_makedict") << QStringLiteral(VELOR_MAKEDICT_PATH) << false;
     }
     void noWidgets()
