@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTreeView>
 
 using namespace velor;
@@ -155,7 +156,7 @@ private slots:
 
         // Delete on the list asks, then deletes; Undo brings the person back.
         search->clear();
-        auto *list = child<QTreeView>(window, "lstPeople");
+        auto *list = child<QTableView>(window, "lstPeople");
         QTest::keyClick(search, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_End);
         QCOMPARE(window->list()->currentPerson()->displayName(), QStringLiteral("PETER BELL"));
@@ -198,7 +199,7 @@ private slots:
         PeopleWindow window;
         window.start();
         auto *search = child<QLineEdit>(&window, "txtPeopleSearch");
-        auto *list = child<QTreeView>(&window, "lstPeople");
+        auto *list = child<QTableView>(&window, "lstPeople");
         list->setFocus();
         QTest::keyClicks(list, "lis");
         QCOMPARE(search->text(), QStringLiteral("lis")); // from the notes

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeView>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace velor::people
@@ -28,23 +28,41 @@ PeopleList::PeopleList(PeopleStore &store, QWidget *parent) : QWidget(parent), m
            "the person."));
     searchLabel->setBuddy(m_search);
 
-    m_view = new QTreeView(this);
+    // A table rather than a tree: its rows are laid out as they are shown,
+    // not all at once, so that a hundred thousand people list at once.
+    m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("lstPeople"));
     m_view->setModel(m_model);
-    m_view->setRootIsDecorated(false);
-    m_view->setItemsExpandable(false);
-    m_view->setUniformRowHeights(true);
-    m_view->setAllColumnsShowFocus(true);
+    m_view->setShowGrid(false);
+    m_view->setWordWrap(false);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setTabKeyNavigation(false);
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(PeopleModel::NameColumn, Qt::AscendingOrder);
-    m_view->header()->setSectionsMovable(false);
-    m_view->header()->setStretchLastSection(false);
-    m_view->header()->setSectionResizeMode(PeopleModel::NameColumn, QHeaderView::Stretch);
-    for (int column = PeopleModel::BirthDateColumn; column < PeopleModel::ColumnCount; ++column)
-        m_view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    QHeaderView *rows = m_view->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The columns' widths from their titles and the texts they hold, not
+    // from the rows themselves, which would be read to measure them.
+    QHeaderView *columns = m_view->horizontalHeader();
+    columns->setHighlightSections(false);
+    columns->setSectionsMovable(false);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setSectionResizeMode(PeopleModel::NameColumn, QHeaderView::Stretch);
+    const QFontMetrics metrics = fontMetrics();
+    const auto fit = [&](int column, const QString &sample) {
+        const QString title = m_model->headerData(column, Qt::Horizontal).toString();
+        const int width = std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(title) + 24);
+        columns->resizeSection(column, width + 16);
+    };
+    const QDate sampleDate(2000, 12, 28);
+    fit(PeopleModel::BirthDateColumn, shortDate(sampleDate));
+    fit(PeopleModel::LifePathColumn, QStringLiteral("22"));
+    fit(PeopleModel::DestinyColumn, QStringLiteral("22"));
+    fit(PeopleModel::LastOpenedColumn, lastOpenedText(QDateTime(sampleDate, QTime(22, 48))));
     m_view->setAccessibleName(tr("People"));
     m_view->setAccessibleDescription(tr("The people found, with their dates of birth, Life Path and Destiny numbers "
                                         "and when each was last opened. Enter opens the person; typing searches."));
@@ -64,7 +82,7 @@ PeopleList::PeopleList(PeopleStore &store, QWidget *parent) : QWidget(parent), m
     m_search->installEventFilter(this);
     m_view->installEventFilter(this);
     connect(m_search, &QLineEdit::textChanged, this, &PeopleList::search);
-    connect(m_view, &QTreeView::doubleClicked, this, &PeopleList::activateCurrent);
+    connect(m_view, &QTableView::doubleClicked, this, &PeopleList::activateCurrent);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &PeopleList::currentChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PeopleList::currentChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PeopleList::showCount);
@@ -178,6 +196,21 @@ bool PeopleList::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_view && modifiers == Qt::NoModifier) {
         if (key->key() == Qt::Key_Delete) {
             emit deleteRequested();
+            return true;
+        }
+        // Home and End go to the first and the last person, as in a list.
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && m_model->rowCount() > 0) {
+            const QModelIndex to = m_model->index(key->key() == Qt::Key_Home ? 0 : m_model->rowCount() - 1, 0);
+            QItemSelectionModel *selection = m_view->selectionModel();
+            if (key->modifiers() & Qt::ShiftModifier) {
+                // With Shift, everyone from the current person on is chosen.
+                const QModelIndex from = m_view->currentIndex().isValid() ? m_view->currentIndex() : to;
+                selection->select(QItemSelection(from, to), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                selection->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+            } else {
+                m_view->setCurrentIndex(to);
+            }
+            m_view->scrollTo(to);
             return true;
         }
         if (enter) {

@@ -8,7 +8,7 @@
 
 class QLabel;
 class QLineEdit;
-class QTreeView;
+class QTableView;
 
 namespace velor::people
 {
@@ -29,7 +29,7 @@ public:
     explicit PeopleList(PeopleStore &store, QWidget *parent = nullptr);
 
     QLineEdit *searchBox() const { return m_search; }
-    QTreeView *view() const { return m_view; }
+    QTableView *view() const { return m_view; }
     PeopleModel *model() const { return m_model; }
 
     // Searches again (after a change), keeping the search, the order and,
@@ -67,7 +67,7 @@ private:
 
     PeopleModel *m_model = nullptr;
     QLineEdit *m_search = nullptr;
-    QTreeView *m_view = nullptr;
+    QTableView *m_view = nullptr;
     QLabel *m_count = nullptr;
     PeopleStore &m_store;
 };

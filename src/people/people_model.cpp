@@ -33,24 +33,25 @@ PeopleModel::PeopleModel(PeopleStore &store, QObject *parent) : QAbstractTableMo
 StoreStatus PeopleModel::search(const QString &text)
 {
     m_search = text;
-    return list();
+    return list(false);
 }
 
 StoreStatus PeopleModel::refresh()
 {
-    return list();
+    return list(true);
 }
 
-StoreStatus PeopleModel::list()
+StoreStatus PeopleModel::list(bool reload)
 {
-    QList<qint64> ids;
-    StoreStatus status = m_store.findIds(m_search, m_column, m_order, ids);
-    qint64 total = 0;
-    if (status.ok())
-        total = m_search.trimmed().isEmpty() ? ids.size() : m_store.count(&status);
+    StoreStatus status;
+    const qint64 version = m_store.dataVersion();
+    if (reload || !m_index.isLoaded() || version != m_version) {
+        m_version = version;
+        status = m_index.load(m_store, m_column, m_order);
+    }
     beginResetModel();
-    m_ids = status.ok() ? std::move(ids) : QList<qint64>();
-    m_total = total;
+    m_ids = status.ok() ? m_index.find(m_search) : QList<qint64>();
+    m_total = status.ok() ? m_index.count() : 0;
     m_pages.clear();
     endResetModel();
     return status;
@@ -62,7 +63,7 @@ void PeopleModel::sort(int column, Qt::SortOrder order)
         return;
     m_column = ColumnSorts[column];
     m_order = order;
-    list();
+    list(true);
 }
 
 const QList<PersonRecord> &PeopleModel::page(int row) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "people_search_index.h"
 #include "people_store.h"
 
 #include <QAbstractTableModel>
@@ -12,8 +13,9 @@ namespace velor::people
 // The people a search finds, as a table: name, date of birth, Life Path,
 // Destiny and when last opened. It holds only the people's ids, in the
 // order asked for; the people themselves are read from the store a page at
-// a time, as the view shows them, so that a list of a hundred thousand
-// opens and searches as fast as one of a hundred.
+// a time, as the view shows them, and searches go through a SearchIndex held
+// in memory, so that a list of a hundred thousand opens and searches about
+// as fast as one of a hundred.
 class PeopleModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -45,12 +47,16 @@ public:
 private:
     // The people of the page holding row, read when first asked for.
     const QList<PersonRecord> &page(int row) const;
-    StoreStatus list();
+    // Lists the people the search finds; reload: read the list afresh first
+    // (as it does anyway when another program has changed it).
+    StoreStatus list(bool reload);
 
     PeopleStore &m_store;
     QString m_search;
     SortColumn m_column = SortColumn::Name;
     Qt::SortOrder m_order = Qt::AscendingOrder;
+    SearchIndex m_index;
+    qint64 m_version = -1;
     QList<qint64> m_ids;
     qint64 m_total = 0;
     mutable QHash<int, QList<PersonRecord>> m_pages;

@@ -1,10 +1,10 @@
 #include "people_store.h"
 
-#include "dictionary/key_index.h"
 #include "dictionary/sqlite_statement.h"
 #include "numerology/entry.h"
 #include "numerology/trim.h"
 #include "people_reading.h"
+#include "people_search_index.h"
 #include "people_text.h"
 #include "platform/core_platform.h"
 #include "platform/file_writing.h"
@@ -119,7 +119,9 @@ void registerFunctions(sqlite3 *db)
                                nullptr);
 }
 
-// The schema of version 1, from an empty file.
+// The schema of version 1, from an empty file. Each person's names, notes
+// and tags, folded as searches compare them, stand in a narrow table of their
+// own, which a search reads from end to end.
 const char *const SchemaV1 = R"(
 CREATE TABLE people (
     id INTEGER PRIMARY KEY,
@@ -136,24 +138,15 @@ CREATE TABLE people (
     life_path INTEGER NOT NULL,
     destiny INTEGER NOT NULL,
     identity TEXT NOT NULL UNIQUE,
-    folded TEXT NOT NULL,
     name_key BLOB NOT NULL);
 CREATE INDEX people_by_name ON people (name_key, id);
 CREATE INDEX people_by_birth ON people (year, month, day, name_key, id);
 CREATE INDEX people_by_life_path ON people (life_path, name_key, id);
 CREATE INDEX people_by_destiny ON people (destiny, name_key, id);
 CREATE INDEX people_by_opened ON people (last_opened, name_key, id);
-CREATE VIRTUAL TABLE people_text USING fts5 (folded, content='people', content_rowid='id',
-    tokenize='trigram case_sensitive 1', detail=none);
-CREATE TRIGGER people_text_add AFTER INSERT ON people BEGIN
-    INSERT INTO people_text (rowid, folded) VALUES (new.id, new.folded);
-END;
-CREATE TRIGGER people_text_remove AFTER DELETE ON people BEGIN
-    INSERT INTO people_text (people_text, rowid, folded) VALUES ('delete', old.id, old.folded);
-END;
-CREATE TRIGGER people_text_change AFTER UPDATE OF folded ON people BEGIN
-    INSERT INTO people_text (people_text, rowid, folded) VALUES ('delete', old.id, old.folded);
-    INSERT INTO people_text (rowid, folded) VALUES (new.id, new.folded);
+CREATE TABLE people_search (id INTEGER PRIMARY KEY, folded TEXT NOT NULL);
+CREATE TRIGGER people_search_remove AFTER DELETE ON people BEGIN
+    DELETE FROM people_search WHERE id = old.id;
 END;
 CREATE TABLE people_meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 )";
@@ -161,14 +154,17 @@ CREATE TABLE people_meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 const QString Columns =
     QStringLiteral("id, first, middle, last, day, month, year, notes, tags, added, last_opened, life_path, destiny");
 
-// Every field of the person but the derived ones, which the functions make:
+// Every field of the person but the name's key, which the function makes:
 // ?1..?13, and ?14 the id to keep (0: a new one).
 const QString Insert = QStringLiteral(
     "INSERT INTO people (id, first, middle, last, day, month, year, notes, tags, added, last_opened, life_path,"
-    " destiny, identity, folded, name_key)"
+    " destiny, identity, name_key)"
     " VALUES (CASE WHEN ?14 > 0 THEN ?14 END, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
-    " velor_people_fold(?1, ?2, ?3, ?7, ?8), velor_people_namekey(?1, ?2, ?3))"
+    " velor_people_namekey(?1, ?2, ?3))"
     " ON CONFLICT (identity) DO NOTHING");
+// The text a search looks through, bound as bindPerson() binds the person.
+const QString InsertSearch = QStringLiteral(
+    "INSERT OR REPLACE INTO people_search (id, folded) VALUES (?14, velor_people_fold(?1, ?2, ?3, ?7, ?8))");
 
 qint64 msecs(const QDateTime &time)
 {
@@ -202,6 +198,21 @@ void bindPerson(sqlite::Statement &statement, const PersonRecord &person, qint64
     statement.bind(12, qint64(person.destiny));
     statement.bind(13, person.identity());
     statement.bind(14, id);
+}
+
+// Keeps a person: the row, and the text a search looks through. kept tells
+// whether the person was kept (not when the same person is kept already).
+StoreStatus insertPerson(sqlite3 *db, sqlite::Statement &insert, sqlite::Statement &search, const PersonRecord &person,
+                         qint64 id, bool &kept)
+{
+    bindPerson(insert, person, id);
+    if (!insert.run())
+        return statusOf(insert.error());
+    kept = insert.changes() > 0;
+    if (!kept)
+        return {};
+    bindPerson(search, person, sqlite3_last_insert_rowid(db));
+    return search.run() ? StoreStatus{} : statusOf(search.error());
 }
 
 PersonRecord personAt(const sqlite::Statement &row)
@@ -425,7 +436,7 @@ StoreStatus PeopleStore::checkSchema()
     if (version == SchemaVersion) {
         qint64 tables = 0;
         if (const StoreStatus status =
-                number(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('people', 'people_text',"
+                number(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('people', 'people_search',"
                                       " 'people_meta')"),
                        tables);
             !status.ok())
@@ -591,33 +602,37 @@ QSet<QString> PeopleStore::identities(StoreStatus *status) const
 StoreStatus PeopleStore::findIds(const QString &search, SortColumn column, Qt::SortOrder order,
                                  QList<qint64> &ids) const
 {
+    SearchIndex index;
+    const StoreStatus status = index.load(*this, column, order);
+    ids = status.ok() ? index.find(search) : QList<qint64>();
+    return status;
+}
+
+StoreStatus PeopleStore::orderedIds(SortColumn column, Qt::SortOrder order, QList<qint64> &ids) const
+{
     ids.clear();
-    // Words of three characters or more are found through the trigram
-    // index; shorter ones by looking through every person's text.
-    QStringList conditions;
-    QStringList values;
-    for (const QString &word : searchWords(search)) {
-        if (word.toStdU32String().size() >= 3) {
-            conditions << QStringLiteral("id IN (SELECT rowid FROM people_text WHERE folded GLOB ?)");
-            values << keyindex::containsPattern(word);
-        } else {
-            conditions << QStringLiteral("instr(folded, ?) > 0");
-            values << word;
-        }
-    }
-    QString sql = QStringLiteral("SELECT id FROM people");
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += orderBy(column, order);
-    sqlite::Statement query(d->db, sql);
-    for (qsizetype i = 0; i < values.size(); ++i)
-        query.bind(int(i + 1), values.at(i));
+    // Read from the column's index alone.
+    sqlite::Statement query(d->db, QStringLiteral("SELECT id FROM people") + orderBy(column, order));
     while (query.next())
         ids.append(query.integer(0));
     const StoreStatus status = statusOf(query.error());
     if (!status.ok())
         ids.clear();
     return status;
+}
+
+StoreStatus PeopleStore::searchTexts(const std::function<void(qint64, QByteArrayView)> &visit) const
+{
+    sqlite::Statement query(d->db, QStringLiteral("SELECT id, folded FROM people_search"));
+    while (query.next())
+        visit(query.integer(0), query.utf8(1));
+    return statusOf(query.error());
+}
+
+qint64 PeopleStore::dataVersion() const
+{
+    sqlite::Statement query(d->db, QStringLiteral("PRAGMA data_version"));
+    return query.next() ? query.integer(0) : -1;
 }
 
 SaveResult PeopleStore::add(const PersonRecord &person)
@@ -636,9 +651,10 @@ SaveResult PeopleStore::add(const PersonRecord &person)
         if (!status.ok())
             return status;
         sqlite::Statement insert(d->db, Insert);
-        bindPerson(insert, kept, 0);
-        if (!insert.run())
-            return statusOf(insert.error());
+        sqlite::Statement search(d->db, InsertSearch);
+        bool added = false;
+        if (const StoreStatus inserted = insertPerson(d->db, insert, search, kept, 0, added); !inserted.ok())
+            return inserted;
         result.kind = SaveResult::Saved;
         result.id = sqlite3_last_insert_rowid(d->db);
         return {};
@@ -665,13 +681,16 @@ SaveResult PeopleStore::update(const PersonRecord &person)
         sqlite::Statement change(
             d->db, QStringLiteral("UPDATE people SET first = ?1, middle = ?2, last = ?3, day = ?4, month = ?5,"
                                   " year = ?6, notes = ?7, tags = ?8, life_path = ?11, destiny = ?12,"
-                                  " identity = ?13, folded = velor_people_fold(?1, ?2, ?3, ?7, ?8),"
-                                  " name_key = velor_people_namekey(?1, ?2, ?3) WHERE id = ?14"));
+                                  " identity = ?13, name_key = velor_people_namekey(?1, ?2, ?3) WHERE id = ?14"));
         bindPerson(change, kept, kept.id);
         if (!change.run())
             return statusOf(change.error());
         if (change.changes() == 0)
             return {StoreStatus::Failed, tr("The person is no longer in the list.")};
+        sqlite::Statement search(d->db, InsertSearch);
+        bindPerson(search, kept, kept.id);
+        if (!search.run())
+            return statusOf(search.error());
         result.kind = SaveResult::Saved;
         return {};
     });
@@ -716,15 +735,18 @@ StoreStatus PeopleStore::restore(const QList<PersonRecord> &people, int *restore
     int count = 0;
     const StoreStatus status = d->transaction([&]() -> StoreStatus {
         sqlite::Statement insert(d->db, Insert);
+        sqlite::Statement search(d->db, InsertSearch);
         for (const PersonRecord &person : people) {
             // Its own id, unless another person has taken it since.
             sqlite::Statement taken(d->db, QStringLiteral("SELECT 1 FROM people WHERE id = ?"));
             taken.bind(1, person.id);
             const bool idTaken = taken.next();
-            bindPerson(insert, prepared(person), idTaken ? 0 : person.id);
-            if (!insert.run())
-                return statusOf(insert.error());
-            count += insert.changes();
+            bool kept = false;
+            if (const StoreStatus inserted =
+                    insertPerson(d->db, insert, search, prepared(person), idTaken ? 0 : person.id, kept);
+                !inserted.ok())
+                return inserted;
+            count += kept ? 1 : 0;
         }
         return {};
     });
@@ -740,14 +762,15 @@ StoreStatus PeopleStore::addAll(const QList<PersonRecord> &people, int *added,
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const StoreStatus status = d->transaction([&]() -> StoreStatus {
         sqlite::Statement insert(d->db, Insert);
+        sqlite::Statement search(d->db, InsertSearch);
         for (qsizetype i = 0; i < people.size(); ++i) {
             PersonRecord person = prepared(people.at(i));
             if (!person.added.isValid())
                 person.added = now;
-            bindPerson(insert, person, 0);
-            if (!insert.run())
-                return statusOf(insert.error());
-            count += insert.changes();
+            bool kept = false;
+            if (const StoreStatus inserted = insertPerson(d->db, insert, search, person, 0, kept); !inserted.ok())
+                return inserted;
+            count += kept ? 1 : 0;
             if (progress && (i + 1) % 256 == 0)
                 progress(i + 1);
         }

@@ -2,6 +2,7 @@
 
 #include "person_record.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -102,6 +103,15 @@ public:
     // search (letter case and marks ignored), sorted by the column; ties by
     // name. An empty search finds everyone.
     StoreStatus findIds(const QString &search, SortColumn column, Qt::SortOrder order, QList<qint64> &ids) const;
+
+    // Every id in the column's order (ties by name), read from the column's
+    // index alone.
+    StoreStatus orderedIds(SortColumn column, Qt::SortOrder order, QList<qint64> &ids) const;
+    // Tells visit every person's id and text as searches look through it
+    // (names, notes and tags, folded as searchFolded() folds them), as UTF-8.
+    StoreStatus searchTexts(const std::function<void(qint64 id, QByteArrayView text)> &visit) const;
+    // A number that changes when another program changes the list.
+    qint64 dataVersion() const;
 
     // Keeps a new person (with the numbers the list shows, and the time it
     // was added); a person with the same names and date of birth is never

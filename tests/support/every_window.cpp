@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeView>
