@@ -3,6 +3,7 @@
 #include "people_text.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace velor::people
 {
@@ -102,9 +103,19 @@ QList<qint64> SearchIndex::find(const QString &search) const
                 rows.push_back(row);
         }
     } else {
-        for (int row = 0; row < int(m_ids.size()); ++row) {
-            if (holdsAll(row, words))
+        // Through the whole text at once for the longest word (the fewest
+        // places to look at again), each place it is found giving its
+        // person, who is then checked for the other words.
+        const QByteArray &longest = *std::max_element(
+            words.cbegin(), words.cend(), [](const QByteArray &a, const QByteArray &b) { return a.size() < b.size(); });
+        const QByteArrayView text(m_text);
+        for (qsizetype at = text.indexOf(longest); at >= 0;) {
+            const int row = int(std::upper_bound(m_ends.cbegin(), m_ends.cend(), at) - m_ends.cbegin());
+            if (row >= int(m_ends.size()))
+                break;
+            if (words.size() == 1 || holdsAll(row, words))
                 rows.push_back(row);
+            at = text.indexOf(longest, m_ends[size_t(row)] + 1);
         }
     }
     QList<qint64> found;
