@@ -212,8 +212,8 @@ private slots:
                               "velor-people: clients.csv, line 5: the row has 2 fields where the header has 7",
                               "velor-people: " + QDir::toNativeSeparators(m_dir.filePath("missing.csv")) +
                                   ": the file does not exist",
-                              dryRun ? "4 rows: 1 to import, 1 already kept, 0 repeated, 2 refused (nothing written)"
-                                     : "4 rows: 1 imported, 1 already kept, 0 repeated, 2 refused",
+                              dryRun ? "rows: 4; to import: 1, already kept: 1, repeated: 0, refused: 2 (nothing written)"
+                                     : "rows: 4; imported: 1, already kept: 1, repeated: 0, refused: 2",
                               ""}));
         QCOMPARE(listed(), dryRun ? 2 : 3);
         // Every row good: status 0.

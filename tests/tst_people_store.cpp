@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -292,6 +293,42 @@ private slots:
         QVERIFY(store.touch(store.findSame(people[2]).value(), QDateTime::currentDateTimeUtc().addDays(-1)).ok());
         QVERIFY(store.touch(store.findSame(people[0]).value()).ok());
         QCOMPARE(namesFound(store, {}, SortColumn(column), Qt::SortOrder(order)), names);
+    }
+
+    // Names sort by the collation of the language the list was made in:
+    // a program of another language adds names in that order too, unless it
+    // sorts the list afresh for its own (as the window does).
+    void collationOfTheList_data()
+    {
+        QTest::addColumn<bool>("resort");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("kept, as velor-people keeps it")
+            << false << QStringList{"OLGA BERG", "ZOE BERG", "ÅSA BERG", "ÖSTEN BERG"};
+        QTest::newRow("sorted afresh, as the window sorts it")
+            << true << QStringList{"ÅSA BERG", "OLGA BERG", "ÖSTEN BERG", "ZOE BERG"};
+    }
+    void collationOfTheList()
+    {
+        QFETCH(bool, resort);
+        QFETCH(QStringList, names);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("people.db");
+        const QLocale before;
+        // Swedish puts Å and Ö after Z.
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        {
+            PeopleStore store(path);
+            VERIFY_OPEN(store);
+            for (const char *first : {"ZOE", "ÖSTEN", "ÅSA"})
+                QCOMPARE(store.add(person(QString::fromUtf8(first), "BERG", 1, 1, 1990)).kind, SaveResult::Saved);
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        PeopleStore store(path);
+        const StoreStatus opened = store.open(resort);
+        QLocale::setDefault(before);
+        QVERIFY2(opened.ok(), qPrintable(opened.reason));
+        QCOMPARE(store.add(person("OLGA", "BERG", 1, 1, 1990)).kind, SaveResult::Saved);
+        QCOMPARE(namesFound(store, "berg"), names);
     }
 
     // Life Path and Destiny sort as numbers, 11 and 22 after 9.

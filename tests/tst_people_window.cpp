@@ -136,12 +136,12 @@ private slots:
         QVERIFY(!first.isVisible());
         PeopleWindow *window = first.peopleWindow();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(child<QLabel>(window, "lblPeopleCount")->text(), QStringLiteral("4 people"));
+        QCOMPARE(child<QLabel>(window, "lblPeopleCount")->text(), QStringLiteral("People in the list: 4"));
 
         auto *search = child<QLineEdit>(window, "txtPeopleSearch");
         QTest::keyClicks(search, "smi");
         QCOMPARE(shownNames(*window), (QStringList{"ANNA SMITHSON", "MARY SMITH"}));
-        QCOMPARE(child<QLabel>(window, "lblPeopleCount")->text(), QStringLiteral("2 of 4 people found"));
+        QCOMPARE(child<QLabel>(window, "lblPeopleCount")->text(), QStringLiteral("Found: 2 of 4"));
         QTest::keyClicks(search, "th ma");
         QCOMPARE(shownNames(*window), QStringList{"MARY SMITH"});
 
@@ -347,8 +347,8 @@ private slots:
                   [&](QWidget *dialog) {
                       QCOMPARE(dialog->objectName(), QStringLiteral("frmImportPreview"));
                       QCOMPARE(child<QLabel>(dialog, "lblImportSummary")->text(),
-                               QStringLiteral("2 people to add.\n1 already in People, left out.\n"
-                                              "1 repeated in the import, left out.\n5 refused (see why below)."));
+                               QStringLiteral("To add: 2.\nAlready in People, left out: 1.\n"
+                                              "Repeated in the import, left out: 1.\nRefused (see why below): 5."));
                       QStringList rows;
                       QAbstractItemModel *model = child<QTreeView>(dialog, "lstImportRows")->model();
                       for (int row = 0; row < model->rowCount(); ++row)
@@ -368,7 +368,7 @@ private slots:
                       child<QPushButton>(dialog, accept ? "cmdImport" : "cmdCancel")->click();
                   });
         QCOMPARE(keptCount(), accept ? 6 : 4);
-        QCOMPARE(p->messageTexts(), accept ? QStringList{"2 people imported."} : QStringList());
+        QCOMPARE(p->messageTexts(), accept ? QStringList{"People imported: 2."} : QStringList());
         if (!accept)
             return;
         QTest::keyClicks(child<QLineEdit>(&window, "txtPeopleSearch"), "stone");

@@ -127,7 +127,9 @@ public:
     {
         if (!writes && !QFileInfo::exists(m_store.path()))
             return kOk;
-        const StoreStatus status = m_store.open();
+        // A command keeps the order the window sorts by, whatever the
+        // language it runs in.
+        const StoreStatus status = m_store.open(false);
         if (status.ok())
             return kOk;
         QString message = statusMessage(m_store.path(), status);
@@ -252,9 +254,10 @@ public:
                 result);
         }
         writeMessage(
-            (dryRun ? tr("%n rows: %1 to import, %2 already kept, %3 repeated, %4 refused (nothing written)",
-                         int(preview.rows.size()))
-                    : tr("%n rows: %1 imported, %2 already kept, %3 repeated, %4 refused", int(preview.rows.size())))
+            (dryRun
+                 ? tr("rows: %n; to import: %1, already kept: %2, repeated: %3, refused: %4 (nothing written)",
+                      int(preview.rows.size()))
+                 : tr("rows: %n; imported: %1, already kept: %2, repeated: %3, refused: %4", int(preview.rows.size())))
                 .arg(dryRun ? toAdd : added)
                 .arg(preview.count(ImportRow::Duplicate))
                 .arg(preview.count(ImportRow::Repeated))

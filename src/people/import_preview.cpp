@@ -88,13 +88,14 @@ private:
 QString previewSummary(const ImportPreview &preview)
 {
     QStringList lines;
-    lines << tr("%n people to add.", preview.count(ImportRow::New));
+    // "What: how many", which reads alike for one person and for many.
+    lines << tr("To add: %n.", preview.count(ImportRow::New));
     if (const int kept = preview.count(ImportRow::Duplicate))
-        lines << tr("%n already in People, left out.", kept);
+        lines << tr("Already in People, left out: %n.", kept);
     if (const int repeated = preview.count(ImportRow::Repeated))
-        lines << tr("%n repeated in the import, left out.", repeated);
+        lines << tr("Repeated in the import, left out: %n.", repeated);
     if (const int refused = preview.count(ImportRow::Refused))
-        lines << tr("%n refused (see why below).", refused);
+        lines << tr("Refused (see why below): %n.", refused);
     for (const QString &failure : preview.failures)
         lines << tr("Not read: %1").arg(failure);
     return lines.join(QLatin1Char('\n'));

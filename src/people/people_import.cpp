@@ -184,7 +184,7 @@ void readSavedReading(const QString &path, Checker &checker)
     // As the entry form's Open says of a file it cannot use.
     const std::optional<QStringList> fields = unreadable(path).isEmpty() ? ReadSavedReading(path) : std::nullopt;
     if (!fields) {
-        checker.refuse(std::move(row), QStringLiteral("Please Check The File."));
+        checker.refuse(std::move(row), tr("Please Check The File."));
         return;
     }
     checker.add(std::move(row), {fields->value(0), fields->value(1), fields->value(2), fields->value(3),

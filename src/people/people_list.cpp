@@ -130,10 +130,11 @@ void PeopleList::showCount()
 {
     const qint64 found = m_model->rowCount();
     const int total = int(m_model->total());
+    // "What: how many", which reads alike for one person and for many.
     if (m_model->searchText().trimmed().isEmpty())
-        m_count->setText(tr("%n people", nullptr, total));
+        m_count->setText(tr("People in the list: %n", nullptr, total));
     else
-        m_count->setText(tr("%1 of %n people found", nullptr, total).arg(found));
+        m_count->setText(tr("Found: %1 of %n", nullptr, total).arg(found));
 }
 
 std::optional<PersonRecord> PeopleList::currentPerson() const

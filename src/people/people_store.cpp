@@ -105,18 +105,21 @@ void foldFunction(sqlite3_context *context, int, sqlite3_value **values)
     sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
 }
 
+// The key in the collation the list is sorted by, which the store gives the
+// function.
 void nameKeyFunction(sqlite3_context *context, int, sqlite3_value **values)
 {
-    const QByteArray key = nameSortKey(namesOf(values).displayName());
+    const auto *collation = static_cast<const QString *>(sqlite3_user_data(context));
+    const QByteArray key = nameSortKey(namesOf(values).displayName(), *collation);
     sqlite3_result_blob(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
 }
 
-void registerFunctions(sqlite3 *db)
+void registerFunctions(sqlite3 *db, const QString *collation)
 {
     const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
     sqlite3_create_function_v2(db, "velor_people_fold", 5, flags, nullptr, foldFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "velor_people_namekey", 3, flags, nullptr, nameKeyFunction, nullptr, nullptr,
-                               nullptr);
+    sqlite3_create_function_v2(db, "velor_people_namekey", 3, flags, const_cast<QString *>(collation), nameKeyFunction,
+                               nullptr, nullptr, nullptr);
 }
 
 // The schema of version 1, from an empty file. Each person's names, notes
@@ -361,6 +364,8 @@ struct PeopleStore::Private {
 
     QString connection;
     sqlite3 *db = nullptr;
+    // The collation the names are sorted by: the file's.
+    QString collation;
 };
 
 PeopleStore::PeopleStore(QString path) : m_path(std::move(path)), d(std::make_unique<Private>()) {}
@@ -372,7 +377,7 @@ bool PeopleStore::isOpen() const
     return d->db != nullptr;
 }
 
-StoreStatus PeopleStore::open()
+StoreStatus PeopleStore::open(bool resort)
 {
     d->close();
     if (m_path.isEmpty())
@@ -399,10 +404,11 @@ StoreStatus PeopleStore::open()
         d->close();
         return status.ok() ? StoreStatus{StoreStatus::Failed, tr("The file could not be opened.")} : status;
     }
-    registerFunctions(d->db);
+    d->collation = collationName();
+    registerFunctions(d->db, &d->collation);
     status = checkSchema();
     if (status.ok())
-        status = refreshCollation();
+        status = refreshCollation(resort);
     if (!status.ok())
         d->close();
     return status;
@@ -481,27 +487,43 @@ StoreStatus PeopleStore::migrate(int from)
     });
 }
 
-StoreStatus PeopleStore::refreshCollation()
+StoreStatus PeopleStore::refreshCollation(bool resort)
 {
     sqlite::Statement kept(d->db, QStringLiteral("SELECT value FROM people_meta WHERE key = 'collation'"));
     const bool found = kept.next();
     if (kept.error().isError())
         return statusOf(kept.error());
-    if (found && kept.text(0) == collationName())
+    const QString language = collationName();
+    const QString file = found ? kept.text(0).toString() : QString();
+    kept.reset();
+    if (found && (file == language || !resort)) {
+        // Names added here sort among the others, whatever this program's
+        // language.
+        d->collation = file;
         return {};
-    // The names sorted for another language (or never yet): their keys made
-    // afresh. A file another program holds keeps its order for now.
+    }
+    // A new list takes the user's language; a list sorted for another
+    // language, when asked, has its keys made afresh. A list another program
+    // holds keeps its order for now.
+    d->collation = language;
     const StoreStatus status = d->transaction([&]() -> StoreStatus {
-        sqlite::Statement keys(
-            d->db, QStringLiteral("UPDATE people SET name_key = velor_people_namekey(first, middle, last)"));
-        if (!keys.run())
-            return statusOf(keys.error());
+        if (found) {
+            sqlite::Statement keys(
+                d->db, QStringLiteral("UPDATE people SET name_key = velor_people_namekey(first, middle, last)"));
+            if (!keys.run())
+                return statusOf(keys.error());
+        }
         sqlite::Statement meta(
             d->db, QStringLiteral("INSERT OR REPLACE INTO people_meta (key, value) VALUES ('collation', ?)"));
-        meta.bind(1, collationName());
+        meta.bind(1, language);
         return meta.run() ? StoreStatus{} : statusOf(meta.error());
     });
-    return status.kind == StoreStatus::InUse ? StoreStatus{} : status;
+    if (status.kind == StoreStatus::InUse) {
+        if (found)
+            d->collation = file;
+        return {};
+    }
+    return status;
 }
 
 std::optional<QString> PeopleStore::moveAside(const QString &path, QString *error)

@@ -77,8 +77,10 @@ public:
     // Opens the list, making the file (0600) and its folder when they are
     // missing, and bringing an older schema up to date. A damaged file, a
     // file of another program or of a later version is reported and left
-    // exactly as it is.
-    StoreStatus open();
+    // exactly as it is. Names sort by the collation of the language the list
+    // was made in; with resort, a list made in another language than the
+    // user's is sorted afresh for the user's.
+    StoreStatus open(bool resort = true);
     bool isOpen() const;
 
     // Moves a file that cannot be used aside (with the side files of its
@@ -142,7 +144,7 @@ private:
     struct Private;
     StoreStatus checkSchema();
     StoreStatus migrate(int from);
-    StoreStatus refreshCollation();
+    StoreStatus refreshCollation(bool resort);
 
     QString m_path;
     std::unique_ptr<Private> d;

@@ -1,5 +1,6 @@
 #include "people_text.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <mutex>
@@ -11,34 +12,34 @@ namespace velor::people
 namespace
 {
 
-struct Collator {
-    QString name;
-    UCollator *collator = nullptr;
+// The collators made so far, by the name of their language; each is made
+// once and kept for the program's life.
+struct Collators {
+    std::mutex lock;
+    QHash<QString, UCollator *> made;
 };
 
-// One collator for the program, for the user's language when it starts.
-const Collator &collator()
+Collators &collators()
 {
-    static const Collator shared = [] {
-        Collator made;
-        made.name = QLocale().name();
-        if (made.name == QLatin1String("C"))
-            made.name = QStringLiteral("en_US_POSIX");
-        UErrorCode status = U_ZERO_ERROR;
-        made.collator = ucol_open(made.name.toLatin1().constData(), &status);
-        if (U_SUCCESS(status))
-            ucol_setAttribute(made.collator, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
-        if (U_FAILURE(status))
-            made.collator = nullptr;
-        return made;
-    }();
+    static Collators shared;
     return shared;
 }
 
-std::mutex &collatorLock()
+// The collator of the language; the root collation (the Unicode order every
+// language starts from) where ICU has none. Called under the lock.
+UCollator *collatorFor(const QString &name)
 {
-    static std::mutex lock;
-    return lock;
+    Collators &all = collators();
+    if (const auto found = all.made.constFind(name); found != all.made.cend())
+        return *found;
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator *made = ucol_open(name.toLatin1().constData(), &status);
+    if (U_SUCCESS(status))
+        ucol_setAttribute(made, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+    if (U_FAILURE(status))
+        made = nullptr;
+    all.made.insert(name, made);
+    return made;
 }
 
 } // namespace
@@ -73,17 +74,19 @@ QStringList searchWords(const QString &search)
 
 QString collationName()
 {
-    return collator().name;
+    const QString name = QLocale().name();
+    return name == QLatin1String("C") ? QStringLiteral("en_US_POSIX") : name;
 }
 
-QByteArray nameSortKey(QStringView name)
+QByteArray nameSortKey(QStringView name, const QString &collation)
 {
-    UCollator *made = collator().collator;
+    Collators &all = collators();
+    const std::lock_guard<std::mutex> hold(all.lock);
+    UCollator *made = collatorFor(collation);
     if (!made)
         return searchFolded(name).toUtf8();
     const auto *text = reinterpret_cast<const UChar *>(name.utf16());
     QByteArray bytes(64, Qt::Uninitialized);
-    const std::lock_guard<std::mutex> hold(collatorLock());
     int32_t length = ucol_getSortKey(made, text, int32_t(name.size()), reinterpret_cast<uint8_t *>(bytes.data()),
                                      int32_t(bytes.size()));
     if (length > bytes.size()) {

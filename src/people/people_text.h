@@ -18,13 +18,12 @@ QString searchFolded(QStringView text);
 // names, notes or tags.
 QStringList searchWords(const QString &search);
 
-// The collation the list's name keys are made by: the user's language
-// ("en_US", "de_DE"), as its name.
+// The collation of the user's language ("en_US", "de_DE"), by its name.
 QString collationName();
 
-// The name's collation key: comparing two of them byte by byte orders the
-// names as a person of the user's language expects (É among the Es, case
-// after letters, 2 after 1 rather than after 19).
-QByteArray nameSortKey(QStringView name);
+// The name's collation key in the collation of that language: comparing two
+// of them byte by byte orders the names as a person of the language expects
+// (É among the Es, case after letters, 2 after 1 rather than after 19).
+QByteArray nameSortKey(QStringView name, const QString &collation);
 
 } // namespace velor::people

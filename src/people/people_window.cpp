@@ -272,7 +272,7 @@ void PeopleWindow::deletePeople()
     m_deleted.append(removed);
     m_list->refresh();
     statusBar()->showMessage(
-        tr("Deleted %n people. Undo Delete (Ctrl+Z) brings them back.", nullptr, int(removed.size())));
+        tr("People deleted: %n. Undo Delete (Ctrl+Z) brings them back.", nullptr, int(removed.size())));
     updateActions();
 }
 
@@ -289,7 +289,7 @@ void PeopleWindow::undoDelete()
     const QList<PersonRecord> back = m_deleted.takeLast();
     m_list->refresh();
     m_list->showPerson(back.first().id);
-    statusBar()->showMessage(tr("%n people brought back.", nullptr, restored));
+    statusBar()->showMessage(tr("People brought back: %n.", nullptr, restored));
     updateActions();
 }
 
@@ -315,7 +315,7 @@ void PeopleWindow::importPeople()
         return;
     }
     m_list->refresh();
-    platform().information(this, tr("%n people imported.", nullptr, added));
+    platform().information(this, tr("People imported: %n.", nullptr, added));
     updateActions();
 }
 
@@ -362,7 +362,7 @@ void PeopleWindow::exportPeople(const QList<PersonRecord> &people)
         return;
     }
     statusBar()->showMessage(
-        tr("%n people exported to %1.", nullptr, int(people.size())).arg(QDir::toNativeSeparators(path)));
+        tr("People exported to %1: %n.", nullptr, int(people.size())).arg(QDir::toNativeSeparators(path)));
 }
 
 void PeopleWindow::closeEvent(QCloseEvent *event)
