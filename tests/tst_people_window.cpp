@@ -430,19 +430,39 @@ private slots:
     void damagedList_data()
     {
         QTest::addColumn<bool>("startNew");
-        QTest::newRow("a new list") << true;
-        QTest::newRow("left alone") << false;
+        QTest::addColumn<bool>("pagesOnly"); // the header whole, the pages after it damaged
+        QTest::newRow("a new list") << true << false;
+        QTest::newRow("left alone") << false << false;
+        QTest::newRow("damaged pages, a new list") << true << true;
     }
     void damagedList()
     {
         QFETCH(bool, startNew);
+        QFETCH(bool, pagesOnly);
         PlatformScope p;
         QVERIFY(QDir().mkpath(p->userFolder));
         const QString path = defaultPeoplePath();
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
-        file.close();
+        if (pagesOnly) {
+            QList<PersonRecord> many;
+            for (int i = 0; i < 300; ++i)
+                many.append(person(QStringLiteral("PERSON%1").arg(i), "CROWD", 1 + i % 28, 1 + i % 12, 1950));
+            keep(many);
+            // Every change in the file itself, then all but its first page
+            // overwritten.
+            {
+                PeopleStore store(path);
+                QVERIFY(store.open().ok());
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 8192);
+            file.seek(4096);
+            file.write(QByteArray(file.size() - 4096, '\xff'));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
         const QByteArray before = digestOf(path);
         p->answers.enqueue(startNew);
         PeopleWindow window;

@@ -26,11 +26,16 @@ bool openReporting(QWidget *parent, PeopleStore &store)
     const StoreStatus status = store.open();
     if (status.ok())
         return true;
-    const QString message = statusMessage(store.path(), status);
     if (status.kind != StoreStatus::Damaged && status.kind != StoreStatus::Foreign) {
-        platform().error(parent, message);
+        platform().error(parent, statusMessage(store.path(), status));
         return false;
     }
+    return offerNewList(parent, store, status);
+}
+
+bool offerNewList(QWidget *parent, PeopleStore &store, const StoreStatus &status)
+{
+    const QString message = statusMessage(store.path(), status);
     if (!platform().question(parent, message + QStringLiteral("\r\r") +
                                          tr("Start a new, empty list? The file will be kept beside it under a "
                                             "new name.")))

@@ -13,11 +13,16 @@ namespace velor::people
 {
 
 class PeopleStore;
+struct StoreStatus;
 
 // Opens the list, telling the user over parent what keeps it from opening.
 // A damaged file, or one of another program, is left as it is; the user is
 // offered a new list, for which the file is first moved aside (and kept).
 bool openReporting(QWidget *parent, PeopleStore &store);
+// Tells the user the list cannot be used (damaged, or another program's
+// file) and offers a new one, moving the file aside first; true when the new
+// list is open.
+bool offerNewList(QWidget *parent, PeopleStore &store, const StoreStatus &status);
 
 // The reading form's "Keep in People": keeps the person, or says they are
 // kept already; either way marks them as opened now.

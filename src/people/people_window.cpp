@@ -163,6 +163,14 @@ bool PeopleWindow::ensureOpen()
 
 void PeopleWindow::showFailure(const StoreStatus &status)
 {
+    // A damage met while reading the list (not when opening it): the same
+    // offer of a new list.
+    if (status.kind == StoreStatus::Damaged) {
+        if (offerNewList(this, m_store, status))
+            m_list->refresh();
+        updateActions();
+        return;
+    }
     platform().error(this, statusMessage(m_store.path(), status));
 }
 
