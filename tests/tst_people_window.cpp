@@ -531,7 +531,11 @@ private slots:
         QCOMPARE(child<QLabel>(reading, "lblPerson")->textFormat(), Qt::PlainText);
         QCOMPARE(keptCount(), everyReading ? 1 : 0);
         QVERIFY(p->messages.isEmpty());
-        child<QPushButton>(reading, "cmdKeepInPeople")->click();
+        // The button, or File > Keep in People (Ctrl+K).
+        if (everyReading)
+            child<QAction>(reading, "mnuKeepInPeople")->trigger();
+        else
+            child<QPushButton>(reading, "cmdKeepInPeople")->click();
         QCOMPARE(keptCount(), 1);
         QCOMPARE(p->messageTexts().value(0),
                  everyReading ? QStringLiteral("ELLA <B>STONE</B>, born 1/1/1900, is already kept in People.")

@@ -120,6 +120,8 @@ ImportPreviewDialog::ImportPreviewDialog(ImportPreview preview, QWidget *parent)
     m_view->setAllColumnsShowFocus(true);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->header()->setStretchLastSection(true);
+    for (int column = 0; column < 3; ++column)
+        m_view->resizeColumnToContents(column);
     m_view->setAccessibleName(tr("Rows to import"));
     m_view->setAccessibleDescription(tr("Each row of the files, with what the import does with it."));
 

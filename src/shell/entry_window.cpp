@@ -132,12 +132,15 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     m_fullBrand =
         web::pageLabel(central, QStringLiteral("lblFullBrand"), web::fullBrandText(), QStringLiteral("fully-branded"));
 
+    // The two ways to a person entered before, one over the other.
+    auto *earlier = new QVBoxLayout;
+    earlier->addWidget(m_open);
+    earlier->addWidget(m_choose);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_open);
-    buttons->addWidget(m_choose);
+    buttons->addLayout(earlier);
     buttons->addStretch();
-    buttons->addWidget(m_next);
-    buttons->addWidget(m_exit);
+    buttons->addWidget(m_next, 0, Qt::AlignBottom);
+    buttons->addWidget(m_exit, 0, Qt::AlignBottom);
 
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(m_banner);

@@ -186,6 +186,9 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     QAction *backItem = file->addAction(QStringLiteral("&Back"));
     backItem->setObjectName(QStringLiteral("mnuBack"));
+    QAction *keepItem = file->addAction(tr("&Keep in People"));
+    keepItem->setObjectName(QStringLiteral("mnuKeepInPeople"));
+    keepItem->setShortcut(Qt::CTRL | Qt::Key_K);
     file->addSeparator();
     // The other tools of the program, without leaving it.
     QAction *dictionaryItem = file->addAction(QStringLiteral("Numerology &Dictionary"));
@@ -200,6 +203,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     connect(m_comprehensive, &QPushButton::clicked, this, &ReadingWindow::runComprehensiveReading);
     connect(m_back, &QPushButton::clicked, this, &ReadingWindow::goBack);
     connect(m_keep, &QPushButton::clicked, this, &ReadingWindow::keepInPeople);
+    connect(keepItem, &QAction::triggered, this, &ReadingWindow::keepInPeople);
     connect(backItem, &QAction::triggered, this, &ReadingWindow::goBackKeepingNames);
     connect(m_exit, &QPushButton::clicked, this, &ReadingWindow::exitProgram);
     connect(exitItem, &QAction::triggered, this, &ReadingWindow::exitProgram);
