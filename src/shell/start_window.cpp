@@ -111,6 +111,8 @@ void StartWindow::openPeople()
                 [this](const people::PersonRecord &person) { calculatorMade().showPerson(people::profileOf(person)); });
         // Closed with no other window of the program left: back here.
         connect(m_people, &people::PeopleWindow::closed, this, [this] {
+            if (endProgramStarted())
+                return;
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 if (window->isVisible() && window != m_people)
                     return;
