@@ -22,8 +22,19 @@ install(TARGETS velor-reading-pdf velor-dictionary-window LIBRARY DESTINATION ${
 foreach(_program velor velor-reading velor-dictionary velor-reading-pdf velor-dictionary-window)
   target_link_options(${_program} PRIVATE LINKER:-z,relro,-z,now)
 endforeach()
-# The shipped dictionary, found through the system data folders.
-install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/numerology.dll DESTINATION ${CMAKE_INSTALL_DATADIR}/velor)
+# The shipped dictionaries, found through the system data folders: English's
+# in velor/, every other language's in velor/<language>/ (src/dictionary).
+get_property(_dictionaries GLOBAL PROPERTY VELOR_SHIPPED_DICTIONARIES)
+foreach(_dictionary ${_dictionaries})
+  string(REPLACE "|" ";" _parts "${_dictionary}")
+  list(GET _parts 0 _file)
+  list(LENGTH _parts _count)
+  set(_folder "")
+  if(_count GREATER 1)
+    list(GET _parts 1 _folder)
+  endif()
+  install(FILES ${_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/velor/${_folder})
+endforeach()
 
 install(FILES ${_data}/${VELOR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_data}/icons/${VELOR_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
