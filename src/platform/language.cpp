@@ -55,7 +55,13 @@ QStringList languages(const QLocale &locale)
 {
     QStringList result;
     for (const QString &tag : locale.uiLanguages()) {
-        QStringList parts = tag.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+        // "es-Latn-ES": the language and the territory; a script's four
+        // letters are left out, as catalogues and folders are named.
+        QStringList parts;
+        for (const QString &part : tag.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
+            if (!(part.size() == 4 && part.at(0).isUpper()))
+                parts.append(part);
+        }
         if (parts.isEmpty() || parts.constFirst() == QLatin1String("C") || parts.constFirst() == QLatin1String("POSIX"))
             continue;
         parts.first() = parts.constFirst().toLower();

@@ -17,8 +17,8 @@ inline constexpr char16_t SourceLanguage[] = u"en";
 
 // The languages to take words and texts in, best first, as their folders
 // and catalogues are named: the user-interface languages of the locale, each
-// in full and then shorter ("pt-BR" gives "pt_BR", then "pt"), always ending
-// with English. The default locale is the system's (LANGUAGE, LC_ALL,
+// in full and then shorter ("pt-BR" gives "pt_BR", then "pt"; a script is
+// left out), always ending with English. The default locale is the system's (LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG) unless the program sets another with
 // QLocale::setDefault before it asks.
 QStringList languages(const QLocale &locale);
