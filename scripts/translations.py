@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The program's translation catalogues, translations/velor_<language>.ts.
 
-  translations.py update [--lupdate PATH]
+  translations.py update [--add LANGUAGE] [--lupdate PATH]
       Brings every catalogue up to date with the sources (lupdate over src/),
-      making translations/velor_en.ts when there is none.
+      making translations/velor_en.ts when there is none, and
+      translations/velor_LANGUAGE.ts for a new language (es, pt_BR).
   translations.py check [--lupdate PATH]
       Fails when a catalogue is out of date with the sources (lupdate run into
       a temporary copy would change it), or when a plural of the English
@@ -57,11 +58,20 @@ def catalogues():
     return sorted(glob.glob(os.path.join(CATALOGUES, "velor_*.ts")))
 
 
-def update(lupdate):
+def create(lupdate, language):
+    path = os.path.join(CATALOGUES, f"velor_{language}.ts")
+    if not os.path.exists(path):
+        subprocess.run([lupdate, "-target-language", language, "-source-language", "en", "-silent",
+                        os.devnull, "-ts", path], check=True, capture_output=True)
+
+
+def update(lupdate, add=None):
     os.makedirs(CATALOGUES, exist_ok=True)
-    if not os.path.exists(ENGLISH):
-        subprocess.run([lupdate, "-target-language", "en", "-source-language", "en", "-silent",
-                        os.devnull, "-ts", ENGLISH], check=True, capture_output=True)
+    create(lupdate, "en")
+    if add:
+        if not re.fullmatch(r"[a-z]{2,3}(_[A-Z]{2})?", add):
+            sys.exit(f"{add}: a language is named like es or pt_BR")
+        create(lupdate, add)
     run_lupdate(lupdate, catalogues())
     missing = english_plurals_missing(ENGLISH)
     if missing:
@@ -171,6 +181,7 @@ def main():
     for name in ("update", "check"):
         command = sub.add_parser(name)
         command.add_argument("--lupdate", default=LUPDATE)
+    sub.choices["update"].add_argument("--add", metavar="LANGUAGE", help="make the catalogue of a new language")
     command = sub.add_parser("pseudo")
     command.add_argument("source")
     command.add_argument("output")
@@ -178,7 +189,7 @@ def main():
     if args.command in ("update", "check") and not os.access(args.lupdate, os.X_OK):
         sys.exit(f"{args.lupdate} is missing: install qt6-l10n-tools (scripts/setup.sh does)")
     if args.command == "update":
-        update(args.lupdate)
+        update(args.lupdate, args.add)
         return 0
     if args.command == "check":
         return check(args.lupdate)
