@@ -611,13 +611,19 @@ private slots:
             while ((n = ::read(terminal, buffer, sizeof buffer)) > 0)
                 shown.append(buffer, n);
         };
-        // Rows come in slowly until the line shows (after half a second).
+        // Rows come in one by one until the line shows (after half a
+        // second): the next row goes as soon as the line has not come with
+        // this one.
         process.write("first,last,month,day,year\n");
         int rows = 0;
         for (; rows < 40 && !shown.contains("rows/s"); ++rows) {
             process.write("ann,lee,May,5,1990\n");
-            QTest::qWait(250);
-            readTerminal();
+            (void)QTest::qWaitFor(
+                [&] {
+                    readTerminal();
+                    return shown.contains("rows/s");
+                },
+                250);
         }
         process.closeWriteChannel();
         QVERIFY(process.waitForFinished(10000));

@@ -14,21 +14,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace velor::cli
@@ -148,8 +148,8 @@ struct Chunk {
     qsizetype input = 0; // bytes of the records
     qint64 read = 0;
     qint64 refused = 0;
-    QString fatal; // an output that failed: the batch stops
-    bool done = false;
+    QString fatal;      // an output that failed: the batch stops
+    QFuture<void> work; // the processing of the records, once handed in
 
     void reset()
     {
@@ -167,7 +167,7 @@ struct Chunk {
         messages.clear();
         read = refused = 0;
         fatal.clear();
-        done = false;
+        work = QFuture<void>();
     }
 };
 
@@ -294,81 +294,31 @@ private:
     std::atomic<bool> m_stop{false};
 };
 
-// Threads that process chunks; the chunks come back done in any order, and
-// the batch takes them in input order. Without threads, a chunk is processed
-// as it is handed in.
+// Processes chunks on a pool of threads; the chunks come back done in any
+// order, and the batch takes them in input order. Without threads, a chunk
+// is processed as it is handed in.
 class Workers
 {
 public:
-    Workers(int threads, Rows &rows) : m_rows(rows)
-    {
-        for (int i = 0; threads > 1 && i < threads; ++i)
-            m_threads.emplace_back([this] { work(); });
-    }
-    ~Workers()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_closing = true;
-        }
-        m_workReady.notify_all();
-        for (std::thread &thread : m_threads)
-            thread.join();
-    }
+    Workers(int threads, Rows &rows) : m_rows(rows), m_inline(threads <= 1) { m_pool.setMaxThreadCount(threads); }
+    ~Workers() { m_pool.waitForDone(); }
 
     void submit(Chunk *chunk)
     {
-        if (m_threads.empty()) {
+        if (m_inline) {
             m_rows.process(*chunk);
-            chunk->done = true;
+            chunk->work = QtFuture::makeReadyFuture();
             return;
         }
-        {
-            const std::lock_guard lock(m_mutex);
-            m_queue.push_back(chunk);
-        }
-        m_workReady.notify_one();
+        chunk->work = QtConcurrent::run(&m_pool, [this, chunk] { m_rows.process(*chunk); });
     }
-    bool isDone(const Chunk *chunk)
-    {
-        const std::lock_guard lock(m_mutex);
-        return chunk->done;
-    }
-    void waitFor(const Chunk *chunk)
-    {
-        std::unique_lock lock(m_mutex);
-        m_chunkDone.wait(lock, [chunk] { return chunk->done; });
-    }
+    static bool isDone(const Chunk *chunk) { return chunk->work.isFinished(); }
+    static void waitFor(Chunk *chunk) { chunk->work.waitForFinished(); }
 
 private:
-    void work()
-    {
-        for (;;) {
-            Chunk *chunk = nullptr;
-            {
-                std::unique_lock lock(m_mutex);
-                m_workReady.wait(lock, [this] { return m_closing || !m_queue.empty(); });
-                if (m_queue.empty())
-                    return;
-                chunk = m_queue.front();
-                m_queue.pop_front();
-            }
-            m_rows.process(*chunk);
-            {
-                const std::lock_guard lock(m_mutex);
-                chunk->done = true;
-            }
-            m_chunkDone.notify_all();
-        }
-    }
-
     Rows &m_rows;
-    std::vector<std::thread> m_threads;
-    std::mutex m_mutex;
-    std::condition_variable m_workReady;
-    std::condition_variable m_chunkDone;
-    std::deque<Chunk *> m_queue;
-    bool m_closing = false;
+    const bool m_inline;
+    QThreadPool m_pool;
 };
 
 // A line on a terminal that says how far the batch is: rows done, the rate,
