@@ -5,6 +5,7 @@
 #include "people/people_reading.h"
 #include "people/people_store.h"
 #include "people/people_window.h"
+#include "platform/language.h"
 #include "report/saved_reading.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
@@ -119,8 +120,13 @@ class TestPeopleWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    // Dates as the list shows them in American English.
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    // Dates as the list shows them in American English, and the English
+    // words (their plurals) as the program installs them.
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        installTranslations();
+    }
 
     // As a user meets it: People from the first window, three letters find
     // the person, Enter opens the reading, Delete deletes after asking, and

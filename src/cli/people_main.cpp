@@ -6,6 +6,7 @@
 #include "people/people_store.h"
 #include "platform/escaping.h"
 #include "platform/file_writing.h"
+#include "platform/language.h"
 #include "platform/qt_core_platform.h"
 #include "platform/version.h"
 
@@ -35,10 +36,10 @@ constexpr int kTrouble = 2;
 
 const char kName[] = "velor-people";
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("velor-people", text, nullptr, n);
-}
+// The words this file shows.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::PeopleCommand)
+};
 
 int complain(const QString &text, int status)
 {
@@ -51,7 +52,7 @@ int complain(const QString &text, int status)
 int usageError(const QString &reason)
 {
     writeMessage(QStringLiteral("%1: %2\n").arg(QLatin1String(kName), reason) +
-                 tr("Try '%1 --help'.").arg(QLatin1String(kName)) + QLatin1Char('\n'));
+                 Words::tr("Try '%1 --help'.").arg(QLatin1String(kName)) + QLatin1Char('\n'));
     return kTrouble;
 }
 
@@ -60,7 +61,7 @@ int usageError(const QString &reason)
 int put(const QByteArray &bytes, int status)
 {
     if (!writeText(stdout, bytes) || std::fflush(stdout) != 0 || std::ferror(stdout))
-        return complain(tr("cannot write to standard output"), kTrouble);
+        return complain(Words::tr("cannot write to standard output"), kTrouble);
     return status;
 }
 
@@ -102,7 +103,7 @@ QByteArray peopleText(const QList<PersonRecord> &people)
                     .arg(person.displayName(), isoDate(person))
                     .arg(person.lifePath)
                     .arg(person.destiny)
-                    .arg(person.lastOpened.isValid() ? isoTime(person.lastOpened) : tr("never"))
+                    .arg(person.lastOpened.isValid() ? isoTime(person.lastOpened) : Words::tr("never"))
                     .toUtf8();
     }
     return text;
@@ -134,8 +135,8 @@ public:
             return kOk;
         QString message = statusMessage(m_store.path(), status);
         if (status.kind == StoreStatus::Damaged || status.kind == StoreStatus::Foreign)
-            message += QLatin1Char('\n') + tr("To start a new list, move the file aside; the next command that "
-                                              "writes makes a new one.");
+            message += QLatin1Char('\n') + Words::tr("To start a new list, move the file aside; the next command that "
+                                                     "writes makes a new one.");
         return complain(message, kTrouble);
     }
 
@@ -155,7 +156,7 @@ public:
         if (isSearch && people.isEmpty()) {
             if (m_json)
                 put(peopleJson(people), kNothing);
-            return complain(tr("nobody found for '%1'").arg(search), kNothing);
+            return complain(Words::tr("nobody found for '%1'").arg(search), kNothing);
         }
         return put(m_json ? peopleJson(people) : peopleText(people), kOk);
     }
@@ -177,12 +178,13 @@ public:
         if (saved.kind == SaveResult::Duplicate) {
             if (m_json && kept)
                 put(QJsonDocument(personObject(*kept)).toJson(), kNothing);
-            return complain(
-                tr("%1, born %2, is already kept (id %3)").arg(person.displayName(), isoDate(person)).arg(saved.id),
-                kNothing);
+            return complain(Words::tr("%1, born %2, is already kept (id %3)")
+                                .arg(person.displayName(), isoDate(person))
+                                .arg(saved.id),
+                            kNothing);
         }
         if (!kept)
-            return complain(statusMessage(m_store.path(), {StoreStatus::Failed, tr("The person was not kept.")}),
+            return complain(statusMessage(m_store.path(), {StoreStatus::Failed, Words::tr("The person was not kept.")}),
                             kTrouble);
         return put(m_json ? QJsonDocument(personObject(*kept)).toJson() : peopleText({*kept}), kOk);
     }
@@ -201,7 +203,7 @@ public:
         int result = kOk;
         for (const qint64 id : ids) {
             if (!gone.contains(id))
-                result = complain(tr("no person with id %1 in the list").arg(id), kNothing);
+                result = complain(Words::tr("no person with id %1 in the list").arg(id), kNothing);
         }
         put(m_json ? peopleJson(removed) : peopleText(removed), result);
         return result;
@@ -217,12 +219,14 @@ public:
             case ImportRow::New:
                 break;
             case ImportRow::Duplicate:
-                complain(tr("%1: %2 is already in the list; left out").arg(row.place(), row.person.displayName()),
-                         kNothing);
+                complain(
+                    Words::tr("%1: %2 is already in the list; left out").arg(row.place(), row.person.displayName()),
+                    kNothing);
                 break;
             case ImportRow::Repeated:
-                complain(tr("%1: %2 is earlier in the import; left out").arg(row.place(), row.person.displayName()),
-                         kNothing);
+                complain(
+                    Words::tr("%1: %2 is earlier in the import; left out").arg(row.place(), row.person.displayName()),
+                    kNothing);
                 break;
             case ImportRow::Refused:
                 complain(QStringLiteral("%1: %2").arg(row.place(), row.message), kNothing);
@@ -236,7 +240,7 @@ public:
             const StoreStatus status = m_store.addAll(preview.newPeople(), &added);
             if (!status.ok())
                 return complain(statusMessage(m_store.path(), status) + QLatin1Char('\n') +
-                                    tr("Nobody was imported; the list is as it was."),
+                                    Words::tr("Nobody was imported; the list is as it was."),
                                 kTrouble);
         }
         const int toAdd = preview.count(ImportRow::New);
@@ -255,9 +259,10 @@ public:
         }
         writeMessage(
             (dryRun
-                 ? tr("rows: %n; to import: %1, already kept: %2, repeated: %3, refused: %4 (nothing written)",
-                      int(preview.rows.size()))
-                 : tr("rows: %n; imported: %1, already kept: %2, repeated: %3, refused: %4", int(preview.rows.size())))
+                 ? Words::tr("rows: %n; to import: %1, already kept: %2, repeated: %3, refused: %4 (nothing written)",
+                             nullptr, int(preview.rows.size()))
+                 : Words::tr("rows: %n; imported: %1, already kept: %2, repeated: %3, refused: %4", nullptr,
+                             int(preview.rows.size())))
                 .arg(dryRun ? toAdd : added)
                 .arg(preview.count(ImportRow::Duplicate))
                 .arg(preview.count(ImportRow::Repeated))
@@ -284,7 +289,7 @@ public:
         }
         for (const qint64 id : ids) {
             if (std::none_of(people.cbegin(), people.cend(), [id](const PersonRecord &p) { return p.id == id; }))
-                result = complain(tr("no person with id %1 in the list").arg(id), kNothing);
+                result = complain(Words::tr("no person with id %1 in the list").arg(id), kNothing);
         }
         OutputFile file(output);
         QString failure = file.open();
@@ -293,7 +298,7 @@ public:
         if (failure.isEmpty())
             failure = file.commit();
         if (!failure.isEmpty())
-            return complain(tr("cannot write %1: %2").arg(file.name(), failure), kTrouble);
+            return complain(Words::tr("cannot write %1: %2").arg(file.name(), failure), kTrouble);
         return result;
     }
 
@@ -321,56 +326,65 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    // The words of the language LANG (and LANGUAGE, LC_ALL, LC_MESSAGES)
+    // names, where the program has them.
+    installTranslations();
     QtCorePlatform platform;
     setCorePlatform(&platform);
     const QString windowList = defaultPeoplePath();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        tr("Lists, searches, adds to, removes from, imports into and exports the people list that the Velor People "
-           "window shows.\n"
-           "\n"
-           "Commands:\n"
-           "  list                      everyone, one a line: id, name, date of birth, Life\n"
-           "                            Path, Destiny, last opened\n"
-           "  search TEXT...            the people whose names, notes or tags hold every word\n"
-           "  add --first F --last L --month M --day D --year Y\n"
-           "                            keeps a new person (--middle, --notes, --tags too)\n"
-           "  remove ID...              deletes the people with these ids\n"
-           "  import FILE...            adds the people of CSV files (velor-reading's batch\n"
-           "                            format, with id, notes and tags) and saved readings\n"
-           "  export [ID...]            writes everyone, or these people, as CSV\n"
-           "\n"
-           "Exit status: 0 done; 1 nobody found, a person kept already, an id not in the\n"
-           "list, or an import with rows left out; 2 the list cannot be read or written, or\n"
-           "the command line is wrong."));
+    parser.setApplicationDescription(Words::tr(
+        "Lists, searches, adds to, removes from, imports into and exports the people list that the Velor People "
+        "window shows.\n"
+        "\n"
+        "Commands:\n"
+        "  list                      everyone, one a line: id, name, date of birth, Life\n"
+        "                            Path, Destiny, last opened\n"
+        "  search TEXT...            the people whose names, notes or tags hold every word\n"
+        "  add --first F --last L --month M --day D --year Y\n"
+        "                            keeps a new person (--middle, --notes, --tags too)\n"
+        "  remove ID...              deletes the people with these ids\n"
+        "  import FILE...            adds the people of CSV files (velor-reading's batch\n"
+        "                            format, with id, notes and tags) and saved readings\n"
+        "  export [ID...]            writes everyone, or these people, as CSV\n"
+        "\n"
+        "Exit status: 0 done; 1 nobody found, a person kept already, an id not in the\n"
+        "list, or an import with rows left out; 2 the list cannot be read or written, or\n"
+        "the command line is wrong."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption database(
-        QStringLiteral("database"),
-        tr("The list to use (default: the one the People window uses, %1).").arg(QDir::toNativeSeparators(windowList)),
-        QStringLiteral("FILE"));
-    const QCommandLineOption format(QStringLiteral("format"), tr("text (default) or json."), QStringLiteral("FORMAT"),
-                                    QStringLiteral("text"));
-    const QCommandLineOption first(QStringLiteral("first"), tr("add: the first name."), QStringLiteral("NAME"));
-    const QCommandLineOption middle(QStringLiteral("middle"), tr("add: the middle name."), QStringLiteral("NAME"));
-    const QCommandLineOption last(QStringLiteral("last"), tr("add: the last name."), QStringLiteral("NAME"));
-    const QCommandLineOption month(QStringLiteral("month"), tr("add: the month of birth, its name or 1 to 12."),
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      Words::tr("The list to use (default: the one the People window uses, %1).")
+                                          .arg(QDir::toNativeSeparators(windowList)),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption format(QStringLiteral("format"), Words::tr("text (default) or json."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("text"));
+    const QCommandLineOption first(QStringLiteral("first"), Words::tr("add: the first name."), QStringLiteral("NAME"));
+    const QCommandLineOption middle(QStringLiteral("middle"), Words::tr("add: the middle name."),
+                                    QStringLiteral("NAME"));
+    const QCommandLineOption last(QStringLiteral("last"), Words::tr("add: the last name."), QStringLiteral("NAME"));
+    const QCommandLineOption month(QStringLiteral("month"), Words::tr("add: the month of birth, its name or 1 to 12."),
                                    QStringLiteral("MONTH"));
-    const QCommandLineOption day(QStringLiteral("day"), tr("add: the day of birth."), QStringLiteral("DAY"));
-    const QCommandLineOption year(QStringLiteral("year"), tr("add: the year of birth, 1900 to 2050."),
+    const QCommandLineOption day(QStringLiteral("day"), Words::tr("add: the day of birth."), QStringLiteral("DAY"));
+    const QCommandLineOption year(QStringLiteral("year"), Words::tr("add: the year of birth, 1900 to 2050."),
                                   QStringLiteral("YEAR"));
-    const QCommandLineOption notes(QStringLiteral("notes"), tr("add: notes about the person."), QStringLiteral("TEXT"));
-    const QCommandLineOption tags(QStringLiteral("tags"), tr("add: tags, separated by commas."),
+    const QCommandLineOption notes(QStringLiteral("notes"), Words::tr("add: notes about the person."),
+                                   QStringLiteral("TEXT"));
+    const QCommandLineOption tags(QStringLiteral("tags"), Words::tr("add: tags, separated by commas."),
                                   QStringLiteral("TAGS"));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"), tr("import: show what would be imported, and stop."));
-    const QCommandLineOption numbers(QStringLiteral("numbers"),
-                                     tr("export: add the core numbers (Life Path, Destiny, Soul Urge, Inner Dreams, "
-                                        "Birthday, Maturity)."));
-    const QCommandLineOption output(
-        QStringLiteral("output"), tr("export: the file to write (default: standard output)."), QStringLiteral("FILE"));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    Words::tr("import: show what would be imported, and stop."));
+    const QCommandLineOption numbers(
+        QStringLiteral("numbers"),
+        Words::tr("export: add the core numbers (Life Path, Destiny, Soul Urge, Inner Dreams, "
+                  "Birthday, Maturity)."));
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    Words::tr("export: the file to write (default: standard output)."),
+                                    QStringLiteral("FILE"));
     parser.addOptions({database, format, first, middle, last, month, day, year, notes, tags, dryRun, numbers, output});
-    parser.addPositionalArgument(QStringLiteral("command"), tr("list, search, add, remove, import or export."),
+    parser.addPositionalArgument(Words::tr("command", "the name of the argument in the help"),
+                                 Words::tr("list, search, add, remove, import or export."),
                                  QStringLiteral("COMMAND [ARGUMENT...]"));
 
     if (!parser.parse(QCoreApplication::arguments()))
@@ -385,17 +399,17 @@ int main(int argc, char *argv[])
     }
     const QString formatName = parser.value(format);
     if (formatName != QLatin1String("text") && formatName != QLatin1String("json"))
-        return usageError(tr("unknown format '%1' (text or json)").arg(formatName));
+        return usageError(Words::tr("unknown format '%1' (text or json)").arg(formatName));
     if (parser.isSet(database) && parser.value(database).isEmpty())
-        return usageError(tr("--database needs a file"));
+        return usageError(Words::tr("--database needs a file"));
     const QString path = parser.isSet(database) ? parser.value(database) : windowList;
     if (path.isEmpty())
-        return complain(tr("there is no folder for your own files; give the list with --database"), kTrouble);
+        return complain(Words::tr("there is no folder for your own files; give the list with --database"), kTrouble);
     Command run(path, formatName == QLatin1String("json"));
 
     const QStringList args = parser.positionalArguments();
     if (args.isEmpty())
-        return usageError(tr("no command given (list, search, add, remove, import or export)"));
+        return usageError(Words::tr("no command given (list, search, add, remove, import or export)"));
     const QString command = args.constFirst();
     const QStringList rest = args.mid(1);
     // Each option belongs to its command.
@@ -406,7 +420,7 @@ int main(int argc, char *argv[])
         {&numbers, QStringLiteral("export")}, {&output, QStringLiteral("export")}};
     for (const auto &[option, owner] : owners) {
         if (parser.isSet(*option) && command != owner)
-            return usageError(tr("--%1 belongs to %2").arg(option->names().constFirst(), owner));
+            return usageError(Words::tr("--%1 belongs to %2").arg(option->names().constFirst(), owner));
     }
     auto ids = [&](bool &ok) {
         QList<qint64> list;
@@ -415,7 +429,7 @@ int main(int argc, char *argv[])
             bool number = false;
             const qint64 id = text.toLongLong(&number);
             if (!number || id <= 0) {
-                usageError(tr("'%1' is not the id of a person (a number, as list shows it)").arg(text));
+                usageError(Words::tr("'%1' is not the id of a person (a number, as list shows it)").arg(text));
                 ok = false;
                 return list;
             }
@@ -426,32 +440,32 @@ int main(int argc, char *argv[])
 
     if (command == QLatin1String("list")) {
         if (!rest.isEmpty())
-            return usageError(tr("unexpected argument '%1'").arg(rest.constFirst()));
+            return usageError(Words::tr("unexpected argument '%1'").arg(rest.constFirst()));
         return run.list(QString(), false);
     }
     if (command == QLatin1String("search")) {
         const QString text = rest.join(QLatin1Char(' ')).trimmed();
         if (text.isEmpty())
-            return usageError(tr("search needs the TEXT to find"));
+            return usageError(Words::tr("search needs the TEXT to find"));
         return run.list(text, true);
     }
     if (command == QLatin1String("add")) {
         if (!rest.isEmpty())
-            return usageError(tr("unexpected argument '%1'").arg(rest.constFirst()));
+            return usageError(Words::tr("unexpected argument '%1'").arg(rest.constFirst()));
         return run.add({parser.value(first), parser.value(middle), parser.value(last), parser.value(month),
                         parser.value(day), parser.value(year)},
                        parser.value(notes), parser.value(tags));
     }
     if (command == QLatin1String("remove")) {
         if (rest.isEmpty())
-            return usageError(tr("remove needs the ID of each person to remove"));
+            return usageError(Words::tr("remove needs the ID of each person to remove"));
         bool ok = false;
         const QList<qint64> chosen = ids(ok);
         return ok ? run.remove(chosen) : kTrouble;
     }
     if (command == QLatin1String("import")) {
         if (rest.isEmpty())
-            return usageError(tr("import needs a FILE to import"));
+            return usageError(Words::tr("import needs a FILE to import"));
         return run.import(rest, parser.isSet(dryRun));
     }
     if (command == QLatin1String("export")) {
@@ -459,5 +473,5 @@ int main(int argc, char *argv[])
         const QList<qint64> chosen = ids(ok);
         return ok ? run.exportPeople(chosen, parser.isSet(numbers), parser.value(output)) : kTrouble;
     }
-    return usageError(tr("unknown command '%1' (list, search, add, remove, import or export)").arg(command));
+    return usageError(Words::tr("unknown command '%1' (list, search, add, remove, import or export)").arg(command));
 }

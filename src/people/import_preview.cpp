@@ -18,10 +18,10 @@ namespace velor::people
 namespace
 {
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("velor::people::ImportPreviewDialog", text, nullptr, n);
-}
+// The words this file shows.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::people::ImportPreview)
+};
 
 // The rows of a preview as a table.
 class PreviewModel : public QAbstractTableModel
@@ -41,7 +41,7 @@ public:
         const ImportRow &row = m_preview.rows.at(index.row());
         switch (index.column()) {
         case 0:
-            return row.id.isEmpty() ? row.place() : tr("%1 (id %2)").arg(row.place(), row.id);
+            return row.id.isEmpty() ? row.place() : Words::tr("%1 (id %2)").arg(row.place(), row.id);
         // A refused row has no name or date to show: a dash, which a screen
         // reader reads too.
         case 1:
@@ -51,13 +51,13 @@ public:
         case 3:
             switch (row.kind) {
             case ImportRow::New:
-                return tr("To be added");
+                return Words::tr("To be added");
             case ImportRow::Duplicate:
-                return tr("Already in People: left out");
+                return Words::tr("Already in People: left out");
             case ImportRow::Repeated:
-                return tr("Earlier in the import: left out");
+                return Words::tr("Earlier in the import: left out");
             case ImportRow::Refused:
-                return tr("Refused: %1").arg(row.message);
+                return Words::tr("Refused: %1").arg(row.message);
             }
         }
         return {};
@@ -68,13 +68,13 @@ public:
             return {};
         switch (section) {
         case 0:
-            return tr("Where");
+            return Words::tr("Where");
         case 1:
-            return tr("Name");
+            return Words::tr("Name");
         case 2:
-            return tr("Date of Birth");
+            return Words::tr("Date of Birth");
         case 3:
-            return tr("What Becomes of It");
+            return Words::tr("What Becomes of It");
         }
         return {};
     }
@@ -89,15 +89,15 @@ QString previewSummary(const ImportPreview &preview)
 {
     QStringList lines;
     // "What: how many", which reads alike for one person and for many.
-    lines << tr("To add: %n.", preview.count(ImportRow::New));
+    lines << Words::tr("To add: %n.", nullptr, preview.count(ImportRow::New));
     if (const int kept = preview.count(ImportRow::Duplicate))
-        lines << tr("Already in People, left out: %n.", kept);
+        lines << Words::tr("Already in People, left out: %n.", nullptr, kept);
     if (const int repeated = preview.count(ImportRow::Repeated))
-        lines << tr("Repeated in the import, left out: %n.", repeated);
+        lines << Words::tr("Repeated in the import, left out: %n.", nullptr, repeated);
     if (const int refused = preview.count(ImportRow::Refused))
-        lines << tr("Refused (see why below): %n.", refused);
+        lines << Words::tr("Refused (see why below): %n.", nullptr, refused);
     for (const QString &failure : preview.failures)
-        lines << tr("Not read: %1").arg(failure);
+        lines << Words::tr("Not read: %1").arg(failure);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -105,7 +105,7 @@ ImportPreviewDialog::ImportPreviewDialog(ImportPreview preview, QWidget *parent)
     : QDialog(parent), m_preview(std::move(preview))
 {
     setObjectName(QStringLiteral("frmImportPreview"));
-    setWindowTitle(personCaption(QString(), tr("Import into People")));
+    setWindowTitle(personCaption(QString(), Words::tr("Import into People")));
 
     auto *summary = new QLabel(previewSummary(m_preview), this);
     summary->setObjectName(QStringLiteral("lblImportSummary"));
@@ -122,18 +122,19 @@ ImportPreviewDialog::ImportPreviewDialog(ImportPreview preview, QWidget *parent)
     m_view->header()->setStretchLastSection(true);
     for (int column = 0; column < 3; ++column)
         m_view->resizeColumnToContents(column);
-    m_view->setAccessibleName(tr("Rows to import"));
-    m_view->setAccessibleDescription(tr("Each row of the files, with what the import does with it."));
+    m_view->setAccessibleName(Words::tr("Rows to import"));
+    m_view->setAccessibleDescription(Words::tr("Each row of the files, with what the import does with it."));
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
+    QPushButton *import = buttons->addButton(Words::tr("&Import"), QDialogButtonBox::AcceptRole);
     import->setObjectName(QStringLiteral("cmdImport"));
-    import->setAccessibleDescription(tr("Adds the people to add, all at once."));
+    import->setAccessibleDescription(Words::tr("Adds the people to add, all at once."));
     import->setEnabled(m_preview.count(ImportRow::New) > 0);
     import->setDefault(import->isEnabled());
-    QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    // The program's own word, in its catalogues.
+    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setAccessibleDescription(tr("Closes the window without adding anyone."));
+    cancel->setAccessibleDescription(Words::tr("Closes the window without adding anyone."));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary);

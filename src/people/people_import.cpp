@@ -19,10 +19,10 @@ namespace velor::people
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("velor::people::Import", text);
-}
+// The words this file shows.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::people::Import)
+};
 
 // Where the header puts each column the import reads.
 struct Columns {
@@ -44,7 +44,7 @@ QString readHeader(const cli::CsvRecord &header, Columns &columns)
             if (name != QLatin1String(ColumnNames[c]))
                 continue;
             if (columns.at[c] >= 0)
-                return tr("the header names the column '%1' twice").arg(name);
+                return QCoreApplication::translate("velor::Batch", "the header names the column '%1' twice").arg(name);
             columns.at[c] = i;
         }
     }
@@ -54,8 +54,9 @@ QString readHeader(const cli::CsvRecord &header, Columns &columns)
             missing.append(QLatin1Char('\'') + QLatin1String(ColumnNames[c]) + QLatin1Char('\''));
     }
     if (!missing.isEmpty())
-        return tr("the header has no column %1 (the columns are first, middle, last, month, day, year, id, notes "
-                  "and tags, in any order; middle, id, notes and tags may be left out)")
+        return Words::tr(
+                   "the header has no column %1 (the columns are first, middle, last, month, day, year, id, notes "
+                   "and tags, in any order; middle, id, notes and tags may be left out)")
             .arg(missing.join(QStringLiteral(", ")));
     return {};
 }
@@ -110,9 +111,9 @@ QString unreadable(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return tr("the file does not exist");
+        return Words::tr("the file does not exist");
     if (!info.isFile())
-        return tr("it is not a file");
+        return Words::tr("it is not a file");
     return {};
 }
 
@@ -131,8 +132,8 @@ void readCsv(const QString &path, Checker &checker, ImportPreview &preview)
     cli::CsvReader reader(file.handle());
     cli::CsvRecord record;
     if (!reader.next(record)) {
-        preview.failures.append(
-            QStringLiteral("%1: %2").arg(name, reader.error().isEmpty() ? tr("the file is empty") : reader.error()));
+        preview.failures.append(QStringLiteral("%1: %2").arg(
+            name, reader.error().isEmpty() ? Words::tr("the file is empty") : reader.error()));
         return;
     }
     Columns columns;
@@ -149,8 +150,10 @@ void readCsv(const QString &path, Checker &checker, ImportPreview &preview)
             continue;
         }
         if (record.size() != columns.fields) {
-            checker.refuse(std::move(row),
-                           tr("the row has %1 fields where the header has %2").arg(record.size()).arg(columns.fields));
+            checker.refuse(std::move(row), QCoreApplication::translate(
+                                               "velor::Batch", "the row has %n field(s) where the header has %1",
+                                               nullptr, int(record.size()))
+                                               .arg(columns.fields));
             continue;
         }
         std::array<QString, Columns::Count> texts;
@@ -158,7 +161,8 @@ void readCsv(const QString &path, Checker &checker, ImportPreview &preview)
         for (int c = 0; c < Columns::Count && utf8; ++c) {
             const qsizetype at = columns.at[c];
             if (at >= 0 && !cli::textFromUtf8(record.field(at), texts[c])) {
-                checker.refuse(std::move(row), tr("field %1 is not UTF-8 text").arg(at + 1));
+                checker.refuse(std::move(row),
+                               QCoreApplication::translate("velor::Batch", "field %1 is not UTF-8 text").arg(at + 1));
                 utf8 = false;
             }
         }
@@ -172,9 +176,10 @@ void readCsv(const QString &path, Checker &checker, ImportPreview &preview)
     }
     if (reader.gaveUp() || !reader.error().isEmpty())
         preview.failures.append(QStringLiteral("%1: %2").arg(
-            name, reader.gaveUp()
-                      ? tr("line %1: the row runs on past 64 MB; the rest of the file was not read").arg(reader.line())
-                      : reader.error()));
+            name,
+            reader.gaveUp()
+                ? Words::tr("line %1: the row runs on past 64 MB; the rest of the file was not read").arg(reader.line())
+                : reader.error()));
 }
 
 void readSavedReading(const QString &path, Checker &checker)
@@ -184,7 +189,7 @@ void readSavedReading(const QString &path, Checker &checker)
     // As the entry form's Open says of a file it cannot use.
     const std::optional<QStringList> fields = unreadable(path).isEmpty() ? ReadSavedReading(path) : std::nullopt;
     if (!fields) {
-        checker.refuse(std::move(row), tr("Please Check The File."));
+        checker.refuse(std::move(row), Words::tr("Please Check The File."));
         return;
     }
     checker.add(std::move(row), {fields->value(0), fields->value(1), fields->value(2), fields->value(3),
@@ -197,7 +202,7 @@ QString ImportRow::place() const
 {
     const QString name = QFileInfo(file).fileName();
     if (line > 0)
-        return tr("%1, line %2").arg(name).arg(line);
+        return Words::tr("%1, line %2").arg(name).arg(line);
     return name;
 }
 

@@ -15,10 +15,10 @@ namespace
 {
 const QString KeepEveryReading = QStringLiteral("People/KeepEveryReading");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("velor::people::People", text);
-}
+// The words this file shows.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::people::People)
+};
 } // namespace
 
 bool openReporting(QWidget *parent, PeopleStore &store)
@@ -37,8 +37,8 @@ bool offerNewList(QWidget *parent, PeopleStore &store, const StoreStatus &status
 {
     const QString message = statusMessage(store.path(), status);
     if (!platform().question(parent, message + QStringLiteral("\r\r") +
-                                         tr("Start a new, empty list? The file will be kept beside it under a "
-                                            "new name.")))
+                                         Words::tr("Start a new, empty list? The file will be kept beside it under a "
+                                                   "new name.")))
         return false;
     QString error;
     const std::optional<QString> aside = PeopleStore::moveAside(store.path(), &error);
@@ -51,9 +51,8 @@ bool offerNewList(QWidget *parent, PeopleStore &store, const StoreStatus &status
         platform().error(parent, statusMessage(store.path(), fresh));
         return false;
     }
-    platform().information(
-        parent,
-        tr("A new people list has been started. The old file is kept as %1.").arg(QDir::toNativeSeparators(*aside)));
+    platform().information(parent, Words::tr("A new people list has been started. The old file is kept as %1.")
+                                       .arg(QDir::toNativeSeparators(*aside)));
     return true;
 }
 
@@ -68,11 +67,10 @@ void keepInPeople(QWidget *parent, const PersonRecord &person)
         return;
     }
     store.touch(saved.id);
-    platform().information(
-        parent,
-        saved.kind == SaveResult::Saved
-            ? tr("%1 is now kept in People.").arg(person.displayName())
-            : tr("%1, born %2, is already kept in People.").arg(person.displayName(), shortDate(person.birthDate())));
+    platform().information(parent, saved.kind == SaveResult::Saved
+                                       ? Words::tr("%1 is now kept in People.").arg(person.displayName())
+                                       : Words::tr("%1, born %2, is already kept in People.")
+                                             .arg(person.displayName(), shortDate(person.birthDate())));
 }
 
 bool keepsEveryReading()

@@ -34,10 +34,10 @@ namespace
 // "VELP" in the file's header: the file is a people list.
 constexpr int ApplicationId = 0x56454C50;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("velor::people::PeopleStore", text);
-}
+// The words this file shows.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::people::PeopleStore)
+};
 
 // What an error of SQLite means for the user, from its primary result code
 // and its message.
@@ -48,19 +48,19 @@ StoreStatus statusOf(int code, const QString &text)
         return {};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {StoreStatus::InUse, tr("Another program is using it. Close that program (or wait for it to "
-                                       "finish), then try again.")};
+        return {StoreStatus::InUse, Words::tr("Another program is using it. Close that program (or wait for it to "
+                                              "finish), then try again.")};
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return {StoreStatus::Damaged, tr("The file is damaged or is not a database.")};
+        return {StoreStatus::Damaged, Words::tr("The file is damaged or is not a database.")};
     case SQLITE_FULL:
-        return {StoreStatus::Failed, tr("The disk is full.")};
+        return {StoreStatus::Failed, Words::tr("The disk is full.")};
     case SQLITE_IOERR:
-        return {StoreStatus::Failed, tr("The file could not be written or read (is the disk full?).")};
+        return {StoreStatus::Failed, Words::tr("The file could not be written or read (is the disk full?).")};
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
-        return {StoreStatus::Failed, tr("The file cannot be opened for writing.")};
+        return {StoreStatus::Failed, Words::tr("The file cannot be opened for writing.")};
     default:
         return {StoreStatus::Failed, asSentence(text)};
     }
@@ -285,7 +285,7 @@ QString createPrivateFile(const QString &path)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder)) {
         if (!QDir().mkpath(folder))
-            return tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
+            return Words::tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
@@ -313,22 +313,25 @@ QString statusMessage(const QString &path, const StoreStatus &status)
     case StoreStatus::Ok:
         return {};
     case StoreStatus::InUse:
-        return tr("The people list %1 is in use by another program.").arg(file) + QLatin1Char('\r') + status.reason;
+        return Words::tr("The people list %1 is in use by another program.").arg(file) + QLatin1Char('\r') +
+               status.reason;
     case StoreStatus::Damaged:
-        return tr("The people list %1 cannot be read: the file is damaged or is not a database. It has been "
-                  "left as it is.")
+        return Words::tr("The people list %1 cannot be read: the file is damaged or is not a database. It has been "
+                         "left as it is.")
             .arg(file);
     case StoreStatus::Foreign:
-        return tr("The file %1 is not a people list (another program may have made it). It has been left as it is.")
+        return Words::tr(
+                   "The file %1 is not a people list (another program may have made it). It has been left as it is.")
             .arg(file);
     case StoreStatus::Newer:
-        return tr("The people list %1 was written by a later version of Velor, which this version cannot read. It "
-                  "has been left as it is.")
+        return Words::tr(
+                   "The people list %1 was written by a later version of Velor, which this version cannot read. It "
+                   "has been left as it is.")
             .arg(file);
     case StoreStatus::Failed:
         break;
     }
-    return tr("The people list %1 could not be used.").arg(file) + QLatin1Char('\r') + status.reason;
+    return Words::tr("The people list %1 could not be used.").arg(file) + QLatin1Char('\r') + status.reason;
 }
 
 struct PeopleStore::Private {
@@ -351,7 +354,7 @@ struct PeopleStore::Private {
     StoreStatus transaction(const std::function<StoreStatus()> &work)
     {
         if (!db)
-            return {StoreStatus::Failed, tr("The list is not open.")};
+            return {StoreStatus::Failed, Words::tr("The list is not open.")};
         if (const sqlite::Error begun = sqlite::exec(db, QStringLiteral("BEGIN IMMEDIATE")); begun.isError())
             return statusOf(begun);
         StoreStatus status = work();
@@ -381,10 +384,10 @@ StoreStatus PeopleStore::open(bool resort)
 {
     d->close();
     if (m_path.isEmpty())
-        return {StoreStatus::Failed, tr("There is no folder for your own files.")};
+        return {StoreStatus::Failed, Words::tr("There is no folder for your own files.")};
     const QFileInfo file(m_path);
     if (file.exists() && !file.isFile())
-        return {StoreStatus::Foreign, tr("It is not a file.")};
+        return {StoreStatus::Foreign, Words::tr("It is not a file.")};
     if (const QString failure = createPrivateFile(m_path); !failure.isEmpty())
         return {StoreStatus::Failed, failure};
 
@@ -402,7 +405,7 @@ StoreStatus PeopleStore::open(bool resort)
     }
     if (!d->db) {
         d->close();
-        return status.ok() ? StoreStatus{StoreStatus::Failed, tr("The file could not be opened.")} : status;
+        return status.ok() ? StoreStatus{StoreStatus::Failed, Words::tr("The file could not be opened.")} : status;
     }
     d->collation = collationName();
     registerFunctions(d->db, &d->collation);
@@ -423,7 +426,7 @@ StoreStatus PeopleStore::checkSchema()
             return StoreStatus{};
         }
         return query.error().isError() ? statusOf(query.error())
-                                       : StoreStatus{StoreStatus::Damaged, tr("The file has no header.")};
+                                       : StoreStatus{StoreStatus::Damaged, Words::tr("The file has no header.")};
     };
     qint64 application = 0;
     qint64 version = 0;
@@ -436,9 +439,9 @@ StoreStatus PeopleStore::checkSchema()
     }
     const bool empty = application == 0 && version == 0 && objects == 0;
     if (!empty && application != ApplicationId)
-        return {StoreStatus::Foreign, tr("It is not a people list.")};
+        return {StoreStatus::Foreign, Words::tr("It is not a people list.")};
     if (version > SchemaVersion)
-        return {StoreStatus::Newer, tr("It was written by a later version of Velor.")};
+        return {StoreStatus::Newer, Words::tr("It was written by a later version of Velor.")};
     if (version == SchemaVersion) {
         qint64 tables = 0;
         if (const StoreStatus status =
@@ -448,7 +451,7 @@ StoreStatus PeopleStore::checkSchema()
             !status.ok())
             return status;
         if (tables != 3)
-            return {StoreStatus::Damaged, tr("Its tables are missing.")};
+            return {StoreStatus::Damaged, Words::tr("Its tables are missing.")};
     }
     // Readers go on while a writer writes, and a writer's unfinished change
     // never reaches the file itself.
@@ -457,7 +460,7 @@ StoreStatus PeopleStore::checkSchema()
         if (!wal.next())
             return statusOf(wal.error());
         if (wal.text(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-            return {StoreStatus::Failed, tr("The file cannot be opened for writing.")};
+            return {StoreStatus::Failed, Words::tr("The file cannot be opened for writing.")};
     }
     if (version < SchemaVersion)
         return migrate(int(version));
@@ -541,7 +544,7 @@ std::optional<QString> PeopleStore::moveAside(const QString &path, QString *erro
             continue;
         if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(aside + side).constData()) != 0) {
             if (error)
-                *error = tr("The file %1 could not be moved aside.").arg(QDir::toNativeSeparators(from)) +
+                *error = Words::tr("The file %1 could not be moved aside.").arg(QDir::toNativeSeparators(from)) +
                          QLatin1Char('\r') + asSentence(QString::fromLocal8Bit(std::strerror(errno)));
             return std::nullopt;
         }
@@ -708,7 +711,7 @@ SaveResult PeopleStore::update(const PersonRecord &person)
         if (!change.run())
             return statusOf(change.error());
         if (change.changes() == 0)
-            return {StoreStatus::Failed, tr("The person is no longer in the list.")};
+            return {StoreStatus::Failed, Words::tr("The person is no longer in the list.")};
         sqlite::Statement search(d->db, InsertSearch);
         bindPerson(search, kept, kept.id);
         if (!search.run())

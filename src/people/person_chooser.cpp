@@ -23,7 +23,8 @@ PersonChooser::PersonChooser(const QString &path, QWidget *parent) : QDialog(par
     QPushButton *choose = buttons->addButton(tr("&Choose"), QDialogButtonBox::AcceptRole);
     choose->setObjectName(QStringLiteral("cmdChoosePerson"));
     choose->setAccessibleDescription(tr("Takes the person the cursor is on."));
-    QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    // The program's own word, in its catalogues.
+    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setAccessibleDescription(tr("Closes the window without choosing anyone."));
 

@@ -104,7 +104,8 @@ PersonDialog::PersonDialog(const PersonRecord &person, QWidget *parent) : QDialo
     save->setObjectName(QStringLiteral("cmdSave"));
     save->setDefault(true);
     save->setAccessibleDescription(tr("Checks the entry and keeps the person in People."));
-    QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    // The program's own word, in its catalogues.
+    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setAccessibleDescription(tr("Closes the window without keeping anything."));
 

@@ -31,11 +31,11 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
 
     m_banner = web::pageLabel(this, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
 
-    m_choice = new QGroupBox(QStringLiteral("Make A Choice"), this);
+    m_choice = new QGroupBox(tr("Make A Choice"), this);
     m_choice->setObjectName(QStringLiteral("frmChoice"));
-    m_calculatorOption = new QRadioButton(QStringLiteral("Numerology Calculator"), m_choice);
+    m_calculatorOption = new QRadioButton(tr("Numerology Calculator"), m_choice);
     m_calculatorOption->setObjectName(QStringLiteral("optChoice0"));
-    m_dictionaryOption = new QRadioButton(QStringLiteral("Numerology Dictionary"), m_choice);
+    m_dictionaryOption = new QRadioButton(tr("Numerology Dictionary"), m_choice);
     m_dictionaryOption->setObjectName(QStringLiteral("optChoice1"));
     // The practitioner's list of everyone they read.
     m_peopleOption = new QRadioButton(tr("People"), m_choice);
@@ -46,7 +46,7 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     choices->addWidget(m_dictionaryOption);
     choices->addWidget(m_peopleOption);
 
-    m_proceed = new QPushButton(QStringLiteral("&Proceed"), this);
+    m_proceed = new QPushButton(tr("&Proceed"), this);
     m_proceed->setObjectName(QStringLiteral("cmdProceed"));
     m_proceed->setDefault(true);
 
@@ -68,7 +68,7 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     // Extra height goes below the promotional lines, never into them.
     layout->addStretch(1);
 
-    m_choice->setAccessibleDescription(QStringLiteral("Choose the part of Velor Numerology to start, then Proceed."));
+    m_choice->setAccessibleDescription(tr("Choose the part of Velor Numerology to start, then Proceed."));
     m_proceed->setAccessibleDescription(tr("Starts the chosen part: the calculator, the dictionary or People."));
     // The calculator is chosen from the start and takes the focus; Enter
     // anywhere proceeds.
@@ -142,8 +142,8 @@ bool StartWindow::dictionaryFound(QWidget *parent)
 {
     if (DictionaryStore(mainDictionaryPath()).exists())
         return true;
-    platform().error(parent, QStringLiteral("Files Needed To Run Velor Free Numerology Dictionary Is Missing") +
-                                 QLatin1Char('\r') + QStringLiteral("Please Reinstall Software."));
+    platform().error(parent, tr("Files Needed To Run Velor Free Numerology Dictionary Is Missing\r"
+                                "Please Reinstall Software."));
     return false;
 }
 
