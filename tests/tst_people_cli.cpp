@@ -206,15 +206,16 @@ private slots:
             arguments.append("--dry-run");
         const ProgramRun run = people(arguments);
         QCOMPARE(run.status, 1);
-        QCOMPARE(QString::fromUtf8(run.err).split('\n'),
-                 (QStringList{"velor-people: clients.csv, line 3: MARY SMITH is already in the list; left out",
-                              "velor-people: clients.csv, line 4: Please Specify Your Birth Month",
-                              "velor-people: clients.csv, line 5: the row has 2 fields where the header has 7",
-                              "velor-people: " + QDir::toNativeSeparators(m_dir.filePath("missing.csv")) +
-                                  ": the file does not exist",
-                              dryRun ? "rows: 4; to import: 1, already kept: 1, repeated: 0, refused: 2 (nothing written)"
-                                     : "rows: 4; imported: 1, already kept: 1, repeated: 0, refused: 2",
-                              ""}));
+        QCOMPARE(
+            QString::fromUtf8(run.err).split('\n'),
+            (QStringList{"velor-people: clients.csv, line 3: MARY SMITH is already in the list; left out",
+                         "velor-people: clients.csv, line 4: Please Specify Your Birth Month",
+                         "velor-people: clients.csv, line 5: the row has 2 fields where the header has 7",
+                         "velor-people: " + QDir::toNativeSeparators(m_dir.filePath("missing.csv")) +
+                             ": the file does not exist",
+                         dryRun ? "rows: 4; to import: 1, already kept: 1, repeated: 0, refused: 2 (nothing written)"
+                                : "rows: 4; imported: 1, already kept: 1, repeated: 0, refused: 2",
+                         ""}));
         QCOMPARE(listed(), dryRun ? 2 : 3);
         // Every row good: status 0.
         const ProgramRun clean =
