@@ -192,7 +192,7 @@ private:
                                          texts[Columns::Month], texts[Columns::Day], texts[Columns::Year]});
         if (const QString *refusal = std::get_if<QString>(&checked))
             return refuse(*refusal);
-        const PersonProfile &person = std::get<PersonProfile>(checked);
+        const Person &person = std::get<Person>(checked);
         QDate today = m_options.today;
         if (const QString &text = texts[Columns::Today]; !text.isEmpty()) {
             const auto date = dateFromText(text);
@@ -231,8 +231,8 @@ private:
         // the line number, the dashes and the extension.
         const QString number = QString::number(record.line).rightJustified(4, QLatin1Char('0'));
         const qsizetype room = m_nameMax - number.size() - m_extension.size() - 3;
-        const QString name = number + QLatin1Char('-') + fileNamePart(person.lastName, room / 2) + QLatin1Char('-') +
-                             fileNamePart(person.firstName, room / 2) + QLatin1Char('.') + m_extension;
+        const QString name = number + QLatin1Char('-') + fileNamePart(person.lastName(), room / 2) + QLatin1Char('-') +
+                             fileNamePart(person.firstName(), room / 2) + QLatin1Char('.') + m_extension;
         const QString path = m_folder.filePath(name);
         NewFileFailure failed = NewFileFailure::None;
         const QString failure = WriteNewFile(path, bytes, m_options.force, &failed);

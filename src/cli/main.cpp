@@ -370,7 +370,7 @@ int main(int argc, char *argv[])
         writeMessage(*refusal + QLatin1Char('\n'));
         return kUsage;
     }
-    const Reading reading = calculate(std::get<PersonProfile>(checked), todayDate);
+    const Reading reading = calculate(std::get<Person>(checked), todayDate);
     QByteArray bytes;
     try {
         bytes = readingBytes(reading, formatName, render);

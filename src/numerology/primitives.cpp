@@ -255,22 +255,22 @@ Number NameValue(const QString &text, Steps steps)
     const QString counted = CountingText(text);
     Number total = 0;
     // "JOHN: J 1 + O 6 + H 8 + N 5 = 20"
-    StepLine line;
+    StepLine sum;
     int terms = 0;
-    if (steps)
-        line << TrimSpaces(text) << u": ";
     for (const QChar c : counted) {
         const Number value = LetterValue(c);
         total = add16(total, value);
         if (steps && value > 0)
-            line << (terms++ > 0 ? u" + "sv : u""sv) << c << QLatin1Char(' ') << value;
+            sum << (terms++ > 0 ? u" + "sv : u""sv) << c << QLatin1Char(' ') << value;
     }
     if (steps) {
+        const QString name = TrimSpaces(text);
         if (terms == 0)
-            line << u"no letter to count, 0";
-        else if (terms > 1)
-            line << u" = " << total;
-        steps->append(line);
+            steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: no letter to count, 0")), name));
+        else if (terms == 1)
+            steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: %2")), name, sum));
+        else
+            steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: %2 = %3")), name, sum, total));
     }
     return total;
 }
@@ -285,12 +285,10 @@ Number DigitSum(QStringView digits, Steps steps)
     }
     if (steps && digits.size() > 1) {
         // "1985: digits 1 + 9 + 8 + 5 = 23"
-        StepLine line;
-        line << digits << u": digits ";
+        StepLine sum;
         for (qsizetype i = 0; i < digits.size(); ++i)
-            line << (i > 0 ? u" + "sv : u""sv) << digits[i];
-        line << u" = " << total;
-        steps->append(line);
+            sum << (i > 0 ? u" + "sv : u""sv) << digits[i];
+        steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: digits %2 = %3")), digits, sum, total));
     }
     return total;
 }
@@ -310,10 +308,11 @@ Number FirstPlusLast(Number value, Steps steps)
     const int last = value % 10;
     const Number result = add16(first, last);
     if (steps) {
-        StepLine line;
-        line << value << (digits == 2 ? u": "sv : u": first and last digits "sv) << first << u" + " << last << u" = "
-             << result;
-        steps->append(line);
+        steps->append(
+            digits == 2
+                ? stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: %2 + %3 = %4")), value, first, last, result)
+                : stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: first and last digits %2 + %3 = %4")), value,
+                           first, last, result));
     }
     return result;
 }
@@ -323,7 +322,7 @@ namespace
 void masterKept(Number value, Steps steps)
 {
     if (steps)
-        steps->append(stepText(u"%1 is a master number and is kept", value));
+        steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 is a master number and is kept")), value));
 }
 } // namespace
 
@@ -360,49 +359,11 @@ Number ReduceDigitsOnce(QStringView digits, Steps steps)
     return FirstPlusLast(s, steps);
 }
 
-namespace
+Number MonthValue(int month)
 {
-const QStringList &monthNames()
-{
-    static const QStringList names = {
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-    return names;
-}
-// The place of a month name in the year, or -1.
-int monthIndex(QStringView month)
-{
-    const QStringList &names = monthNames();
-    for (int i = 0; i < 12; ++i) {
-        if (names[i].size() == month.size() && names[i] == month)
-            return i;
-    }
-    return -1;
-}
-Number monthIndexValue(int index)
-{
-    return static_cast<Number>(index < 9 ? index + 1 : index - 8);
-}
-} // namespace
-
-Number MonthNameValue(const QString &month)
-{
-    const int index = monthIndex(month);
-    return index < 0 ? 0 : monthIndexValue(index);
-}
-
-Number MonthNumber(const QString &month)
-{
-    const int index = monthIndex(month);
-    if (index >= 0)
-        return monthIndexValue(index);
-    for (int i = 0; i < 12; ++i) {
-        if (month == QString::number(i + 1))
-            return monthIndexValue(i);
-    }
-    return 0;
+    if (month < 1 || month > 12)
+        return 0;
+    return static_cast<Number>(month <= 9 ? month : month - 9);
 }
 
 } // namespace velor

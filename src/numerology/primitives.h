@@ -3,6 +3,7 @@
 #include "trim.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -57,10 +58,9 @@ Number MasterReduction(Number digitSum, Steps steps = nullptr);
 Number ReduceDigits(QStringView digits, Steps steps = nullptr);
 Number ReduceNumber(Number value, Steps steps = nullptr);
 Number ReduceDigitsOnce(QStringView digits, Steps steps = nullptr);
-// January..September 1..9, October..December 1..3 (also "1".."12"); else 0.
-Number MonthNumber(const QString &month);
-// The month names alone ("October" gives 1); number texts and anything else 0.
-Number MonthNameValue(const QString &month);
+// What a month 1..12 counts: January..September 1..9, October..December
+// 1..3; 0 for no month.
+Number MonthValue(int month);
 
 // Decimal text of a number, as labels and headings show it.
 inline QString numberText(qint64 value)
@@ -278,6 +278,19 @@ template <size_t N, typename... Arguments>
 StepLine stepText(const char16_t (&pattern)[N], const Arguments &...arguments)
 {
     return stepText(QStringView(pattern, qsizetype(N) - 1), {StepArgument(arguments)...});
+}
+// The same with a pattern in the user's language, from workingText().
+template <typename... Arguments> StepLine stepText(const QString &pattern, const Arguments &...arguments)
+{
+    return stepText(QStringView(pattern), {StepArgument(arguments)...});
+}
+
+// A text of the working in the user's language: source is marked with
+// QT_TRANSLATE_NOOP("Working", ...) (or QT_TRANSLATE_N_NOOP with a count n,
+// which replaces its %n).
+inline QString workingText(const char *source, int n = -1)
+{
+    return QCoreApplication::translate("Working", source, nullptr, n);
 }
 
 } // namespace velor

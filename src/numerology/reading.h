@@ -2,8 +2,8 @@
 
 #include "errors.h"
 #include "number_table.h"
+#include "person.h"
 #include "primitives.h"
-#include "profile.h"
 
 #include <QDate>
 #include <QStringList>
@@ -81,7 +81,7 @@ private:
 };
 
 struct Reading {
-    PersonProfile person;
+    Person person;
     QDate today;
     QString countedName; // the joined names as they are counted
 
@@ -157,6 +157,6 @@ Number BridgeNumber(Number a, Number b, Steps steps = nullptr);
 
 // The whole reading of a person on a day, with the working of every number
 // unless withWorking is false. Never throws: errors are kept per number.
-Reading calculate(const PersonProfile &person, const QDate &today, bool withWorking = true);
+Reading calculate(const Person &person, const QDate &today, bool withWorking = true);
 
 } // namespace velor

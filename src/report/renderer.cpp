@@ -603,11 +603,9 @@ void renderComprehensive(const Reading &reading, ReportTarget &target, const Ren
     target.setChart(reading);
     RenderOptions blockOptions = options;
     blockOptions.single = false;
-    const PersonProfile &person = reading.person;
-    target.insertText(QStringLiteral("Name: ") + person.firstName + QLatin1Char(' ') + person.middleName +
-                      QLatin1Char(' ') + person.lastName + CRLF);
-    target.insertText(QStringLiteral("Date of Birth: ") + person.month + QLatin1Char(' ') + person.day +
-                      QStringLiteral(", ") + person.year + CRLF + CRLF);
+    const Person &person = reading.person;
+    target.insertText(QStringLiteral("Name: ") + person.TypedName() + CRLF);
+    target.insertText(QStringLiteral("Date of Birth: ") + person.BirthDate() + CRLF + CRLF);
     target.insertText(CRLF + CRLF + CRLF);
     for (const NumberInfo &info : numberTable())
         renderBlock(reading, info.id, target, blockOptions);

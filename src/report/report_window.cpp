@@ -191,15 +191,12 @@ void ReportWindow::exitProgram()
 
 QString ReportWindow::personName() const
 {
-    // The snapshot's names are trimmed already.
-    QStringList names = entrySnapshot ? entrySnapshot().mid(0, 3) : QStringList();
-    names.removeAll(QString());
-    return names.join(QLatin1Char(' '));
+    return person ? person().DisplayName() : QString();
 }
 
 void ReportWindow::saveReading()
 {
-    const QStringList snapshot = entrySnapshot ? entrySnapshot() : QStringList();
+    const Person saved = person ? person() : Person();
     FileDialogOptions options;
     options.title = QStringLiteral("Save Your Numerology Reading");
     options.filter = QStringLiteral("Velor Reading (*.num)");
@@ -207,7 +204,7 @@ void ReportWindow::saveReading()
     options.confirmOverwrite = true;
     options.fileName = suggestedFileName(personName(), QString(), options.defaultSuffix);
     saveWithDialog(this, options, QStringLiteral("reading"),
-                   [&](const QString &path) { return WriteSavedReading(path, snapshot); });
+                   [&](const QString &path) { return WriteSavedReading(path, saved); });
 }
 
 void ReportWindow::printReading()

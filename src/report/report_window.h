@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document_target.h"
+#include "numerology/person.h"
 
 #include <QDialog>
 #include <functional>
@@ -22,9 +23,8 @@ class ReportWindow : public QDialog
 public:
     DocumentTarget &target() { return *m_target; }
 
-    // The six entry texts that Save writes (first, middle, last name, month,
-    // day, year), as the entry form last captured them.
-    std::function<QStringList()> entrySnapshot;
+    // The person the report is of, whom Save writes: the calculator's.
+    std::function<Person()> person;
 
     // The web address under a point of the box's viewport, if any.
     QString addressAt(const QPoint &viewportPos) const;
@@ -47,7 +47,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The name of the person the reading is of, from the entry snapshot.
+    // The name of the person the reading is of.
     QString personName() const;
 
     QTextEdit *m_text = nullptr;

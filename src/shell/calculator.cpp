@@ -1,7 +1,6 @@
 #include "calculator.h"
 
 #include "entry_window.h"
-#include "numerology/profile.h"
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "reading_window.h"
@@ -93,7 +92,7 @@ ReadingDocumentWindow *Calculator::readingDocumentWindow()
 
 void Calculator::wireReportWindow(ReportWindow *window)
 {
-    window->entrySnapshot = [this] { return m_entry ? m_entry->entrySnapshot() : QStringList(); };
+    window->person = [this] { return m_person; };
     connect(window, &ReportWindow::backRequested, this, [this] {
         if (m_reading)
             m_reading->show();
@@ -110,17 +109,21 @@ ReadingWindow *Calculator::readingWindow() const
     return m_reading;
 }
 
-QString Calculator::personName()
+QString Calculator::personName() const
 {
-    return entryWindow()->profile().DisplayName();
+    return m_person.DisplayName();
 }
 
-void Calculator::showReadingWindow()
+void Calculator::showReadingWindow(const Person &person)
 {
-    if (!m_reading) {
+    m_person = person;
+    if (m_reading) {
+        // Open still (behind the dictionary, say): it shows the new person.
+        m_reading->showPerson();
+    } else {
         readingDocumentWindow()->target().clear();
         ReadingServices services;
-        services.profile = [this] { return entryWindow()->profile(); };
+        services.person = [this] { return m_person; };
         services.today = [] { return platform().today(); };
         services.single = &m_singleTarget;
         services.document = &m_documentTarget;

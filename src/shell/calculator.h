@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerology/person.h"
 #include "numerology/report_target.h"
 
 #include <QObject>
@@ -42,7 +43,9 @@ private:
 };
 
 // The numerology calculator's windows: the entry form, the reading form and
-// the two report windows.
+// the two report windows. The calculator holds the person the entry form's
+// Next made: the reading form, its reports, the chart, Save, Print and PDF
+// all take that person.
 class Calculator : public QObject
 {
     Q_OBJECT
@@ -56,6 +59,8 @@ public:
     ReadingWindow *readingWindow() const;
     SingleReadingWindow *singleReadingWindow();
     ReadingDocumentWindow *readingDocumentWindow();
+    // The person of the reading, as the last Next made it.
+    const Person &person() const { return m_person; }
 
     // Shows the entry form.
     void start();
@@ -68,12 +73,13 @@ signals:
     void firstWindowRequested();
 
 private:
-    void showReadingWindow();
+    void showReadingWindow(const Person &person);
     void showComprehensiveDocument();
     void wireReportWindow(ReportWindow *window);
-    // The name of the person on the entry form, as the captions show it.
-    QString personName();
+    // The name of the person, as the captions show it.
+    QString personName() const;
 
+    Person m_person;
     QPointer<EntryWindow> m_entry;
     QPointer<ReadingWindow> m_reading;
     QPointer<SingleReadingWindow> m_singleReading;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -104,7 +105,9 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
         auto *button = new QPushButton(QString::fromLatin1(info->buttonCaption), m_buttonPanel);
         button->setObjectName(QString::fromLatin1(info->button));
         button->setAccessibleDescription(
-            QStringLiteral("Shows the %1 of the person in a report window.").arg(QString::fromLatin1(info->name)));
+            //: %1 the name of a number ("Life Path")
+            tr("Shows the %1 of the person in a report window.")
+                .arg(QCoreApplication::translate("Working", info->name)));
         grid->addWidget(button, info->formPosition / 2, info->formPosition % 2);
         m_buttons.insert(button->objectName(), button);
         const NumberId id = info->id;
@@ -113,21 +116,21 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     const int index = int(byPlace.size());
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    m_comprehensive = new QPushButton(QStringLiteral("Comprehensive Reading"), m_buttonPanel);
+    m_comprehensive = new QPushButton(tr("Comprehensive Reading"), m_buttonPanel);
     m_comprehensive->setObjectName(QStringLiteral("cmdComprehensiveReading"));
     grid->addWidget(m_comprehensive, (index + 1) / 2, 0);
     // The reading at a glance, beside it.
-    m_chart = new QPushButton(QStringLiteral("Chart"), m_buttonPanel);
+    m_chart = new QPushButton(tr("Chart"), m_buttonPanel);
     m_chart->setObjectName(QStringLiteral("cmdChart"));
-    m_chart->setToolTip(QStringLiteral("The reading at a glance: the core numbers, the life timeline, the planes "
-                                       "and the Karmic Lessons on one page"));
+    m_chart->setToolTip(tr("The reading at a glance: the core numbers, the life timeline, the planes "
+                           "and the Karmic Lessons on one page"));
     grid->addWidget(m_chart, (index + 1) / 2, 1);
     connect(m_chart, &QPushButton::clicked, this, &ReadingWindow::showChart);
     // The working under every report; off unless the user asked for it.
-    m_showWorking = new QCheckBox(QStringLiteral("Show the &working"), m_buttonPanel);
+    m_showWorking = new QCheckBox(tr("Show the &working"), m_buttonPanel);
     m_showWorking->setObjectName(QStringLiteral("chkShowWorking"));
-    m_showWorking->setToolTip(QStringLiteral("Add \"How it was calculated\" to every report: the letters, digits and "
-                                             "reductions each number was computed from"));
+    m_showWorking->setToolTip(tr("Add \"How it was calculated\" to every report: the letters, digits and "
+                                 "reductions each number was computed from"));
     m_showWorking->setChecked(platform().settings()->value(QStringLiteral("Reading/ShowWorking"), false).toBool());
     grid->addWidget(m_showWorking, (index + 1) / 2 + 1, 0, 1, 2);
     connect(m_showWorking, &QCheckBox::toggled, this, &ReadingWindow::rememberShowWorking);
@@ -141,7 +144,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_person->setFont(personFont);
 
     // The result labels: never visible, starting from their captions.
-    m_labelPanel = new QGroupBox(QStringLiteral("All Labels"), central);
+    m_labelPanel = new QGroupBox(tr("All Labels"), central);
     m_labelPanel->setObjectName(QStringLiteral("fraAllLabels"));
     m_labelPanel->setVisible(false);
     auto *labelsLayout = new QVBoxLayout(m_labelPanel);
@@ -152,9 +155,9 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
         m_labels.insert(widget->objectName(), widget);
     }
 
-    m_back = new QPushButton(QStringLiteral("&Back"), central);
+    m_back = new QPushButton(tr("&Back"), central);
     m_back->setObjectName(QStringLiteral("cmdBack"));
-    m_exit = new QPushButton(QStringLiteral("E&xit"), central);
+    m_exit = new QPushButton(tr("E&xit"), central);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
     m_banner = web::pageLabel(central, QStringLiteral("Label8"), web::bannerText(true), QStringLiteral("home-page"));
     m_cobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
@@ -175,19 +178,19 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     layout->addWidget(m_cobrand);
     layout->addWidget(m_fullBrand);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *backItem = file->addAction(QStringLiteral("&Back"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *backItem = file->addAction(tr("&Back"));
     backItem->setObjectName(QStringLiteral("mnuBack"));
     file->addSeparator();
     // The other tools of the program, without leaving it.
-    QAction *dictionaryItem = file->addAction(QStringLiteral("Numerology &Dictionary"));
+    QAction *dictionaryItem = file->addAction(tr("Numerology &Dictionary"));
     dictionaryItem->setObjectName(QStringLiteral("mnuDictionary"));
-    QAction *firstWindowItem = file->addAction(QStringLiteral("Back to the &First Window"));
+    QAction *firstWindowItem = file->addAction(tr("Back to the &First Window"));
     firstWindowItem->setObjectName(QStringLiteral("mnuFirstWindow"));
     file->addSeparator();
-    QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
+    QAction *exitItem = file->addAction(tr("E&xit"));
     exitItem->setObjectName(QStringLiteral("mnuExit"));
-    const web::HelpMenu help = web::addHelpMenu(menuBar(), QStringLiteral("Check for Software &Update"));
+    const web::HelpMenu help = web::addHelpMenu(menuBar(), tr("Check for Software &Update"));
 
     connect(m_comprehensive, &QPushButton::clicked, this, &ReadingWindow::runComprehensiveReading);
     connect(m_back, &QPushButton::clicked, this, &ReadingWindow::goBack);
@@ -198,9 +201,9 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     connect(firstWindowItem, &QAction::triggered, this, &ReadingWindow::goToFirstWindow);
     connect(help.about, &QAction::triggered, this, &ReadingWindow::aboutRequested);
 
-    m_comprehensive->setAccessibleDescription(QStringLiteral("Writes every number of the reading into one document."));
-    m_back->setAccessibleDescription(QStringLiteral("Returns to the entry form with its names emptied."));
-    m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
+    m_comprehensive->setAccessibleDescription(tr("Writes every number of the reading into one document."));
+    m_back->setAccessibleDescription(tr("Returns to the entry form with its names emptied."));
+    m_exit->setAccessibleDescription(tr("Ends the program."));
     m_chart->setAccessibleDescription(m_chart->toolTip());
 
     // Alt and a letter presses a button: the number buttons, the
@@ -227,18 +230,27 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
 
     // The form is made for one person: Back closes it, and Next makes it
     // anew.
-    const PersonProfile person = m_services.profile();
-    setWindowTitle(personCaption(person.DisplayName()));
-    m_person->setText(QStringLiteral("%1, born %2").arg(person.DisplayName(), person.BirthDate()));
+    showPerson();
 
     enterPressesButtons(this);
     holdWrappedText(central, 56);
     keepOnScreen(this);
 }
 
+void ReadingWindow::showPerson()
+{
+    const Person person = m_services.person();
+    setWindowTitle(personCaption(person.DisplayName()));
+    //: The person above the buttons: %1 the names, %2 the date of birth
+    m_person->setText(tr("%1, born %2").arg(person.DisplayName(), person.BirthDate()));
+    for (const LabelInfo &label : labelTable())
+        m_labels.value(QLatin1String(label.objectName))->setText(QString::fromLatin1(label.caption));
+}
+
 void ReadingWindow::showError(int number, const QString &description)
 {
-    platform().error(this, QStringLiteral("Error %1: %2").arg(number).arg(description));
+    //: A calculation that failed: %1 the error's number, %2 its description
+    platform().error(this, tr("Error %1: %2").arg(number).arg(description));
 }
 
 void ReadingWindow::showLabels(const QList<LabelId> &labels, const Reading &reading)
@@ -253,7 +265,7 @@ void ReadingWindow::showLabels(const QList<LabelId> &labels, const Reading &read
 
 void ReadingWindow::showNumber(NumberId id)
 {
-    const Reading reading = calculate(m_services.profile(), m_services.today());
+    const Reading reading = calculate(m_services.person(), m_services.today());
     if (const auto &error = reading.error(id)) {
         showError(error->number(), error->description());
         return;
@@ -273,7 +285,7 @@ void ReadingWindow::showNumber(NumberId id)
 
 void ReadingWindow::runComprehensiveReading()
 {
-    const Reading reading = calculate(m_services.profile(), m_services.today());
+    const Reading reading = calculate(m_services.person(), m_services.today());
     if (const auto error = reading.firstError()) {
         // Nothing of a failed reading stays in the document.
         m_services.document->clear();
@@ -297,7 +309,7 @@ void ReadingWindow::runComprehensiveReading()
 
 void ReadingWindow::showChart()
 {
-    const Reading reading = calculate(m_services.profile(), m_services.today(), false);
+    const Reading reading = calculate(m_services.person(), m_services.today(), false);
     if (const auto error = reading.firstError()) {
         showError(error->number(), error->description());
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "numerology/number_table.h"
-#include "numerology/profile.h"
+#include "numerology/person.h"
 #include "numerology/report_target.h"
 
 #include <QDate>
@@ -19,8 +19,9 @@ namespace velor
 
 // What the reading form reads its person from and writes its reports to.
 struct ReadingServices {
-    // The person as the entry form holds it right now.
-    std::function<PersonProfile()> profile;
+    // The person whose reading the form shows, as it was made once (by the
+    // entry form's Next): every button reads it afresh, never a control.
+    std::function<Person()> person;
     // Today's date, read afresh for every reading.
     std::function<QDate()> today;
     // The single-reading window and the comprehensive document.
@@ -42,11 +43,14 @@ public:
     QPushButton *button(const QString &name) const { return m_buttons.value(name); }
     QLabel *resultLabel(const QString &name) const { return m_labels.value(name); }
 
-    // Shows one number as its button does: the reading of the person on the
-    // entry form, its labels, its report in the single-reading window. An
-    // error of its arithmetic is shown with its number and description and
-    // the form stays usable.
+    // Shows one number as its button does: the reading of the person, its
+    // labels, its report in the single-reading window. An error of its
+    // arithmetic is shown with its number and description and the form
+    // stays usable.
     void showNumber(NumberId id);
+    // Shows whose reading this is (the caption, the line above the buttons),
+    // the result labels back at their captions: for a new person.
+    void showPerson();
 
 signals:
     // Back (the button, or the menu): the entry form is to be shown;
