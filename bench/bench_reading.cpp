@@ -19,8 +19,8 @@ using namespace velor;
 namespace
 {
 
-const PersonProfile person{QStringLiteral("MARY"), QStringLiteral("ANN"),      QStringLiteral("LEE-SMITH"),
-                           QStringLiteral("29"),   QStringLiteral("February"), QStringLiteral("2000")};
+const Person person{QStringLiteral("MARY"), QStringLiteral("ANN"),      QStringLiteral("LEE-SMITH"),
+                    QStringLiteral("29"),   QStringLiteral("February"), QStringLiteral("2000")};
 const QDate today(2026, 12, 13);
 
 RenderOptions options()

@@ -248,7 +248,7 @@ QStringList readerSentences(const QString &text)
 
 // A generated person and the day of the reading.
 struct Person {
-    velor::PersonProfile profile;
+    velor::Person profile;
     QDate today;
 };
 
@@ -336,8 +336,8 @@ QString comprehensiveText(const Person &person)
 QString describe(const Person &p)
 {
     return QStringLiteral("%1 %2 %3, %4 %5 %6, on %7")
-        .arg(p.profile.firstName, p.profile.middleName, p.profile.lastName, p.profile.month, p.profile.day,
-             p.profile.year, p.today.toString(Qt::ISODate));
+        .arg(p.profile.firstName(), p.profile.middleName(), p.profile.lastName(), p.profile.monthName(),
+             p.profile.day(), p.profile.year(), p.today.toString(Qt::ISODate));
 }
 
 // A line that states a number: the heading of a block or of a section in it.

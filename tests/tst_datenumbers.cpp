@@ -90,10 +90,10 @@ private slots:
         QTest::newRow("29 September in December 2031: month 11 shown as 2")
             << "29"
             << "September" << QDate(2031, 12, 1) << 8 << 2 << 3;
-        QTest::newRow("month text 7 counts only in month and day") << "14"
-                                                                   << "7" << QDate(2026, 12, 7) << 6 << 7 << 5;
-        QTest::newRow("lower-case october counts 0") << "14"
-                                                     << "october" << QDate(2026, 12, 7) << 6 << 9 << 7;
+        QTest::newRow("month number 7 counts as July") << "14"
+                                                       << "7" << QDate(2026, 12, 7) << 4 << 7 << 5;
+        QTest::newRow("lower-case october counts as October") << "14"
+                                                              << "october" << QDate(2026, 12, 7) << 7 << 1 << 8;
     }
     void personalCycles()
     {

@@ -68,7 +68,7 @@ void activate(QWidget *window, const QString &name)
 struct Form {
     explicit Form(bool readingForm)
     {
-        services.profile = [] { return PersonProfile{"JOHN", "", "SMITH", "14", "July", "1985"}; };
+        services.person = [] { return Person{"JOHN", "", "SMITH", "14", "July", "1985"}; };
         services.today = [] { return QDate(2026, 12, 7); };
         services.single = &singleTarget;
         services.document = &documentTarget;

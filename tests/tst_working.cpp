@@ -29,8 +29,7 @@ using namespace velor::test;
 namespace
 {
 
-PersonProfile person(const QString &first, const QString &middle, const QString &last, const QString &month, int day,
-                     int year)
+Person person(const QString &first, const QString &middle, const QString &last, const QString &month, int day, int year)
 {
     return {first, middle, last, QString::number(day), month, QString::number(year)};
 }
@@ -86,9 +85,9 @@ private slots:
                                     "July",    "August",   "September", "October", "November", "December"};
         QRandomGenerator random(20261213);
         for (int n = 0; n < 40; ++n) {
-            const PersonProfile p = person(names[random.bounded(names.size())], n % 3 ? names[n % names.size()] : "",
-                                           names[random.bounded(names.size())], months[random.bounded(12)],
-                                           1 + random.bounded(28), 1900 + random.bounded(151));
+            const Person p = person(names[random.bounded(names.size())], n % 3 ? names[n % names.size()] : "",
+                                    names[random.bounded(names.size())], months[random.bounded(12)],
+                                    1 + random.bounded(28), 1900 + random.bounded(151));
             const QDate today(2000 + random.bounded(60), 1 + random.bounded(12), 1 + random.bounded(28));
             const Reading reading = calculate(p, today);
             for (const NumberInfo &info : numberTable()) {
@@ -162,7 +161,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QStringList, lines);
         const QStringList w = who.toStringList();
-        const Reading reading = calculate(PersonProfile{w[0], w[1], w[2], w[4], w[3], w[5]}, QDate(2026, 7, 2));
+        const Reading reading = calculate(Person{w[0], w[1], w[2], w[4], w[3], w[5]}, QDate(2026, 7, 2));
         QCOMPARE(reading.workingOf(NumberId(number)), lines);
     }
 

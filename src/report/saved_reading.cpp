@@ -101,14 +101,9 @@ QByteArray EncodeSavedReading(const QStringList &fields)
     return bytes;
 }
 
-QString WriteSavedReading(const QString &path, const QStringList &fields)
-{
-    return WriteWholeFile(path, EncodeSavedReading(fields));
-}
-
 QString WriteSavedReading(const QString &path, const Person &person)
 {
-    return WriteSavedReading(path, SavedFields(person));
+    return WriteWholeFile(path, EncodeSavedReading(SavedFields(person)));
 }
 
 std::optional<QStringList> ReadSavedReading(const QString &path)

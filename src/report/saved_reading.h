@@ -28,7 +28,6 @@ QByteArray EncodeSavedReading(const QStringList &fields);
 // Writes the file whole or not at all: an existing file is replaced only
 // once the new one is complete. Returns an empty text on success, otherwise
 // the reason.
-QString WriteSavedReading(const QString &path, const QStringList &fields);
 QString WriteSavedReading(const QString &path, const Person &person);
 // The six texts of a saved reading, decoded: the names from the seventh line
 // when it holds them (and they agree with the first three lines), otherwise

@@ -124,7 +124,7 @@ QWidget *EveryWindow::open(const QString &name)
     } else if (name == QLatin1String("chart")) {
         // Over the reading form, which owns it, as its Chart button shows it.
         ReadingWindow *form = readingForm();
-        window = new ChartWindow(calculate(calculator().entryWindow()->profile(), m_platform.today()), form);
+        window = new ChartWindow(calculate(calculator().person(), m_platform.today()), form);
         m_reader = window->findChild<QScrollArea *>(QStringLiteral("chartScroll"));
     } else if (name == QLatin1String("help window")) {
         window = web::HelpWindow::showManual(QStringLiteral("index.html"));

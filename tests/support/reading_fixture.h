@@ -71,9 +71,8 @@ public:
         single.shown = comprehensive.shown = 0;
     }
 
-    PersonProfile person{QStringLiteral("JOHN"),  {},
-                         QStringLiteral("SMITH"), QStringLiteral("14"),
-                         QStringLiteral("July"),  QStringLiteral("1985")};
+    Person person{QStringLiteral("JOHN"), {}, QStringLiteral("SMITH"), QStringLiteral("14"), QStringLiteral("July"),
+                  QStringLiteral("1985")};
     QDate today{2026, 12, 7};
     bool comprehensiveMode = false;
     bool working = false;
