@@ -509,6 +509,16 @@ private slots:
         QTest::newRow("lower-case names become capitals")
             << EncodeSavedReading({"anna", "", "lee", "May", "5", "1990"}) << "lower.num"
             << "" << true << QStringList{"ANNA", "", "LEE", "May", "5", "1990"};
+        QTest::newRow("month in lower case") << EncodeSavedReading({"ANNA", "", "LEE", "july", "5", "1990"}) << "m1.num"
+                                             << "" << true << QStringList{"ANNA", "", "LEE", "July", "5", "1990"};
+        QTest::newRow("month as a number") << EncodeSavedReading({"ANNA", "", "LEE", "12", "5", "1990"}) << "m2.num"
+                                           << "" << true << QStringList{"ANNA", "", "LEE", "December", "5", "1990"};
+        QTest::newRow("a month that is none leaves the list")
+            << EncodeSavedReading({"ANNA", "", "LEE", "Smarch", "5", "1990"}) << "m3.num"
+            << "" << true << QStringList{"ANNA", "", "LEE", "January", "5", "1990"};
+        QTest::newRow("a day that is no number leaves the list")
+            << EncodeSavedReading({"ANNA", "", "LEE", "May", "5th", "1990"}) << "d.num"
+            << "" << true << QStringList{"ANNA", "", "LEE", "May", "1", "1990"};
         QTest::newRow("31 April from a hand-made file")
             << EncodeSavedReading({"A", "", "B", "April", "31", "1990"}) << "april.num"
             << "Please Enter Correct Date Or Month !" << false << QStringList{"A", "", "B", "April", "31", "1990"};

@@ -171,6 +171,32 @@ private slots:
         QCOMPARE(again->resultLabel("lblLifePath")->text(), QStringLiteral("LifePath Number"));
     }
 
+    // A reading form still open when the entry form makes a new person (it
+    // may wait behind the dictionary) shows that person from then on.
+    void anOpenReadingFormTakesTheNewPerson()
+    {
+        PlatformScope p;
+        Calculator calculator;
+        calculator.start();
+        EntryWindow *entry = calculator.entryWindow();
+        enter(entry, "JOHN", "SMITH", "July", "14", "1985");
+        child<QPushButton>(entry, "cmdNext")->click();
+        ReadingWindow *form = calculator.readingWindow();
+        reading(form, "cmdLifePath");
+        QCOMPARE(form->resultLabel("lblLifePath")->text(), QStringLiteral("8"));
+
+        entry->show();
+        enter(entry, "ANNA", "LEE", "December", "29", "1999");
+        child<QPushButton>(entry, "cmdNext")->click();
+        QCOMPARE(calculator.readingWindow(), form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("ANNA LEE \u2014 Velor Numerology"));
+        QCOMPARE(child<QLabel>(form, "lblPerson")->text(), QStringLiteral("ANNA LEE, born December 29, 1999"));
+        QCOMPARE(form->resultLabel("lblLifePath")->text(), QStringLiteral("LifePath Number"));
+        const auto again = reading(form, "cmdLifePath");
+        QCOMPARE(again.first, QStringLiteral("LifePath Number \u2014 ANNA LEE \u2014 Velor Numerology"));
+        QCOMPARE(again.second.value(0), QStringLiteral("B:teal|Your LifePath Number is: 6"));
+    }
+
     void exitEndsTheProgram_data()
     {
         QTest::addColumn<QString>("how");

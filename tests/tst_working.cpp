@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 using namespace velor;
 using namespace velor::test;
@@ -69,6 +70,19 @@ ReadingWindow *enter(Calculator &calculator, const QString &first, const QString
     return calculator.readingWindow();
 }
 
+// A language in which every text of the working is marked: «text».
+class MarkedWorking : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "Working") != 0)
+            return {};
+        return QStringLiteral("\u00ab") + QString::fromUtf8(source) + QStringLiteral("\u00bb");
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestWorking : public QObject
@@ -106,6 +120,35 @@ private slots:
     }
 
     // Workings compared line by line with the same numbers worked by hand.
+    // Every line of the working comes from a text in the user's language:
+    // with each text marked, each line holds a mark, for names and dates of
+    // every kind, a failed number's line included; the counts go into
+    // their texts (%n).
+    void everyLineSpeaksTheUsersLanguage()
+    {
+        MarkedWorking marked;
+        QCoreApplication::installTranslator(&marked);
+        QStringList unmarked;
+        QStringList lines;
+        for (const Person &p :
+             {Person("JOHN", "", "SMITH", "14", "July", "1985"), Person("JOS\u00c9", "ANN", "O'NEIL", "29", 2, "2000"),
+              Person("BRYN", "", "GLYNN", "9", 11, "1993"), Person("AIA", "", "OUE", "1", "January", "2050"),
+              Person("-ANN", "", "'LEE", "31", 12, "1999"), Person("ZELDA", "Q", "XU", "3x", "Smarch", "19 85"),
+              Person(QString(3700, QLatin1Char('I')), "", "SMITH", "5", 5, "1950")}) {
+            const Reading reading = calculate(p, QDate(2026, 7, 2));
+            for (qsizetype i = 0; i < reading.working.size(); ++i) {
+                const QString line = reading.working.at(i).toString();
+                lines.append(line);
+                if (!line.contains(QStringLiteral("\u00ab")))
+                    unmarked.append(line);
+            }
+        }
+        QCoreApplication::removeTranslator(&marked);
+        QCOMPARE(unmarked, QStringList());
+        QVERIFY(lines.contains(QStringLiteral("\u00ab9 characters in the name\u00bb")));
+        QVERIFY(lines.contains(QStringLiteral("\u00abError 13: Type mismatch\u00bb")));
+    }
+
     void handWorked_data()
     {
         QTest::addColumn<QVariant>("who");

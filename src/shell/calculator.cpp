@@ -117,11 +117,12 @@ QString Calculator::personName() const
 void Calculator::showReadingWindow(const Person &person)
 {
     m_person = person;
+    // Nothing of another person's reading stays in the document.
+    readingDocumentWindow()->target().clear();
     if (m_reading) {
         // Open still (behind the dictionary, say): it shows the new person.
         m_reading->showPerson();
     } else {
-        readingDocumentWindow()->target().clear();
         ReadingServices services;
         services.person = [this] { return m_person; };
         services.today = [] { return platform().today(); };
