@@ -3,9 +3,9 @@
 #include "trim.h"
 
 #include <QChar>
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstring>
@@ -279,18 +279,47 @@ StepLine stepText(const char16_t (&pattern)[N], const Arguments &...arguments)
 {
     return stepText(QStringView(pattern, qsizetype(N) - 1), {StepArgument(arguments)...});
 }
-// The same with a pattern in the user's language, from workingText().
+// The same with a pattern of its own, such as workingCount() gives.
 template <typename... Arguments> StepLine stepText(const QString &pattern, const Arguments &...arguments)
 {
     return stepText(QStringView(pattern), {StepArgument(arguments)...});
 }
 
-// A text of the working in the user's language: source is marked with
-// QT_TRANSLATE_NOOP("Working", ...) (or QT_TRANSLATE_N_NOOP with a count n,
-// which replaces its %n).
-inline QString workingText(const char *source, int n = -1)
+// A text of the working in the user's language, with where its %1 to %9
+// are found once: most lines of a reading are made from the same few dozen.
+class WorkingText
 {
-    return QCoreApplication::translate("Working", source, nullptr, n);
+public:
+    explicit WorkingText(QString text);
+
+    QStringView view() const { return m_text; }
+    operator QStringView() const { return m_text; }
+    // The text with its %1 to %9 replaced by the arguments there are, as
+    // stepText() does.
+    StepLine filled(std::initializer_list<StepArgument> arguments) const;
+
+private:
+    // A stretch of the text, then the argument after it (0 for none).
+    struct Piece {
+        qsizetype from;
+        qsizetype size;
+        int argument; // 1..9
+    };
+    QString m_text;
+    QVarLengthArray<Piece, 6> m_pieces;
+};
+
+template <typename... Arguments> StepLine stepText(const WorkingText &pattern, const Arguments &...arguments)
+{
+    return pattern.filled({StepArgument(arguments)...});
 }
+
+// A text of the working in the user's language: source is marked with
+// QT_TRANSLATE_NOOP("Working", ...), a literal that lives as long as the
+// program. Each thread keeps the texts it was given, for as long as it runs.
+const WorkingText &workingText(const char *source);
+// The same for a text with a count, marked with QT_TRANSLATE_N_NOOP: the
+// form for the count, its %n replaced by it.
+QString workingCount(const char *source, int n);
 
 } // namespace velor

@@ -100,7 +100,7 @@ struct Terms {
 
 // A number's name as the last line of its working states it ("Life Path"):
 // the number table's name in the user's language.
-QString numberName(NumberId id)
+QStringView numberName(NumberId id)
 {
     // The names of the number table, as they are translated.
     [[maybe_unused]] static const char *const names[] = {
@@ -139,14 +139,13 @@ void lifePath(Reading &r, Steps steps)
     // intermediate step, and the final digit sum is not tested for 11 or 22.
     note(steps, [&] {
         return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Day %1, month %2, year %3")), person.day(),
-                        person.monthName(), person.year());
+                        r.monthName, person.year());
     });
     const Number d = DigitSum(person.day(), steps);
     const Number dayValue = FirstPlusLast(d, steps);
     const Number monthValue = MonthValue(person.month());
-    note(steps, [&] {
-        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 counts %2")), person.monthName(), monthValue);
-    });
+    note(steps,
+         [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 counts %2")), r.monthName, monthValue); });
     const Number yearValue = FirstPlusLast(DigitSum(person.year(), steps), steps);
     const Number total = add16(add16(dayValue, monthValue), yearValue);
     note(steps, [&] {
@@ -302,8 +301,8 @@ void challenges(Reading &r, Steps steps)
     const Number m = MonthValue(person.month());
     const Number y = FirstPlusLast(FirstPlusLast(DigitSum(person.year(), steps), steps), steps);
     note(steps, [&] {
-        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Day %1, month %2 (%3), year %4")), d, m,
-                        person.monthName(), y);
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Day %1, month %2 (%3), year %4")), d, m, r.monthName,
+                        y);
     });
     const Number first = abs16(sub16(m, d));
     const Number second = abs16(sub16(y, d));
@@ -337,7 +336,7 @@ void todayUsed(const QDate &today, Steps steps)
         int month = 0;
         int day = 0;
         today.getDate(&year, &month, &day);
-        const QString pattern = workingText(QT_TRANSLATE_NOOP("Working", "Today is taken as %1"));
+        const WorkingText &pattern = workingText(QT_TRANSLATE_NOOP("Working", "Today is taken as %1"));
         if (year < 1000 || year > 9999)
             return stepText(pattern, today.toString(Qt::ISODate));
         StepLine date;
@@ -355,9 +354,8 @@ void personalYear(Reading &r, Steps steps)
     // The birth day and month as they stand, each reduced on its own terms.
     const Number dayValue = FirstPlusLast(DigitSum(person.day(), steps), steps);
     const Number monthValue = MonthValue(person.month());
-    note(steps, [&] {
-        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 counts %2")), person.monthName(), monthValue);
-    });
+    note(steps,
+         [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 counts %2")), r.monthName, monthValue); });
     const Number sum = add16(dayValue, monthValue);
     note(steps, [&] {
         return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Birth day and month: %1 + %2 = %3")), dayValue,
@@ -406,8 +404,7 @@ Number personalCycle(const Reading &r, bool withDay, Steps steps)
                            person.day(), steps));
     const Number month = MonthValue(person.month());
     note(steps, [&] {
-        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Birth month %1 counts %2")), person.monthName(),
-                        month);
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Birth month %1 counts %2")), r.monthName, month);
     });
     parts.append(month);
     int thisYear = 0;
@@ -466,7 +463,7 @@ void lifePathPeriods(Reading &r, Steps steps)
     p.values[0] = MonthValue(person.month());
     note(steps, [&] {
         return stepText(workingText(QT_TRANSLATE_NOOP("Working", "First period, ruled by the month: %1 counts %2")),
-                        person.monthName(), p.values[0]);
+                        r.monthName, p.values[0]);
     });
     p.values[1] = cyclePart({QT_TRANSLATE_NOOP("Working", "Second period, ruled by the day: %1 counts %2"),
                              QT_TRANSLATE_NOOP("Working", "Second period, ruled by the day: %1 counts %2 (%3)")},
@@ -548,9 +545,9 @@ Number transitValue(const QString &namePart, Number age, Steps steps)
         if (year < value) {
             note(steps, [&] {
                 return stepText(
-                    workingText(QT_TRANSLATE_N_NOOP("Working", "%1: its letters span %n years; at age %2 (year %3 "
-                                                               "of the cycle) the letter is %4, value %5"),
-                                cycle),
+                    workingCount(QT_TRANSLATE_N_NOOP("Working", "%1: its letters span %n years; at age %2 (year %3 "
+                                                                "of the cycle) the letter is %4, value %5"),
+                                 cycle),
                     namePart, age, age % cycle, c, value);
             });
             return value;
@@ -627,8 +624,9 @@ void planes(Reading &r, Steps steps)
                 letters[p] << c;
         }
     }
-    note(steps,
-         [&] { return StepLine(workingText(QT_TRANSLATE_N_NOOP("Working", "%n characters in the name"), pl.length)); });
+    note(steps, [&] {
+        return StepLine(workingCount(QT_TRANSLATE_N_NOOP("Working", "%n characters in the name"), pl.length));
+    });
     for (int p = 0; p < Planes::Count; ++p) {
         pl.percent[p] = pl.length == 0 ? Number(0) : Number(mul16(pl.counts[p], 100) / pl.length);
         const int percent = pl.percent[p];
@@ -759,9 +757,9 @@ void hiddenPassion(Reading &r, Steps steps)
             return stepText(workingText(QT_TRANSLATE_NOOP("Working", "How often each letter occurs: %1")), seen);
         });
         note(steps, [&] {
-            return stepText(workingText(QT_TRANSLATE_N_NOOP("Working", "The most frequent letter (the first of equals "
-                                                                       "in the name): %1, %n times, value %2"),
-                                        best),
+            return stepText(workingCount(QT_TRANSLATE_N_NOOP("Working", "The most frequent letter (the first of equals "
+                                                                        "in the name): %1, %n times, value %2"),
+                                         best),
                             winner, number);
         });
     }
@@ -855,9 +853,9 @@ void subconsciousSelf(Reading &r, Steps steps)
             ++number;
     }
     note(steps, [&] {
-        return stepText(workingText(QT_TRANSLATE_N_NOOP("Working", "Nine values less the %n missing (the Karmic "
-                                                                   "Lessons): %1"),
-                                    int(r.missingLessons.size())),
+        return stepText(workingCount(QT_TRANSLATE_N_NOOP("Working", "Nine values less the %n missing (the Karmic "
+                                                                    "Lessons): %1"),
+                                     int(r.missingLessons.size())),
                         number);
     });
     r.subconsciousSelf = number;
@@ -1051,8 +1049,10 @@ Reading calculate(const Person &person, const QDate &today, bool withWorking)
     r.person = person;
     r.today = today;
     r.countedName = CountingText(person.JoinedName());
-    if (withWorking)
+    if (withWorking) {
         r.working.reserve(8192, 256);
+        r.monthName = person.monthName();
+    }
 
     auto run = [&r, withWorking](NumberId id, const std::function<void(Reading &, Steps)> &compute,
                                  std::initializer_list<NumberId> madeOf = {}) {

@@ -84,6 +84,7 @@ struct Reading {
     Person person;
     QDate today;
     QString countedName; // the joined names as they are counted
+    QString monthName;   // the month as the working names it (with the working only)
 
     Number lifePath = 0;
     Number lifePathDaySum = 0; // the digit sum of the day, as Karmic Debt reads it
