@@ -2,6 +2,595 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Entry</name>
+    <message>
+        <source>Please Enter Your First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your First Name In Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Last Name In Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Specify Your Birth Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Specify Your Birth Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Specify Your Birth Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumerologyError</name>
+    <message>
+        <source>Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Person</name>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>A date of birth: %1 the month&apos;s name, %2 the day, %3 the year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>%1: no letter to count, 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: digits %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 + %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: first and last digits %2 + %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a master number and is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The personal cycles run from 1 to 9: %1 counts as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters with marks count as their base letters: %1 is counted as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Passion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subconscious Self</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rational Thought</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1, month %2, year %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day, month and year: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every letter of the names, vowels and consonants alike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has no vowel and no Y: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No A, E, I, O or U in the name, so Y counts as the vowel: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vowels A, E, I, O, U (Y is not a vowel here): %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vowels A, E, I, O, U (Y is not a vowel here): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has no consonant: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The consonants (Y counts as one): %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The consonants (Y counts as one): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day of birth as it is, not reduced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1, month %2 (%3), year %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First: month %1 and day %2 differ by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second: year %1 and day %2 differ by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third: the first %1 and the second %2 differ by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth: year %1 and month %2 differ by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today is taken as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth day and month: %1 + %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year %1 + birth day and month %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth day %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth day %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth month %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s day %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s day %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First period, ruled by the month: %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second period, ruled by the day: %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second period, ruled by the day: %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third period, ruled by the year: %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third period, ruled by the year: %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The three together: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age in calendar years: %1 - %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tone %1 sets the ages: 0 - %2, %3 - %4, %5 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current period: none yet (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current period: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity needs a Life Path and a Destiny; one of them is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not yet born, 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its letters span %n years; at age %2 (year %3 of the cycle) the letter is %4, value %5</source>
+        <translation>
+            <numerusform>%1: its letters span %n year; at age %2 (year %3 of the cycle) the letter is %4, value %5</numerusform>
+            <numerusform>%1: its letters span %n years; at age %2 (year %3 of the cycle) the letter is %4, value %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The letters in transit: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters in the name</source>
+        <translation>
+            <numerusform>%n character in the name</numerusform>
+            <numerusform>%n characters in the name</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, %4 x 100 / %5 = %6%, %7 (Average from %8%, Strong from %9%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plane stands above the three others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strongest plane: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First, month and day: %1 + %2 = %3, so %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First, month and day: %1 + %2 = %3; %4, so %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second, day and year: %1 + %2 = %3, so %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second, day and year: %1 + %2 = %3; %4, so %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third, the first and the second: %1 + %2 = %3, so %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third, the first and the second: %1 + %2 = %3; %4, so %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth, month and year: %1 + %2 = %3, so %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth, month and year: %1 + %2 = %3; %4, so %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Life Path %1 sets the ages: %2-%3, %4-%5, %6-%7, %8 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has no letter to count: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each letter occurs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The most frequent letter (the first of equals in the name): %1, %n times, value %2</source>
+        <translation>
+            <numerusform>The most frequent letter (the first of equals in the name): %1, %n time, value %2</numerusform>
+            <numerusform>The most frequent letter (the first of equals in the name): %1, %n times, value %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Letters of each value in the name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every value from 1 to 9 occurs: no Karmic Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing, so Karmic Lessons: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The initials: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance keeps no master number: %1 is reduced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Nine values less the %n missing (the Karmic Lessons): %1</source>
+        <translation>
+            <numerusform>Nine values less the %n missing (the Karmic Lessons): %1</numerusform>
+            <numerusform>Nine values less the %n missing (the Karmic Lessons): %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day of birth %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1 + first name %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path %1 and Destiny %2, their digits together: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path, digit sum of the day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path, digit sum of the day %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny total %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge total %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams total %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sources: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None shows 13, 14, 16 or 19: no Karmic Debt (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last source showing 13, 14, 16 or 19 gives the debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They differ by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bridge keeps no master number: %1 + %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny %1 and Life Path %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge %1 and Inner Dreams %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velor::AboutDialog</name>
     <message>
         <source>Velor Numerology is a numerology reading and numerology dictionary program. It gives free numerology readings, which gives an insight to your personality and thus helps you overcome your weaknesses and face life positively. It is also an easy reference of words and definitions related to the different meanings of numbers.</source>
@@ -504,6 +1093,121 @@ written, or the command line is wrong.</source>
     </message>
 </context>
 <context>
+    <name>velor::EntryWindow</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters typed here become capitals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name (required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name (required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Birth Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks the entry and opens the reading form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a reading saved earlier and goes on to the reading form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check for Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velor Reading (*.num)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velor::FileWriting</name>
     <message>
         <source>It is not a regular file.</source>
@@ -689,6 +1393,84 @@ Try &apos;velor-reading --help&apos;.</source>
     </message>
     <message>
         <source>%1 is not velor-reading&apos;s PDF module</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::ReadingWindow</name>
+    <message>
+        <source>Shows the %1 of the person in a report window.</source>
+        <extracomment>%1 the name of a number (&quot;Life Path&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprehensive Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading at a glance: the core numbers, the life timeline, the planes and the Karmic Lessons on one page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &quot;How it was calculated&quot; to every report: the letters, digits and reductions each number was computed from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology &amp;Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the &amp;First Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes every number of the reading into one document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns to the entry form with its names emptied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <extracomment>The person above the buttons: %1 the names, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <extracomment>A calculation that failed: %1 the error&apos;s number, %2 its description</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
