@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
 #include <QStringList>
 #include <array>
 #include <atomic>
@@ -173,7 +172,8 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::LanguageChange)
+        // The application's own, not the copies its windows are sent.
+        if (event->type() == QEvent::LanguageChange && watched == parent())
             g_language.fetch_add(1, std::memory_order_acq_rel);
         return QObject::eventFilter(watched, event);
     }
