@@ -3,9 +3,6 @@
 #include <QChar>
 #include <array>
 #include <unistd.h>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace velor
 {
@@ -95,6 +92,15 @@ constexpr std::array<bool, 128> kJsonPlain = [] {
 
 const char kHex[] = "0123456789abcdef";
 
+// "u" and four hexadecimal digits.
+char *hexUnit(char *to, char16_t unit)
+{
+    *to++ = 'u';
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *to++ = kHex[(unit >> shift) & 15];
+    return to;
+}
+
 } // namespace
 
 char *writeJsonString(char *to, QStringView text)
@@ -103,34 +109,23 @@ char *writeJsonString(char *to, QStringView text)
     const char16_t *c = text.utf16();
     const char16_t *const end = c + text.size();
     while (c < end) {
-        // Most of it is plain ASCII: eight characters at a time while they
-        // are, then one at a time up to the next that is not.
-#ifdef __SSE2__
-        while (end - c >= 8) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
-            // Not plain: below 0x20 or above 0x7F (compared as signed, so
-            // 0x8000 and above are below 0x20), a quote, a backslash.
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmplt_epi16(x, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(x, _mm_set1_epi16(0x7F))),
-                _mm_or_si128(_mm_cmpeq_epi16(x, _mm_set1_epi16('"')), _mm_cmpeq_epi16(x, _mm_set1_epi16('\\'))));
-            if (_mm_movemask_epi8(special) != 0)
-                break;
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(to), _mm_packus_epi16(x, x));
-            to += 8;
-            c += 8;
-        }
-#endif
-        while (c < end && *c < 0x80 && kJsonPlain[*c])
-            *to++ = char(*c++);
-        if (c == end)
-            break;
         const char16_t u = *c++;
         if (u < 0x80) {
+            if (kJsonPlain[u]) {
+                *to++ = char(u);
+                continue;
+            }
             *to++ = '\\';
             switch (u) {
             case '"':
             case '\\':
                 *to++ = char(u);
+                break;
+            case '\b':
+                *to++ = 'b';
+                break;
+            case '\f':
+                *to++ = 'f';
                 break;
             case '\n':
                 *to++ = 'n';
@@ -142,11 +137,7 @@ char *writeJsonString(char *to, QStringView text)
                 *to++ = 't';
                 break;
             default:
-                *to++ = 'u';
-                *to++ = '0';
-                *to++ = '0';
-                *to++ = kHex[u >> 4];
-                *to++ = kHex[u & 15];
+                to = hexUnit(to, u);
             }
         } else if (u < 0x800) {
             *to++ = char(0xC0 | (u >> 6));
@@ -157,12 +148,14 @@ char *writeJsonString(char *to, QStringView text)
             *to++ = char(0x80 | ((code >> 12) & 0x3F));
             *to++ = char(0x80 | ((code >> 6) & 0x3F));
             *to++ = char(0x80 | (code & 0x3F));
+        } else if (QChar::isSurrogate(u)) {
+            // A lone surrogate has no UTF-8 form: it is kept as its escape.
+            *to++ = '\\';
+            to = hexUnit(to, u);
         } else {
-            // A lone surrogate has no UTF-8 form: U+FFFD stands for it.
-            const char16_t v = QChar::isSurrogate(u) ? char16_t(0xFFFD) : u;
-            *to++ = char(0xE0 | (v >> 12));
-            *to++ = char(0x80 | ((v >> 6) & 0x3F));
-            *to++ = char(0x80 | (v & 0x3F));
+            *to++ = char(0xE0 | (u >> 12));
+            *to++ = char(0x80 | ((u >> 6) & 0x3F));
+            *to++ = char(0x80 | (u & 0x3F));
         }
     }
     *to++ = '"';

@@ -2,7 +2,8 @@
 
 #include "numerology/number_table.h"
 #include "numerology/profile.h"
-#include "numerology/report_target.h"
+#include "report/report_document.h"
+#include "report/result_labels.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -17,15 +18,19 @@ class QPushButton;
 namespace velor
 {
 
-// What the reading form reads its person from and writes its reports to.
+struct RenderOptions;
+
+// What the reading form reads its person from and shows its reports in.
 struct ReadingServices {
     // The person as the entry form holds it right now.
     std::function<PersonProfile()> profile;
     // Today's date, read afresh for every reading.
     std::function<QDate()> today;
-    // The single-reading window and the comprehensive document.
-    ReportTarget *single = nullptr;
-    ReportTarget *document = nullptr;
+    // Shows one number's report (or a number's message) in the
+    // single-reading window, and returns when it has been closed.
+    std::function<void(const ReportDocument &)> showSingle;
+    // Shows the comprehensive reading.
+    std::function<void(const ReportDocument &)> showDocument;
     // The name shown in every credit line (creditName()).
     QString makerSite;
 };
@@ -53,8 +58,6 @@ signals:
     // emptyNames tells whether its name boxes are to be emptied.
     void backRequested(bool emptyNames);
     void aboutRequested();
-    // The comprehensive document is complete and is to be shown.
-    void comprehensiveReadingFinished();
     // File > Numerology Dictionary: the dictionary is to be opened; its Back
     // returns to this window.
     void dictionaryRequested(QWidget *returnTo);
@@ -79,6 +82,7 @@ protected:
 
 private:
     void showLabels(const QList<LabelId> &labels, const struct Reading &reading);
+    RenderOptions renderOptions() const;
     void closeForBack(bool emptyNames);
     void showError(int number, const QString &description);
 
