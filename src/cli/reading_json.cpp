@@ -1,6 +1,5 @@
 #include "reading_json.h"
 
-#include "platform/escaping.h"
 #include "report/result_labels.h"
 
 #include <algorithm>
@@ -9,31 +8,35 @@
 namespace velor::cli
 {
 
-void JsonWriter::indent(qsizetype depth)
+JsonWriter::JsonWriter(QByteArray &out, Layout layout) : m_out(out), m_layout(layout)
 {
-    m_out += '\n';
-    m_out.append(depth * 4, ' ');
+    const qsizetype written = out.size();
+    grow(0);
+    m_at = m_out.data() + written;
 }
 
-void JsonWriter::item()
+char *JsonWriter::grow(qsizetype bytes)
 {
-    if (m_afterName) {
-        m_afterName = false;
-        return;
-    }
-    if (m_hasItems.isEmpty())
-        return;
-    if (m_hasItems.last())
-        m_out += ',';
-    m_hasItems.last() = true;
-    if (m_layout == Layout::Indented)
-        indent(m_hasItems.size());
+    // All the room the buffer has, or more, which it grows geometrically.
+    const qsizetype written = m_at ? m_at - m_out.data() : m_out.size();
+    m_out.resize(std::max(written + bytes, m_out.capacity()));
+    m_at = m_out.data() + written;
+    m_end = m_out.data() + m_out.size();
+    return m_at;
+}
+
+void JsonWriter::indent(qsizetype depth)
+{
+    char *to = room(1 + depth * 4);
+    *to++ = '\n';
+    std::memset(to, ' ', size_t(depth * 4));
+    m_at = to + depth * 4;
 }
 
 void JsonWriter::open(char bracket)
 {
     item();
-    m_out += bracket;
+    put(bracket);
     m_hasItems.append(false);
 }
 
@@ -42,27 +45,7 @@ void JsonWriter::close(char bracket)
     m_hasItems.removeLast();
     if (m_layout == Layout::Indented)
         indent(m_hasItems.size());
-    m_out += bracket;
-}
-
-void JsonWriter::name(QLatin1StringView name)
-{
-    item();
-    appendJsonString(m_out, QString(name));
-    m_out += m_layout == Layout::Indented ? ": " : ":";
-    m_afterName = true;
-}
-
-void JsonWriter::value(QStringView text)
-{
-    item();
-    appendJsonString(m_out, text);
-}
-
-void JsonWriter::value(qint64 number)
-{
-    item();
-    m_out += QByteArray::number(number);
+    put(bracket);
 }
 
 namespace
@@ -72,8 +55,8 @@ namespace
 // where the reading gives it none.
 struct LabelMember {
     LabelId id;
-    const char *name;
-    const char *caption;
+    QLatin1StringView name;
+    QLatin1StringView caption;
 };
 
 // In the order of their names.
@@ -82,32 +65,34 @@ const std::array<LabelMember, kLabelCount> &labelMembers()
     using L = LabelId;
     static const std::array<LabelMember, kLabelCount> members = [] {
         std::array<LabelMember, kLabelCount> list = {{
-            {L::LifePath, "lblLifePath", "LifePath Number"},
-            {L::Destiny, "lblDestiny", "Destiny Number"},
-            {L::SoulUrge, "lblSoulUrge", "Soul Urge Number"},
-            {L::InnerDreams, "lblInnerDreams", "Inner Dreams"},
-            {L::Birthday, "lblBirthDay", "BirthDay Number"},
-            {L::Challenge, "lblChallenge", "Challenge Number"},
-            {L::PersonalYear, "lblPersonal", "Personal Year"},
-            {L::PersonalMonth, "lblPersonalMonth", "Personal Month"},
-            {L::PersonalDay, "lblPersonalDay", "Personal Day"},
-            {L::LifePathPeriods, "lblLifePathPeriods", "LifePath Periods"},
-            {L::PinnaclePhases, "lblPinnaclePhases", "Pinnacle Phase"},
-            {L::Maturity, "lblMaturity", "Maturity Number"},
-            {L::Essence, "lblEssence", "Essence"},
-            {L::PersonalAspects, "lblPersonalAspects", "Personal Aspects"},
-            {L::HiddenPassion, "lblHiddenPassionNumber", "Hidden Passion Number"},
-            {L::KarmicLessons, "lblKarmicLessonsNumber", "Karmic Lessons Number"},
-            {L::KarmicDebt, "lblKarmicDebtNumbers", "Karmic Debt Numbers"},
-            {L::Balance, "lblBalanceNumber", "Balanc Number"},
-            {L::SubconsciousSelf, "lblSubconsciousSelfNumber", "Subconscious Self Number"},
-            {L::RationalThought, "lblRationalThoughtNumber", "Rational Thought Number"},
-            {L::LEBridge, "lblLEBridgeNumber", "L/E"},
-            {L::HPBridge, "lblHPBridgeNumber", "H/P"},
-            {L::MarriageVibration, "lblMarriageVibrationNumber", "Marriage Vibration Number"},
+            {L::LifePath, QLatin1StringView("lblLifePath"), QLatin1StringView("LifePath Number")},
+            {L::Destiny, QLatin1StringView("lblDestiny"), QLatin1StringView("Destiny Number")},
+            {L::SoulUrge, QLatin1StringView("lblSoulUrge"), QLatin1StringView("Soul Urge Number")},
+            {L::InnerDreams, QLatin1StringView("lblInnerDreams"), QLatin1StringView("Inner Dreams")},
+            {L::Birthday, QLatin1StringView("lblBirthDay"), QLatin1StringView("BirthDay Number")},
+            {L::Challenge, QLatin1StringView("lblChallenge"), QLatin1StringView("Challenge Number")},
+            {L::PersonalYear, QLatin1StringView("lblPersonal"), QLatin1StringView("Personal Year")},
+            {L::PersonalMonth, QLatin1StringView("lblPersonalMonth"), QLatin1StringView("Personal Month")},
+            {L::PersonalDay, QLatin1StringView("lblPersonalDay"), QLatin1StringView("Personal Day")},
+            {L::LifePathPeriods, QLatin1StringView("lblLifePathPeriods"), QLatin1StringView("LifePath Periods")},
+            {L::PinnaclePhases, QLatin1StringView("lblPinnaclePhases"), QLatin1StringView("Pinnacle Phase")},
+            {L::Maturity, QLatin1StringView("lblMaturity"), QLatin1StringView("Maturity Number")},
+            {L::Essence, QLatin1StringView("lblEssence"), QLatin1StringView("Essence")},
+            {L::PersonalAspects, QLatin1StringView("lblPersonalAspects"), QLatin1StringView("Personal Aspects")},
+            {L::HiddenPassion, QLatin1StringView("lblHiddenPassionNumber"), QLatin1StringView("Hidden Passion Number")},
+            {L::KarmicLessons, QLatin1StringView("lblKarmicLessonsNumber"), QLatin1StringView("Karmic Lessons Number")},
+            {L::KarmicDebt, QLatin1StringView("lblKarmicDebtNumbers"), QLatin1StringView("Karmic Debt Numbers")},
+            {L::Balance, QLatin1StringView("lblBalanceNumber"), QLatin1StringView("Balanc Number")},
+            {L::SubconsciousSelf, QLatin1StringView("lblSubconsciousSelfNumber"),
+             QLatin1StringView("Subconscious Self Number")},
+            {L::RationalThought, QLatin1StringView("lblRationalThoughtNumber"),
+             QLatin1StringView("Rational Thought Number")},
+            {L::LEBridge, QLatin1StringView("lblLEBridgeNumber"), QLatin1StringView("L/E")},
+            {L::HPBridge, QLatin1StringView("lblHPBridgeNumber"), QLatin1StringView("H/P")},
+            {L::MarriageVibration, QLatin1StringView("lblMarriageVibrationNumber"),
+             QLatin1StringView("Marriage Vibration Number")},
         }};
-        std::sort(list.begin(), list.end(),
-                  [](const LabelMember &a, const LabelMember &b) { return qstrcmp(a.name, b.name) < 0; });
+        std::sort(list.begin(), list.end(), [](const LabelMember &a, const LabelMember &b) { return a.name < b.name; });
         return list;
     }();
     return members;
@@ -119,9 +104,19 @@ void writeReadingMembers(JsonWriter &json, const Reading &reading)
 {
     json.name(QLatin1StringView("labels"));
     json.beginObject();
+    // One text for every label's, with room for the longest (Rational
+    // Thought's, which carries its interpretation).
+    QString text;
+    text.reserve(2048);
     for (const LabelMember &label : labelMembers()) {
-        json.name(QLatin1StringView(label.name));
-        json.value(hasLabelText(reading, label.id) ? labelText(reading, label.id) : QString::fromLatin1(label.caption));
+        json.name(label.name);
+        if (hasLabelText(reading, label.id)) {
+            text.resize(0);
+            appendLabelText(text, reading, label.id);
+            json.value(text);
+        } else {
+            json.value(label.caption);
+        }
     }
     json.endObject();
     json.name(QLatin1StringView("numbers"));
@@ -131,9 +126,9 @@ void writeReadingMembers(JsonWriter &json, const Reading &reading)
         const NumberInfo &info = numberInfo(id);
         json.beginObject();
         json.name(QLatin1StringView("id"));
-        json.value(QString::fromLatin1(info.key));
+        json.value(QLatin1StringView(info.key));
         json.name(QLatin1StringView("name"));
-        json.value(QString::fromLatin1(info.name));
+        json.value(QLatin1StringView(info.name));
         json.name(QLatin1StringView("values"));
         json.beginArray();
         for (const int value : reading.numberValues(id))

@@ -3,6 +3,9 @@
 #include <QChar>
 #include <array>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace velor
 {
@@ -109,12 +112,31 @@ char *writeJsonString(char *to, QStringView text)
     const char16_t *c = text.utf16();
     const char16_t *const end = c + text.size();
     while (c < end) {
+        // Most of it is plain ASCII: eight characters at a time while they
+        // are (bench_json: the escaping takes 2.4 times as long one
+        // character at a time), then one at a time up to the next that is
+        // not.
+#ifdef __SSE2__
+        while (end - c >= 8) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
+            // Not plain: below 0x20 or above 0x7F (compared as signed, so
+            // 0x8000 and above are below 0x20), a quote, a backslash.
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi16(x, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(x, _mm_set1_epi16(0x7F))),
+                _mm_or_si128(_mm_cmpeq_epi16(x, _mm_set1_epi16('"')), _mm_cmpeq_epi16(x, _mm_set1_epi16('\\'))));
+            if (_mm_movemask_epi8(special) != 0)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(to), _mm_packus_epi16(x, x));
+            to += 8;
+            c += 8;
+        }
+#endif
+        while (c < end && *c < 0x80 && kJsonPlain[*c])
+            *to++ = char(*c++);
+        if (c == end)
+            break;
         const char16_t u = *c++;
         if (u < 0x80) {
-            if (kJsonPlain[u]) {
-                *to++ = char(u);
-                continue;
-            }
             *to++ = '\\';
             switch (u) {
             case '"':

@@ -555,6 +555,8 @@ ReportDocument renderComprehensive(const Reading &reading, const RenderOptions &
         throw *error;
     ReportDocument document;
     document.person = reading.person.DisplayName();
+    // Some ten blocks a number.
+    document.blocks.reserve(kNumberCount * 12);
     ReportBuilder builder(document);
     builder.chart(reading);
     builder.title(personLines(reading), 5);

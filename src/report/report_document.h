@@ -108,6 +108,9 @@ private:
     ReportBlock &add(ReportBlock::Kind kind, ReportStyle style, int breaks);
 
     ReportDocument &m_document;
+    struct {
+        QString line, name, target;
+    } m_credit; // the last credit line's words, name and web address
 };
 
 // What an output implements to be written a document: its text in runs of

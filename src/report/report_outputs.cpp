@@ -15,6 +15,14 @@ class PlainTextWriter : public ReportWriter
 public:
     void text(QStringView text, const ReportStyle &, const QString &) override
     {
+        // Nearly every run has none of them: it is copied as it is (Qt's
+        // searches for a character and its copy go many characters at a
+        // time).
+        if (!text.contains(u'\r') && !text.contains(QChar::Nbsp) && !text.contains(QChar::LineSeparator) &&
+            !text.contains(QChar::ParagraphSeparator)) {
+            m_text += text;
+            return;
+        }
         // Written straight into the text's own buffer, which grows
         // geometrically: a reading is hundreds of runs.
         const qsizetype start = m_text.size();

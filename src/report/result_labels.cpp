@@ -35,73 +35,91 @@ bool hasLabelText(const Reading &reading, LabelId id)
     }
 }
 
-QString labelText(const Reading &r, LabelId id)
+void appendLabelText(QString &text, const Reading &r, LabelId id)
 {
     if (!hasLabelText(r, id))
-        return {};
-    const auto joined = [](const auto &values) {
-        QString text;
-        for (const auto value : values) {
-            if (!text.isEmpty())
+        return;
+    const auto joined = [&text](const auto &values, bool leadingSpace) {
+        for (qsizetype i = 0; i < qsizetype(values.size()); ++i) {
+            if (i > 0 || leadingSpace)
                 text += QLatin1Char(' ');
-            text += numberText(value);
+            text += DecimalText(values[i]).view();
         }
-        return text;
     };
     switch (id) {
     case LabelId::LifePath:
-        return numberText(r.lifePath);
+        text += DecimalText(r.lifePath).view();
+        return;
     case LabelId::Destiny:
-        return numberText(r.destiny);
+        text += DecimalText(r.destiny).view();
+        return;
     case LabelId::SoulUrge:
-        return numberText(r.soulUrge);
+        text += DecimalText(r.soulUrge).view();
+        return;
     case LabelId::InnerDreams:
-        return numberText(r.innerDreams);
+        text += DecimalText(r.innerDreams).view();
+        return;
     case LabelId::Birthday:
         // The day as typed, trimmed.
-        return r.birthdayText;
+        text += r.birthdayText;
+        return;
     case LabelId::Challenge:
-        return joined(r.challenges);
+        joined(r.challenges, false);
+        return;
     case LabelId::PersonalYear:
-        return QStringLiteral("Your Personal Year is: ") + numberText(r.personalYear);
+        text += QLatin1String("Your Personal Year is: ");
+        text += DecimalText(r.personalYear).view();
+        return;
     case LabelId::Maturity:
-        return numberText(r.maturity);
-    case LabelId::PersonalAspects: {
-        QString text;
+        text += DecimalText(r.maturity).view();
+        return;
+    case LabelId::PersonalAspects:
         for (int p = 0; p < Planes::Count; ++p) {
             if (p > 0)
                 text += QLatin1Char(' ');
-            text +=
-                numberText(r.planes.percent[p]) + QLatin1Char(' ') + planeRatingText(RatePlane(p, r.planes.percent[p]));
+            text += DecimalText(r.planes.percent[p]).view();
+            text += QLatin1Char(' ');
+            text += planeRatingText(RatePlane(p, r.planes.percent[p]));
         }
-        return text;
-    }
+        return;
     case LabelId::HiddenPassion:
-        return numberText(r.hiddenPassion);
-    case LabelId::KarmicLessons: {
+        text += DecimalText(r.hiddenPassion).view();
+        return;
+    case LabelId::KarmicLessons:
         // Each missing value after a space: " 3 7".
-        QString text;
-        for (const int value : r.missingLessons)
-            text += QLatin1Char(' ') + numberText(value);
-        return text;
-    }
+        joined(r.missingLessons, true);
+        return;
     case LabelId::KarmicDebt:
-        return numberText(r.karmicDebt);
+        text += DecimalText(r.karmicDebt).view();
+        return;
     case LabelId::Balance:
-        return numberText(r.balance);
+        text += DecimalText(r.balance).view();
+        return;
     case LabelId::SubconsciousSelf:
-        return numberText(r.subconsciousSelf);
+        text += DecimalText(r.subconsciousSelf).view();
+        return;
     case LabelId::RationalThought:
         // The label carries the interpretation after the number.
-        return numberText(r.rationalThought) + QLatin1Char(' ') +
-               content::text(QStringLiteral("RationalThought"), r.rationalThought);
+        text += DecimalText(r.rationalThought).view();
+        text += QLatin1Char(' ');
+        text += content::text(QStringLiteral("RationalThought"), r.rationalThought);
+        return;
     case LabelId::LEBridge:
-        return numberText(r.leBridge);
+        text += DecimalText(r.leBridge).view();
+        return;
     case LabelId::HPBridge:
-        return numberText(r.hpBridge);
+        text += DecimalText(r.hpBridge).view();
+        return;
     default:
-        return {};
+        return;
     }
+}
+
+QString labelText(const Reading &reading, LabelId id)
+{
+    QString text;
+    appendLabelText(text, reading, id);
+    return text;
 }
 
 } // namespace velor

@@ -51,6 +51,8 @@ inline int indexOf(LabelId id)
 bool hasLabelText(const Reading &reading, LabelId id);
 // The label's text; empty when it has none.
 QString labelText(const Reading &reading, LabelId id);
+// The same, added to text.
+void appendLabelText(QString &text, const Reading &reading, LabelId id);
 
 // "Weak", "Average" or "Strong", as the labels and the chart's facts name a
 // plane's rating.
