@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 
 using namespace velor;
 using namespace velor::test;
@@ -216,7 +217,10 @@ private slots:
         }
         QCOMPARE(buttons.size(), kNumberCount);
         QCOMPARE(ids.size(), kNumberCount);
-        QCOMPARE(places, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+        // Every place of the grid from the first on is taken.
+        QCOMPARE(places.size(), kNumberCount);
+        QCOMPARE(*std::min_element(places.begin(), places.end()), 0);
+        QCOMPARE(*std::max_element(places.begin(), places.end()), kNumberCount - 1);
         QSet<QString> labels;
         for (int i = 0; i < kLabelCount; ++i) {
             QCOMPARE(indexOf(resultLabels()[size_t(i)].id), i);
