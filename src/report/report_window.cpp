@@ -52,8 +52,8 @@ ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
     m_text->setFocusPolicy(Qt::StrongFocus);
-    m_text->setAccessibleName(QStringLiteral("Reading"));
-    m_text->setAccessibleDescription(QStringLiteral("The numerology reading. Links in it open in your browser."));
+    m_text->setAccessibleName(tr("Reading"));
+    m_text->setAccessibleDescription(tr("The numerology reading. Links in it open in your browser."));
     // The report's teal and dark red are written for a light page: the box
     // keeps dark text on a light page whatever the desktop's colours.
     QPalette page = m_text->palette();
@@ -76,12 +76,11 @@ ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog
     m_exit->setObjectName(QStringLiteral("cmdExit"));
 
     m_back->setDefault(true);
-    m_save->setAccessibleDescription(
-        QStringLiteral("Saves the person's entry, so that this reading can be opened again."));
-    m_print->setAccessibleDescription(QStringLiteral("Prints the reading on the default printer."));
-    m_savePdf->setAccessibleDescription(QStringLiteral("Saves the reading as a PDF document."));
-    m_back->setAccessibleDescription(QStringLiteral("Returns to the reading form."));
-    m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
+    m_save->setAccessibleDescription(tr("Saves the person's entry, so that this reading can be opened again."));
+    m_print->setAccessibleDescription(tr("Prints the reading on the default printer."));
+    m_savePdf->setAccessibleDescription(tr("Saves the reading as a PDF document."));
+    m_back->setAccessibleDescription(tr("Returns to the reading form."));
+    m_exit->setAccessibleDescription(tr("Ends the program."));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_save);
@@ -182,18 +181,17 @@ void ReportWindow::printReading()
     };
     if (printer && platform().printPages(pages))
         return;
-    const QString why = printer ? QStringLiteral("The report could not be printed.")
-                                : QStringLiteral("No printer is set up on this computer.");
-    if (platform().question(this, why + QLatin1Char('\r') +
-                                      QStringLiteral("Do you want to save the report as a PDF file instead?")))
+    const QString why = printer ? tr("The report could not be printed.") : tr("No printer is set up on this computer.");
+    if (platform().question(this,
+                            why + QLatin1Char('\r') + tr("Do you want to save the report as a PDF file instead?")))
         saveAsPdf();
 }
 
 void ReportWindow::saveAsPdf()
 {
     FileDialogOptions options;
-    options.title = QStringLiteral("Save the Report as PDF");
-    options.filter = QStringLiteral("PDF Document (*.pdf)");
+    options.title = tr("Save the Report as PDF");
+    options.filter = tr("PDF Document (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
     options.confirmOverwrite = true;
     options.fileName = suggestedFileName(personName(), QStringLiteral("reading"), options.defaultSuffix);
