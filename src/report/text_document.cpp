@@ -64,10 +64,7 @@ public:
     {
         if (m_pending.isEmpty())
             return;
-        QTextCharFormat format;
-        format.setFontWeight(m_style.bold ? QFont::Bold : QFont::Normal);
-        if (m_style.colour != ReportColour::Default)
-            format.setForeground(reportColour(m_style.colour));
+        QTextCharFormat format = formatOf(m_style);
         if (!m_target.isEmpty()) {
             format.setAnchor(true);
             format.setAnchorHref(m_target);
@@ -82,6 +79,17 @@ public:
     std::shared_ptr<const Reading> m_chart;
 
 private:
+    // The format of a style, made once.
+    const QTextCharFormat &formatOf(const ReportStyle &style)
+    {
+        QTextCharFormat &format = m_formats[style.bold][int(style.colour)];
+        if (!format.hasProperty(QTextFormat::FontWeight)) {
+            format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
+            if (style.colour != ReportColour::Default)
+                format.setForeground(reportColour(style.colour));
+        }
+        return format;
+    }
     void switchTo(const ReportStyle &style, const QString &target)
     {
         if (style == m_style && target == m_target)
@@ -91,6 +99,7 @@ private:
         m_target = target;
     }
     QTextCursor m_cursor;
+    QTextCharFormat m_formats[2][3];
     QString m_pending;
     ReportStyle m_style;
     QString m_target;
