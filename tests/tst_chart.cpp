@@ -2,7 +2,6 @@
 // from the reading form, and where else it appears (SVG, PDF, print, HTML).
 #include "numerology/reading.h"
 #include "report/chart_window.h"
-#include "report/document_target.h"
 #include "report/reading_chart.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
@@ -563,21 +562,17 @@ private slots:
     }
 
 private:
-    // The reading form's services for a person; the report windows are
-    // plain documents (the chart needs neither).
+    // The reading form's services for a person; the reports go nowhere (the
+    // chart needs neither window).
     ReadingServices services(const Sample &person)
     {
         ReadingServices s;
         s.person = [person] { return person.profile(); };
         s.today = [person] { return person.today; };
-        s.single = &m_single;
-        s.document = &m_document;
+        s.showSingle = [](const ReportDocument &) {};
+        s.showDocument = [](const ReportDocument &) {};
         return s;
     }
-    QTextDocument m_singleDocument;
-    QTextDocument m_documentDocument;
-    DocumentTarget m_single{&m_singleDocument};
-    DocumentTarget m_document{&m_documentDocument};
 };
 
 QTEST_MAIN(TestChart)

@@ -1,7 +1,7 @@
 #include "content/texts.h"
 #include "numerology/reading.h"
 #include "report/renderer.h"
-#include "report/string_targets.h"
+#include "report/report_outputs.h"
 
 #include <QDir>
 #include <QFile>
@@ -327,11 +327,9 @@ QList<Person> generatedPeople(int count)
 QString comprehensiveText(const Person &person)
 {
     const velor::Reading reading = velor::calculate(person.profile, person.today, false);
-    velor::PlainText text;
     velor::RenderOptions options;
     options.makerSite = QStringLiteral("Velor Numerology");
-    velor::renderComprehensive(reading, text, options);
-    return text.text();
+    return velor::reportText(velor::renderComprehensive(reading, options));
 }
 
 QString describe(const Person &p)
@@ -667,11 +665,9 @@ private slots:
         for (const Person &person : chosenPeople()) {
             const velor::Reading reading = velor::calculate(person.profile, person.today, false);
             for (const velor::NumberInfo &info : velor::numberTable()) {
-                velor::PlainText text;
                 velor::RenderOptions options;
                 options.makerSite = QStringLiteral("Velor Numerology");
-                velor::renderBlock(reading, info.id, text, options);
-                const QString block = text.text();
+                const QString block = velor::reportText(velor::renderNumber(reading, info.id, options));
                 QVERIFY(!block.contains(sexedWord()));
                 QVERIFY(!block.contains(placeholder()));
                 const QStringList faults = readingFaults(block);

@@ -610,7 +610,7 @@ private slots:
         reading.hpBridge = Number(number);
         RenderOptions options;
         options.makerSite = QStringLiteral("https://www.velor.example");
-        renderBlock(reading, NumberId::HPBridge, f.single, options);
+        f.single.show(renderNumber(reading, NumberId::HPBridge, options));
         QCOMPARE(labelText(reading, LabelId::HPBridge), QString::number(number));
         QCOMPARE(f.single.caption(), QStringLiteral("H/P Bridge Number"));
         const QStringList lines = plainLines(f.singleDocument);

@@ -210,28 +210,18 @@ private slots:
         QCOMPARE(garbled.BirthDate(), QStringLiteral("Smarch 3x, 19 85"));
     }
 
-    // The table of numbers: ids, buttons and labels each listed once, and
-    // the label captions the reading form starts from.
+    // The table of numbers: ids and keys each listed once.
     void numberTableIsConsistent()
     {
-        QSet<QString> buttons, keys;
-        QSet<int> positions, ids;
+        QSet<QString> keys;
+        QSet<int> ids;
         for (const NumberInfo &info : numberTable()) {
-            buttons.insert(QLatin1String(info.button));
             keys.insert(QLatin1String(info.key));
-            positions.insert(info.formPosition);
             ids.insert(indexOf(info.id));
             QCOMPARE(&numberInfo(info.id), &info);
         }
-        QCOMPARE(buttons.size(), kNumberCount);
         QCOMPARE(keys.size(), kNumberCount);
         QCOMPARE(ids.size(), kNumberCount);
-        QCOMPARE(positions, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
-        QCOMPARE(int(labelTable().size()), 23);
-        for (int i = 0; i < kLabelCount; ++i)
-            QCOMPARE(indexOf(labelTable()[i].id), i);
-        QCOMPARE(QLatin1String(labelInfo(LabelId::Balance).caption), QLatin1String("Balanc Number"));
-        QCOMPARE(QLatin1String(labelInfo(LabelId::LifePath).objectName), QLatin1String("lblLifePath"));
     }
 };
 

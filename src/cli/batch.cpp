@@ -7,7 +7,7 @@
 #include "platform/file_writing.h"
 #include "reading_input.h"
 #include "reading_json.h"
-#include "report/string_targets.h"
+#include "report/report_outputs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -225,16 +225,16 @@ private:
         const Reading reading = calculate(person, today, m_withWorking);
         if (const auto error = reading.firstError())
             return refuse(Words::tr("error %1: %2").arg(error->number()).arg(error->description()));
-        RenderOptions render = m_options.render;
-        render.notice = [&](const QString &message) { chunk.messages += lineMessage(record.line, message); };
+        const auto notice = [&](const QString &message) { chunk.messages += lineMessage(record.line, message); };
 
         if (m_jsonl) {
             const QString &id = texts[Columns::Id];
             std::optional<QString> document;
             if (m_options.withDocument) {
-                PlainText plain;
-                renderComprehensive(reading, plain, render);
-                document = plain.text();
+                const ReportDocument report = renderComprehensive(reading, m_options.render);
+                for (const QString &message : report.notices)
+                    notice(message);
+                document = reportText(report);
             }
             appendReadingLine(chunk.output, record.line, id.isEmpty() ? nullptr : &id, reading,
                               document ? &*document : nullptr);
@@ -244,7 +244,7 @@ private:
 
         QByteArray bytes;
         try {
-            bytes = m_options.writeReading(reading, m_options.format, render);
+            bytes = m_options.writeReading(reading, m_options.format, m_options.render, notice);
         } catch (const NumerologyError &error) {
             return refuse(Words::tr("error %1: %2").arg(error.number()).arg(error.description()));
         }

@@ -10,44 +10,7 @@
 namespace velor
 {
 
-void WindowTarget::setCaption(const QString &caption)
-{
-    m_window()->setWindowTitle(personCaption(m_person(), caption));
-}
-void WindowTarget::moveCaretToEnd()
-{
-    m_window()->target().moveCaretToEnd();
-}
-void WindowTarget::setBold(bool on)
-{
-    m_window()->target().setBold(on);
-}
-void WindowTarget::setColour(ReportColour colour)
-{
-    m_window()->target().setColour(colour);
-}
-void WindowTarget::insertText(const QString &text)
-{
-    m_window()->target().insertText(text);
-}
-void WindowTarget::showModal()
-{
-    m_window()->exec();
-}
-void WindowTarget::clear()
-{
-    m_window()->target().clear();
-}
-void WindowTarget::setChart(const Reading &reading)
-{
-    m_window()->target().setChart(reading);
-}
-
 Calculator::Calculator()
-    : m_singleTarget([this] { return static_cast<ReportWindow *>(singleReadingWindow()); },
-                     [this] { return personName(); }),
-      m_documentTarget([this] { return static_cast<ReportWindow *>(readingDocumentWindow()); },
-                       [this] { return personName(); })
 {
     connect(this, &Calculator::aboutRequested, this, &web::showAbout);
 }
@@ -85,7 +48,6 @@ ReadingDocumentWindow *Calculator::readingDocumentWindow()
     if (!m_document) {
         m_document = new ReadingDocumentWindow;
         wireReportWindow(m_document);
-        m_document->target().clear();
     }
     return m_document;
 }
@@ -117,8 +79,6 @@ QString Calculator::personName() const
 void Calculator::showReadingWindow(const Person &person)
 {
     m_person = person;
-    // Nothing of another person's reading stays in the document.
-    readingDocumentWindow()->target().clear();
     if (m_reading) {
         // Open still (behind the dictionary, say): it shows the new person.
         m_reading->showPerson();
@@ -126,8 +86,8 @@ void Calculator::showReadingWindow(const Person &person)
         ReadingServices services;
         services.person = [this] { return m_person; };
         services.today = [] { return platform().today(); };
-        services.single = &m_singleTarget;
-        services.document = &m_documentTarget;
+        services.showSingle = [this](const ReportDocument &document) { showSingleReport(document); };
+        services.showDocument = [this](const ReportDocument &document) { showComprehensiveDocument(document); };
         services.makerSite = creditName();
         m_reading = new ReadingWindow(services);
         connect(m_reading, &ReadingWindow::backRequested, this, [this](bool emptyNames) {
@@ -138,18 +98,28 @@ void Calculator::showReadingWindow(const Person &person)
                 entry->clearNames();
         });
         connect(m_reading, &ReadingWindow::aboutRequested, this, [this] { emit aboutRequested(m_reading); });
-        connect(m_reading, &ReadingWindow::comprehensiveReadingFinished, this, &Calculator::showComprehensiveDocument);
         connect(m_reading, &ReadingWindow::dictionaryRequested, this, &Calculator::dictionaryRequested);
         connect(m_reading, &ReadingWindow::firstWindowRequested, this, &Calculator::firstWindowRequested);
     }
     m_reading->show();
 }
 
-void Calculator::showComprehensiveDocument()
+void Calculator::showSingleReport(const ReportDocument &document)
 {
-    ReadingDocumentWindow *document = readingDocumentWindow();
-    document->setWindowTitle(personCaption(personName()));
-    document->exec();
+    SingleReadingWindow *window = singleReadingWindow();
+    // A number's message alone leaves the window's title as it was.
+    if (!document.caption.isEmpty())
+        window->setWindowTitle(personCaption(personName(), document.caption));
+    window->showReport(document);
+    window->exec();
+}
+
+void Calculator::showComprehensiveDocument(const ReportDocument &document)
+{
+    ReadingDocumentWindow *window = readingDocumentWindow();
+    window->setWindowTitle(personCaption(personName()));
+    window->showReport(document);
+    window->exec();
 }
 
 } // namespace velor

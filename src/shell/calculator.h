@@ -1,7 +1,6 @@
 #pragma once
 
 #include "numerology/person.h"
-#include "numerology/report_target.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,31 +15,7 @@ class ReadingWindow;
 class ReadingDocumentWindow;
 class ReportWindow;
 class SingleReadingWindow;
-
-// A report window as a report target: the window is created on first use
-// and a closed window (whose text is discarded) is created afresh.
-class WindowTarget : public ReportTarget
-{
-public:
-    // person: the name of the person whose reading the window shows, for
-    // its caption.
-    WindowTarget(std::function<ReportWindow *()> window, std::function<QString()> person)
-        : m_window(std::move(window)), m_person(std::move(person))
-    {
-    }
-    void setCaption(const QString &caption) override;
-    void moveCaretToEnd() override;
-    void setBold(bool on) override;
-    void setColour(ReportColour colour) override;
-    void insertText(const QString &text) override;
-    void showModal() override;
-    void clear() override;
-    void setChart(const Reading &reading) override;
-
-private:
-    std::function<ReportWindow *()> m_window;
-    std::function<QString()> m_person;
-};
+struct ReportDocument;
 
 // The numerology calculator's windows: the entry form, the reading form and
 // the two report windows. The calculator holds the person the entry form's
@@ -74,7 +49,10 @@ signals:
 
 private:
     void showReadingWindow(const Person &person);
-    void showComprehensiveDocument();
+    // Shows a report in the single-reading window, or the comprehensive
+    // reading in its document window, until the window is closed.
+    void showSingleReport(const ReportDocument &document);
+    void showComprehensiveDocument(const ReportDocument &document);
     void wireReportWindow(ReportWindow *window);
     // The name of the person, as the captions show it.
     QString personName() const;
@@ -84,8 +62,6 @@ private:
     QPointer<ReadingWindow> m_reading;
     QPointer<SingleReadingWindow> m_singleReading;
     QPointer<ReadingDocumentWindow> m_document;
-    WindowTarget m_singleTarget;
-    WindowTarget m_documentTarget;
 };
 
 } // namespace velor

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "platform/window_fit.h"
+#include "reading_form_table.h"
 #include "report/chart_window.h"
 #include "report/renderer.h"
 #include "web/web_pages.h"
@@ -96,19 +97,19 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     auto *grid = new QGridLayout(m_buttonPanel);
     // One button per number, in their places on the form, made row by row
     // so that Tab follows the rows.
-    std::vector<const NumberInfo *> byPlace;
-    for (const NumberInfo &info : numberTable())
+    std::vector<const NumberButton *> byPlace;
+    for (const NumberButton &info : numberButtons())
         byPlace.push_back(&info);
     std::sort(byPlace.begin(), byPlace.end(),
-              [](const NumberInfo *a, const NumberInfo *b) { return a->formPosition < b->formPosition; });
-    for (const NumberInfo *info : byPlace) {
-        auto *button = new QPushButton(QString::fromLatin1(info->buttonCaption), m_buttonPanel);
-        button->setObjectName(QString::fromLatin1(info->button));
+              [](const NumberButton *a, const NumberButton *b) { return a->place < b->place; });
+    for (const NumberButton *info : byPlace) {
+        auto *button = new QPushButton(tr(info->caption), m_buttonPanel);
+        button->setObjectName(QString::fromLatin1(info->objectName));
         button->setAccessibleDescription(
             //: %1 the name of a number ("Life Path")
             tr("Shows the %1 of the person in a report window.")
-                .arg(QCoreApplication::translate("Working", info->name)));
-        grid->addWidget(button, info->formPosition / 2, info->formPosition % 2);
+                .arg(QCoreApplication::translate("Working", numberInfo(info->id).name)));
+        grid->addWidget(button, info->place / 2, info->place % 2);
         m_buttons.insert(button->objectName(), button);
         const NumberId id = info->id;
         connect(button, &QPushButton::clicked, this, [this, id] { showNumber(id); });
@@ -148,8 +149,8 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_labelPanel->setObjectName(QStringLiteral("fraAllLabels"));
     m_labelPanel->setVisible(false);
     auto *labelsLayout = new QVBoxLayout(m_labelPanel);
-    for (const LabelInfo &label : labelTable()) {
-        auto *widget = new QLabel(QString::fromLatin1(label.caption), m_labelPanel);
+    for (const ResultLabel &label : resultLabels()) {
+        auto *widget = new QLabel(tr(label.caption), m_labelPanel);
         widget->setObjectName(QString::fromLatin1(label.objectName));
         labelsLayout->addWidget(widget);
         m_labels.insert(widget->objectName(), widget);
@@ -210,8 +211,8 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     // Comprehensive Reading and the Chart get the letters nothing else of
     // the window uses.
     QList<QAbstractButton *> unmarked;
-    for (const NumberInfo *info : byPlace)
-        unmarked.append(m_buttons.value(QString::fromLatin1(info->button)));
+    for (const NumberButton *info : byPlace)
+        unmarked.append(m_buttons.value(QString::fromLatin1(info->objectName)));
     unmarked << m_comprehensive << m_chart;
     QStringList marked;
     for (QAction *title : menuBar()->actions())
@@ -243,8 +244,8 @@ void ReadingWindow::showPerson()
     setWindowTitle(personCaption(person.DisplayName()));
     //: The person above the buttons: %1 the names, %2 the date of birth
     m_person->setText(tr("%1, born %2").arg(person.DisplayName(), person.BirthDate()));
-    for (const LabelInfo &label : labelTable())
-        m_labels.value(QLatin1String(label.objectName))->setText(QString::fromLatin1(label.caption));
+    for (const ResultLabel &label : resultLabels())
+        m_labels.value(QLatin1String(label.objectName))->setText(tr(label.caption));
 }
 
 void ReadingWindow::showError(int number, const QString &description)
@@ -256,11 +257,31 @@ void ReadingWindow::showError(int number, const QString &description)
 void ReadingWindow::showLabels(const QList<LabelId> &labels, const Reading &reading)
 {
     for (const LabelId id : labels) {
-        // Maturity without a Life Path or a Destiny keeps its caption.
-        if (id == LabelId::Maturity && !reading.maturityKnown)
-            continue;
-        m_labels.value(QLatin1String(labelInfo(id).objectName))->setText(labelText(reading, id));
+        // A label the reading gives no text (Maturity without a Life Path or
+        // a Destiny) keeps its caption.
+        if (hasLabelText(reading, id))
+            m_labels.value(QLatin1String(velor::resultLabel(id).objectName))->setText(labelText(reading, id));
     }
+}
+
+namespace
+{
+// A number's message, alone in the single-reading window: one plain line.
+ReportDocument noticeReport(const ReportDocument &document, const QString &notice)
+{
+    ReportDocument shown;
+    shown.person = document.person;
+    ReportBuilder(shown).paragraph(notice, report_style::plain, 0);
+    return shown;
+}
+} // namespace
+
+RenderOptions ReadingWindow::renderOptions() const
+{
+    RenderOptions options;
+    options.makerSite = m_services.makerSite;
+    options.working = m_showWorking->isChecked();
+    return options;
 }
 
 void ReadingWindow::showNumber(NumberId id)
@@ -270,41 +291,27 @@ void ReadingWindow::showNumber(NumberId id)
         showError(error->number(), error->description());
         return;
     }
-    showLabels(numberInfo(id).labels, reading);
-    ReportTarget &single = *m_services.single;
-    RenderOptions options;
-    options.single = true;
-    options.makerSite = m_services.makerSite;
-    options.working = m_showWorking->isChecked();
-    // A number that gives a message instead of a block writes it at the
-    // window's caret, in the style in force there.
-    options.notice = [&single](const QString &message) { single.insertText(message); };
-    renderBlock(reading, id, single, options);
-    single.showModal();
+    showLabels(numberButton(id).labels, reading);
+    const ReportDocument document = renderNumber(reading, id, renderOptions());
+    // A number that gives a message instead of its section shows the
+    // message.
+    m_services.showSingle(document.notices.isEmpty() ? document
+                                                     : noticeReport(document, document.notices.join(QString())));
 }
 
 void ReadingWindow::runComprehensiveReading()
 {
     const Reading reading = calculate(m_services.person(), m_services.today());
     if (const auto error = reading.firstError()) {
-        // Nothing of a failed reading stays in the document.
-        m_services.document->clear();
         showError(error->number(), error->description());
         return;
     }
-    for (const NumberInfo &info : numberTable())
-        showLabels(info.labels, reading);
-    RenderOptions options;
-    options.single = false;
-    options.makerSite = m_services.makerSite;
-    options.working = m_showWorking->isChecked();
-    ReportTarget &single = *m_services.single;
-    options.notice = [&single](const QString &message) {
-        single.insertText(message);
-        single.showModal();
-    };
-    renderComprehensive(reading, *m_services.document, options);
-    emit comprehensiveReadingFinished();
+    for (const NumberButton &button : numberButtons())
+        showLabels(button.labels, reading);
+    const ReportDocument document = renderComprehensive(reading, renderOptions());
+    for (const QString &notice : document.notices)
+        m_services.showSingle(noticeReport(document, notice));
+    m_services.showDocument(document);
 }
 
 void ReadingWindow::showChart()

@@ -2,7 +2,8 @@
 
 #include "numerology/number_table.h"
 #include "numerology/person.h"
-#include "numerology/report_target.h"
+#include "report/report_document.h"
+#include "report/result_labels.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -17,16 +18,20 @@ class QPushButton;
 namespace velor
 {
 
-// What the reading form reads its person from and writes its reports to.
+struct RenderOptions;
+
+// What the reading form reads its person from and shows its reports in.
 struct ReadingServices {
     // The person whose reading the form shows, as it was made once (by the
     // entry form's Next): every button reads it afresh, never a control.
     std::function<Person()> person;
     // Today's date, read afresh for every reading.
     std::function<QDate()> today;
-    // The single-reading window and the comprehensive document.
-    ReportTarget *single = nullptr;
-    ReportTarget *document = nullptr;
+    // Shows one number's report (or a number's message) in the
+    // single-reading window, and returns when it has been closed.
+    std::function<void(const ReportDocument &)> showSingle;
+    // Shows the comprehensive reading.
+    std::function<void(const ReportDocument &)> showDocument;
     // The name shown in every credit line (creditName()).
     QString makerSite;
 };
@@ -57,8 +62,6 @@ signals:
     // emptyNames tells whether its name boxes are to be emptied.
     void backRequested(bool emptyNames);
     void aboutRequested();
-    // The comprehensive document is complete and is to be shown.
-    void comprehensiveReadingFinished();
     // File > Numerology Dictionary: the dictionary is to be opened; its Back
     // returns to this window.
     void dictionaryRequested(QWidget *returnTo);
@@ -83,6 +86,7 @@ protected:
 
 private:
     void showLabels(const QList<LabelId> &labels, const struct Reading &reading);
+    RenderOptions renderOptions() const;
     void closeForBack(bool emptyNames);
     void showError(int number, const QString &description);
 

@@ -87,12 +87,15 @@ QWidget *EveryWindow::open(const QString &name)
         return m_calculator->readingWindow();
     };
     auto withReading = [&](ReportWindow *report) {
-        DocumentTarget &target = report->target();
-        target.setColour(ReportColour::Teal);
-        target.setBold(true);
-        for (int i = 0; i < 12; ++i)
-            target.insertText(QStringLiteral("Your LifePath Number is: 8\r\n\r\nThe Life Path number shows the road "
-                                             "of a life and the lessons met on it.\r\n\r\n"));
+        ReportDocument document;
+        ReportBuilder builder(document);
+        for (int i = 0; i < 12; ++i) {
+            builder.heading(QStringLiteral("Your LifePath Number is: 8"), QStringLiteral("8"), 2);
+            builder.paragraph(
+                QStringLiteral("The Life Path number shows the road of a life and the lessons met on it."),
+                report_style::strong);
+        }
+        report->showReport(document);
         return report;
     };
 
