@@ -5,7 +5,9 @@
 // Build with -DVELOR_BUILD_BENCH=ON; run bin/bench_batch (it runs
 // bin/velor-reading beside it). --quick: 10,000 rows and 200 single runs;
 // --parts: only where the time goes; --memory: the peak memory of a batch
-// by --jobs instead (--program PATH measures another velor-reading).
+// by --jobs instead (--program PATH measures another velor-reading);
+// --against PATH: the big batch by this velor-reading and by another (an
+// earlier build), interleaved, the best of three each.
 #include "numerology/reading.h"
 #include "reading_json.h"
 
@@ -98,14 +100,19 @@ double childrenCpuMs()
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-Cost runReading(const QStringList &arguments)
+QString thisProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading");
+}
+
+Cost runReading(const QStringList &arguments, const QString &program = thisProgram())
 {
     const double cpuBefore = childrenCpuMs();
     QElapsedTimer timer;
     timer.start();
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velor-reading"), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         qFatal("velor-reading failed: %s", process.readAllStandardError().constData());
     return {timer.nsecsElapsed() / 1e6, childrenCpuMs() - cpuBefore};
@@ -189,6 +196,30 @@ void compare(const QString &bigCsv, const QString &sideCsv, const QList<Person> 
         << "); the target is under 1/500.\n";
 }
 
+// The big batch by an earlier program and by this one, one run after the
+// other so that whatever else the machine does weighs on both alike.
+void against(const QString &before, const QString &csv, int rows, QTextStream &out)
+{
+    out << "| " << rows << " rows to JSON lines | before | after |\n|---|---|---|\n";
+    for (const QString &jobs : {QString(), QStringLiteral("1")}) {
+        QStringList arguments{"--batch", csv, "--today", kToday, "--output", "/dev/null"};
+        if (!jobs.isEmpty())
+            arguments << "--jobs" << jobs;
+        Cost best[2] = {{1e300, 1e300}, {1e300, 1e300}};
+        for (int round = 0; round < 3; ++round) {
+            for (int which = 0; which < 2; ++which) {
+                const Cost cost = runReading(arguments, which == 0 ? before : thisProgram());
+                best[which].wall = std::min(best[which].wall, cost.wall);
+                best[which].cpu = std::min(best[which].cpu, cost.cpu);
+            }
+        }
+        out << (jobs.isEmpty() ? "| default --jobs, wall (processor) |" : "| --jobs 1, wall (processor) |");
+        for (const Cost &cost : best)
+            out << ' ' << qRound(cost.wall) << " ms (" << qRound(cost.cpu) << " ms) |";
+        out << '\n';
+    }
+}
+
 // The peak resident memory of one run of program, in kilobytes, with its
 // standard output and standard error going nowhere: the child's own high
 // water mark (VmHWM), read every 5 ms while it runs. (The system's
@@ -267,6 +298,10 @@ int main(int argc, char *argv[])
     writeCsv(sideCsv, side);
     const QDate today = QDate::fromString(kToday, Qt::ISODate);
 
+    if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--against")); at > 0) {
+        against(app.arguments().value(at + 1), bigCsv, bigRows, out);
+        return 0;
+    }
     if (app.arguments().contains(QStringLiteral("--memory"))) {
         const qsizetype at = app.arguments().indexOf(QStringLiteral("--program"));
         const QString program = at > 0 ? app.arguments().value(at + 1)

@@ -22,8 +22,19 @@ install(TARGETS velor-reading-pdf velor-dictionary-window LIBRARY DESTINATION ${
 foreach(_program velor velor-reading velor-dictionary velor-reading-pdf velor-dictionary-window)
   target_link_options(${_program} PRIVATE LINKER:-z,relro,-z,now)
 endforeach()
-# The shipped dictionary, found through the system data folders.
-install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/numerology.dll DESTINATION ${CMAKE_INSTALL_DATADIR}/velor)
+# The shipped dictionaries, found through the system data folders: English's
+# in velor/, every other language's in velor/<language>/ (src/dictionary).
+get_property(_dictionaries GLOBAL PROPERTY VELOR_SHIPPED_DICTIONARIES)
+foreach(_dictionary ${_dictionaries})
+  string(REPLACE "|" ";" _parts "${_dictionary}")
+  list(GET _parts 0 _file)
+  list(LENGTH _parts _count)
+  set(_folder "")
+  if(_count GREATER 1)
+    list(GET _parts 1 _folder)
+  endif()
+  install(FILES ${_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/velor/${_folder})
+endforeach()
 
 install(FILES ${_data}/${VELOR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_data}/icons/${VELOR_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -69,7 +80,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELOR_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own words (its dialogs' buttons) in the user's language; the program's
+# own catalogues are built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Velor works out a person's numerology numbers from their full name and date

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Checks the bundled manual in src/content/manual: every page is well formed,
-self-contained (no scripts, no outside resources, relative links only), every
-link and anchor resolves, every target of help-map.tsv exists, and no page
-carries a placeholder word.
+"""Checks the bundled manual in src/content/manual, a folder per language
+(en/, es/, ...): every page is well formed, self-contained (no scripts, no
+outside resources, relative links only), every link and anchor resolves (in
+the page's own language, or in English, which the program falls back on),
+every target of help-map.tsv exists in English, and no page carries a
+placeholder word.
 
 Usage: python3 scripts/check-manual.py   (exit status 1 when a check fails)
 """
@@ -13,6 +15,7 @@ import sys
 from html.parser import HTMLParser
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "content", "manual")
+ENGLISH = "en"
 VOID = {"meta", "link", "br", "hr", "img", "col", "input", "wbr"}
 # Elements a parser closes implicitly; everything else must be closed.
 OPTIONAL_END = {"p", "li", "td", "th", "tr"}
@@ -63,18 +66,21 @@ class Page(HTMLParser):
         self.text.append(data)
 
 
-def main():
+def read_pages(language):
+    """The pages of one language's folder, and the problems of each alone."""
+    folder = os.path.join(ROOT, language)
     problems = []
     pages = {}
-    for name in sorted(os.listdir(ROOT)):
+    for name in sorted(os.listdir(folder)):
         if not name.endswith(".html"):
             continue
-        with open(os.path.join(ROOT, name), encoding="utf-8") as f:
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
             source = f.read()
         page = Page()
         page.feed(source)
         page.close()
         pages[name] = page
+        name = f"{language}/{name}"
         if not source.startswith("<!DOCTYPE html>"):
             problems.append(f"{name}: no <!DOCTYPE html>")
         if not (page.has_css and page.has_title and page.has_charset):
@@ -86,40 +92,60 @@ def main():
         duplicates = {i for i in page.ids if page.ids.count(i) > 1}
         if duplicates:
             problems.append(f"{name}: duplicate ids {sorted(duplicates)}")
-        for match in BRITISH.finditer("".join(page.text)):
-            problems.append(f"{name}: British spelling '{match.group(0)}'")
+        if language == ENGLISH:
+            for match in BRITISH.finditer("".join(page.text)):
+                problems.append(f"{name}: British spelling '{match.group(0)}'")
         for match in PLACEHOLDER.finditer("".join(page.text).replace(MAKER_PATH, "/")):
             problems.append(f"{name}: placeholder word '{match.group(0)}'")
+    return pages, problems
 
-    def resolve(origin, target):
+
+def main():
+    problems = []
+    languages = sorted(d for d in os.listdir(ROOT) if os.path.isdir(os.path.join(ROOT, d)))
+    if ENGLISH not in languages:
+        print(f"{ROOT}: no {ENGLISH}/ folder")
+        return 1
+    by_language = {}
+    for language in languages:
+        by_language[language], found = read_pages(language)
+        problems += found
+
+    def resolve(language, origin, target):
+        """A link of a page in language: to a file of that language's folder,
+        or of English's, as the program falls back on."""
         if re.match(r"^[a-z][a-z0-9+.-]*:", target, re.IGNORECASE) or target.startswith("/"):
             return f"{origin}: not a relative link: {target}"
         path, _, anchor = target.partition("#")
-        path = path or origin
-        if path not in pages and not os.path.exists(os.path.join(ROOT, path)):
-            return f"{origin}: missing file {path}"
-        if anchor and (path not in pages or anchor not in pages[path].ids):
-            return f"{origin}: missing anchor {target}"
-        return None
+        path = path or origin.split("/")[-1]
+        for folder in dict.fromkeys([language, ENGLISH]):
+            pages = by_language[folder]
+            if path in pages or os.path.exists(os.path.join(ROOT, folder, path)):
+                if anchor and (path not in pages or anchor not in pages[path].ids):
+                    return f"{origin}: missing anchor {target}"
+                return None
+        return f"{origin}: missing file {path}"
 
-    for name, page in pages.items():
-        for link in page.links:
-            problem = resolve(name, link)
-            if problem:
-                problems.append(problem)
+    for language, pages in by_language.items():
+        for name, page in pages.items():
+            for link in page.links:
+                problem = resolve(language, f"{language}/{name}", link)
+                if problem:
+                    problems.append(problem)
 
     with open(os.path.join(ROOT, "help-map.tsv"), encoding="utf-8", newline="") as f:
         rows = list(csv.DictReader(f, delimiter="\t"))
     if not rows:
         problems.append("help-map.tsv: no rows")
     for row in rows:
-        problem = resolve("help-map.tsv", row["manual_target"])
+        problem = resolve(ENGLISH, "help-map.tsv", row["manual_target"])
         if problem:
             problems.append(problem)
 
     for problem in problems:
         print(problem)
-    print(f"{len(pages)} pages, {len(rows)} help-map rows, {len(problems)} problems")
+    count = sum(len(pages) for pages in by_language.values())
+    print(f"{count} pages in {len(by_language)} language(s), {len(rows)} help-map rows, {len(problems)} problems")
     return 1 if problems else 0
 
 

@@ -9,6 +9,8 @@ PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-webengine-dev
           libqt6sql6-sqlite libqt6svg6 fonts-dejavu-core xvfb xauth python3 binutils
           clang-format desktop-file-utils appstream lintian dpkg-dev file man-db
           qt6-svg-dev poppler-utils libicu-dev libsqlite3-dev
+          # Translations: lupdate and lrelease, and their CMake functions.
+          qt6-l10n-tools qt6-tools-dev
           # The dictionary benchmark's floor.
           sqlite3
           # The screen-reader check: the accessibility bus and a client of it.

@@ -504,8 +504,8 @@ private slots:
         const Run r = batch("first,last,month,day,year\nann,lee,May,5,1990\n", {"--jobs", "100000"});
         QCOMPARE(r.status, 0);
         QVERIFY2(QRegularExpression(
-                     "^velor-reading: --jobs 100000 is more than [0-9]+ processors can use: [0-9]+ rows are computed "
-                     "at once\n1 row: 1 read, 0 refused\n$")
+                     "^velor-reading: --jobs 100000 is more than (1 processor|([2-9]|[1-9][0-9]+) processors) can "
+                     "use: [0-9]+ rows are computed at once\n1 row: 1 read, 0 refused\n$")
                      .match(QString::fromUtf8(r.err))
                      .hasMatch(),
                  r.err.constData());
@@ -611,19 +611,25 @@ private slots:
             while ((n = ::read(terminal, buffer, sizeof buffer)) > 0)
                 shown.append(buffer, n);
         };
-        // Rows come in slowly until the line shows (after half a second).
+        // Rows come in one by one until the line shows (after half a
+        // second): the next row goes as soon as the line has not come with
+        // this one.
         process.write("first,last,month,day,year\n");
         int rows = 0;
         for (; rows < 40 && !shown.contains("rows/s"); ++rows) {
             process.write("ann,lee,May,5,1990\n");
-            QTest::qWait(250);
-            readTerminal();
+            (void)QTest::qWaitFor(
+                [&] {
+                    readTerminal();
+                    return shown.contains("rows/s");
+                },
+                250);
         }
         process.closeWriteChannel();
         QVERIFY(process.waitForFinished(10000));
         readTerminal();
         ::close(terminal);
-        QVERIFY2(QRegularExpression(QStringLiteral("\r[0-9]+ rows, [0-9]+ rows/s\x1b\\[K"))
+        QVERIFY2(QRegularExpression(QStringLiteral("\r(1 row|([2-9]|[1-9][0-9]+) rows), [0-9]+ rows/s\x1b\\[K"))
                      .match(QString::fromUtf8(shown))
                      .hasMatch(),
                  shown.constData());

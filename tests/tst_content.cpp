@@ -163,13 +163,14 @@ QString readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Every page of the bundled manual as a reader sees it, and the Help map.
+// Every page of the bundled manual (in English) as a reader sees it, and the
+// Help map.
 QList<Shipped> manualTexts()
 {
     QList<Shipped> result;
-    const QStringList pages = QDir(QStringLiteral(":/manual")).entryList({QStringLiteral("*.html")});
+    const QStringList pages = QDir(QStringLiteral(":/manual/en")).entryList({QStringLiteral("*.html")});
     for (const QString &page : pages)
-        result.append({page, pageText(readFile(QStringLiteral(":/manual/") + page))});
+        result.append({page, pageText(readFile(QStringLiteral(":/manual/en/") + page))});
     result.append({QStringLiteral("help-map.tsv"), readFile(QStringLiteral(":/manual/help-map.tsv"))});
     return result;
 }

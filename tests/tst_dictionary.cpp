@@ -906,7 +906,7 @@ void tst_Dictionary::shippedDictionary()
     QVERIFY2(table.count() >= 400, qPrintable(QString::number(table.count())));
 
     // The database holds the term list, line for line.
-    QFile terms(QStringLiteral(VELOR_TEST_DATA "/../../src/content/dictionary/terms.tsv"));
+    QFile terms(QStringLiteral(VELOR_TEST_DATA "/../../src/content/dictionary/en/terms.tsv"));
     QVERIFY(terms.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList expected;
     for (const QByteArray &line : terms.readAll().split('\n')) {

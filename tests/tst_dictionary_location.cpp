@@ -21,9 +21,12 @@ using velor::test::PlatformScope;
 namespace
 {
 
-// The places a dictionary may lie, by the names the tables below use.
-QString placeOf(const FakePlatform &fake, const QString &place)
+// The places a dictionary may lie, by the names the tables below use; a
+// language's dictionary in the folder named after it ("system/eo").
+QString placeOf(const FakePlatform &fake, const QString &placeAndLanguage)
 {
+    const QString place = placeAndLanguage.section('/', 0, 0);
+    const QString language = placeAndLanguage.section('/', 1);
     QString folder;
     if (place == "program")
         folder = fake.folder;
@@ -33,6 +36,8 @@ QString placeOf(const FakePlatform &fake, const QString &place)
         folder = fake.sharedFolders.value(0);
     else if (place == "system")
         folder = fake.sharedFolders.value(1);
+    if (!language.isEmpty())
+        folder = QDir(folder).filePath(language);
     return QDir(folder).filePath(QStringLiteral("numerology.dll"));
 }
 
@@ -113,6 +118,60 @@ private slots:
         QCOMPARE(main.exists(), !present.isEmpty());
         if (!present.isEmpty())
             QCOMPARE(main.keys(), QStringList{expected + " 0"});
+    }
+
+    // Each language has its dictionary, in a folder named after it beside
+    // English's; the user's language comes first, English last.
+    void lookUpByLanguage_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("the language's shipped dictionary before English's beside the program")
+            << QStringList{"program", "system/eo"} << QStringList{"eo", "en"} << "system/eo";
+        QTest::newRow("the user's copy in the language before its shipped one")
+            << QStringList{"user/eo", "system/eo"} << QStringList{"eo", "en"} << "user/eo";
+        QTest::newRow("English where the language has none")
+            << QStringList{"user", "system"} << QStringList{"eo", "en"} << "user";
+        QTest::newRow("the better of two languages")
+            << QStringList{"system/eo", "system/eo_BR"} << QStringList{"eo_BR", "eo", "en"} << "system/eo_BR";
+        QTest::newRow("English asked for: another language's is passed over")
+            << QStringList{"program/eo", "system"} << QStringList{"en"} << "system";
+        QTest::newRow("none anywhere: English's beside the program, missing")
+            << QStringList{} << QStringList{"eo", "en"} << "program";
+    }
+    void lookUpByLanguage()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, languages);
+        QFETCH(QString, expected);
+        PlatformScope fake;
+        for (const QString &place : present)
+            QVERIFY(makeDictionary(placeOf(*fake, place), terms(place, 1)));
+        QCOMPARE(findDictionary(dictionaryFolders(), languages), placeOf(*fake, expected));
+    }
+
+    // An update of a language's shipped dictionary goes to the user's copy
+    // of that language's, and leaves English's alone.
+    void updateOfALanguage()
+    {
+        PlatformScope fake;
+        QVERIFY(makeDictionary(placeOf(*fake, "system/eo"), terms("eo", 1)));
+        QVERIFY(makeDictionary(placeOf(*fake, "system"), terms("en", 1)));
+        QTemporaryDir dir;
+        const QString update = dir.filePath("update.db");
+        QVERIFY(makeDictionary(update, terms("new", 1)));
+        const QString shown = findDictionary(dictionaryFolders(), {"eo", "en"});
+        QCOMPARE(shown, placeOf(*fake, "system/eo"));
+
+        runUpdate(*fake, shown, update);
+
+        QCOMPARE(fake->messageTexts(), QStringList{Success});
+        QCOMPARE(keysOf(placeOf(*fake, "user/eo")), (QStringList{"eo 0", "new 0"}));
+        QVERIFY(!QFile::exists(placeOf(*fake, "user")));
+        QCOMPARE(findDictionary(dictionaryFolders(), {"eo", "en"}), placeOf(*fake, "user/eo"));
+        QCOMPARE(findDictionary(dictionaryFolders(), {"en"}), placeOf(*fake, "system"));
     }
 
     void update_data()

@@ -528,9 +528,19 @@ private slots:
         window.show();
         QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
         QTRY_COMPARE(inPage(window, "document.readyState"), QStringLiteral("complete"));
-        inPage(window, QStringLiteral("location.href = '%1'").arg(termpage::termUrl("Life Path").toString()));
-        QTest::qWait(300);
-        QCOMPARE(paneUrl(window), QUrl(s.server.url("/maker")));
+        // Every address the page starts to load or shows from here on.
+        QList<QUrl> seen;
+        QWebEnginePage *page = window.pane()->view()->page();
+        connect(page, &QWebEnginePage::loadingChanged, this,
+                [&](const QWebEngineLoadingInfo &info) { seen.append(info.url()); });
+        connect(page, &QWebEnginePage::urlChanged, this, [&](const QUrl &url) { seen.append(url); });
+        const QUrl term = termpage::termUrl("Life Path");
+        inPage(window, QStringLiteral("location.href = '%1'").arg(term.toString()));
+        // A web page's navigations are handled in order: once a later one
+        // has arrived, the term page's would have been seen.
+        inPage(window, QStringLiteral("location.href = '%1'").arg(s.server.url("/after")));
+        QTRY_COMPARE(paneUrl(window), QUrl(s.server.url("/after")));
+        QVERIFY2(!seen.contains(term), qPrintable(term.toString()));
     }
 
     // A term whose link is no web page never reaches the pane.

@@ -55,7 +55,7 @@ QString pageText(const QString &html)
 
 QString page(const QString &name)
 {
-    return readFile(QStringLiteral(":/manual/") + name);
+    return readFile(QStringLiteral(":/manual/en/") + name);
 }
 
 // The Example section of a page, to the next section: "" for a page
@@ -152,7 +152,7 @@ private slots:
     void everySumChecked_data()
     {
         QTest::addColumn<QString>("page");
-        const QStringList pages = QDir(QStringLiteral(":/manual")).entryList({QStringLiteral("*.html")});
+        const QStringList pages = QDir(QStringLiteral(":/manual/en")).entryList({QStringLiteral("*.html")});
         int withExample = 0;
         for (const QString &name : pages) {
             if (!exampleSection(page(name)).isEmpty()) {

@@ -460,7 +460,7 @@ private slots:
         QApplication::setActiveWindow(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
         const QUrl contents = help->source();
-        help->findChild<QTextBrowser *>("txtManual")->setSource(QUrl("qrc:/manual/dictionary.html"));
+        help->findChild<QTextBrowser *>("txtManual")->setSource(QUrl("qrc:/manual/en/dictionary.html"));
         const QUrl second = help->source();
         QVERIFY(second != contents);
         QTest::keyClick(help, Qt::Key_Left, Qt::AltModifier);

@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, target);
         const QString page = target.section('#', 0, 0);
         const QString anchor = target.section('#', 1);
-        QFile file(QStringLiteral(":/manual/") + page);
+        QFile file(QStringLiteral(":/manual/en/") + page);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page));
         const QString html = QString::fromUtf8(file.readAll());
         if (!anchor.isEmpty())
@@ -62,7 +62,7 @@ private slots:
     void everyPageShows_data()
     {
         QTest::addColumn<QString>("page");
-        const QStringList pages = QDir(QStringLiteral(":/manual")).entryList({QStringLiteral("*.html")});
+        const QStringList pages = QDir(QStringLiteral(":/manual/en")).entryList({QStringLiteral("*.html")});
         QVERIFY(pages.size() >= 28);
         for (const QString &page : pages)
             QTest::newRow(qPrintable(page)) << page;

@@ -16,11 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QThread>
+#include <atomic>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -603,26 +606,30 @@ private slots:
             QVERIFY(QFile::link("/dev/zero", path));
         else
             QVERIFY(QDir().mkpath(path));
-        // Should the pipe be opened all the same, a writer comes by after a
-        // while so that the test fails instead of waiting for ever.
-        QThread *rescue = nullptr;
+        // Should the pipe be opened all the same, a writer comes by once
+        // the click has taken long enough, so that the test fails instead
+        // of waiting for ever; otherwise it leaves as soon as the click
+        // returns.
+        QSemaphore clicked;
+        std::atomic<bool> rescued = false;
+        std::unique_ptr<QThread> rescue;
         if (kind == "fifo") {
-            rescue = QThread::create([path] {
-                QThread::sleep(10);
+            rescue.reset(QThread::create([&clicked, &rescued, path] {
+                if (clicked.tryAcquire(1, 10000))
+                    return;
+                rescued = true;
                 const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
                 if (fd >= 0)
                     ::close(fd);
-            });
+            }));
             rescue->start();
         }
         road.p->openPaths.enqueue(path);
         child<QPushButton>(road.entry, "cmdOpen")->click();
         if (rescue) {
-            const bool waited = !rescue->isFinished();
-            rescue->terminate();
+            clicked.release();
             rescue->wait();
-            delete rescue;
-            QVERIFY2(waited, "the named pipe was opened");
+            QVERIFY2(!rescued, "the named pipe was opened");
         }
         QCOMPARE(road.p->messageTexts(), QStringList{"Please Check The File."});
         QCOMPARE(road.p->messages[0].kind, FakePlatform::Message::Error);

@@ -1,3 +1,4 @@
+#include "platform/language.h"
 #include "platform/qt_platform.h"
 #include "shell/dictionary_launch.h"
 #include "shell/single_instance.h"
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     // Ties the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velor.Velor"));
     QApplication::setWindowIcon(velor::web::productIcon());
+    // The words of the system's language, where the program has them.
+    velor::installTranslations();
 
     velor::QtPlatform platform;
     velor::setPlatform(&platform);

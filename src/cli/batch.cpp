@@ -9,24 +9,26 @@
 #include "reading_json.h"
 #include "report/report_outputs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace velor::cli
@@ -39,9 +41,29 @@ constexpr int kAllRead = 0;
 constexpr int kSomeRefused = 1;
 constexpr int kUnreadable = 2;
 
+// The batch's messages.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::Batch)
+};
+
+// Qt's plurals count in int. A count of rows beyond it (over two thousand
+// million) takes the form of a number with the same last six digits, all
+// that the plural rules of any language look at, and is written in whole.
+int pluralCount(qint64 rows)
+{
+    return rows <= INT_MAX ? int(rows) : int(1000000000 + rows % 1000000);
+}
+
+QString wholeCount(QString text, qint64 rows)
+{
+    if (rows > INT_MAX)
+        text.replace(QString::number(pluralCount(rows)), QString::number(rows));
+    return text;
+}
+
 QString lineMessage(qint64 line, const QString &message)
 {
-    return QStringLiteral("velor-reading: line %1: %2\n").arg(line).arg(message);
+    return Words::tr("velor-reading: line %1: %2").arg(line).arg(message) + QLatin1Char('\n');
 }
 
 QString systemReason(int code)
@@ -68,7 +90,7 @@ QString readHeader(const CsvRecord &header, Columns &columns)
             if (name != QLatin1String(kColumnNames[c]))
                 continue;
             if (columns.at[c] >= 0)
-                return QStringLiteral("the header names the column '%1' twice").arg(name);
+                return Words::tr("the header names the column '%1' twice").arg(name);
             columns.at[c] = i;
         }
     }
@@ -78,8 +100,8 @@ QString readHeader(const CsvRecord &header, Columns &columns)
             missing.append(QLatin1Char('\'') + QLatin1String(kColumnNames[c]) + QLatin1Char('\''));
     }
     if (!missing.isEmpty())
-        return QStringLiteral("the header has no column %1 (the columns are first, middle, last, month, day, year, "
-                              "today and id, in any order; middle, today and id may be left out)")
+        return Words::tr("the header has no column %1 (the columns are first, middle, last, month, day, year, "
+                         "today and id, in any order; middle, today and id may be left out)")
             .arg(missing.join(QStringLiteral(", ")));
     return {};
 }
@@ -126,8 +148,8 @@ struct Chunk {
     qsizetype input = 0; // bytes of the records
     qint64 read = 0;
     qint64 refused = 0;
-    QString fatal; // an output that failed: the batch stops
-    bool done = false;
+    QString fatal;      // an output that failed: the batch stops
+    QFuture<void> work; // the processing of the records, once handed in
 
     void reset()
     {
@@ -145,7 +167,7 @@ struct Chunk {
         messages.clear();
         read = refused = 0;
         fatal.clear();
-        done = false;
+        work = QFuture<void>();
     }
 };
 
@@ -179,14 +201,13 @@ private:
         if (!record.error.isEmpty())
             return refuse(record.error);
         if (record.size() != m_columns.fields)
-            return refuse(QStringLiteral("the row has %1 fields where the header has %2")
-                              .arg(record.size())
+            return refuse(Words::tr("the row has %n field(s) where the header has %1", nullptr, int(record.size()))
                               .arg(m_columns.fields));
         std::array<QString, Columns::Count> texts;
         for (int c = 0; c < Columns::Count; ++c) {
             const qsizetype at = m_columns.at[c];
             if (at >= 0 && !textFromUtf8(record.field(at), texts[c]))
-                return refuse(QStringLiteral("field %1 is not UTF-8 text").arg(at + 1));
+                return refuse(Words::tr("field %1 is not UTF-8 text").arg(at + 1));
         }
         const auto checked = personFrom({texts[Columns::First], texts[Columns::Middle], texts[Columns::Last],
                                          texts[Columns::Month], texts[Columns::Day], texts[Columns::Year]});
@@ -197,13 +218,13 @@ private:
         if (const QString &text = texts[Columns::Today]; !text.isEmpty()) {
             const auto date = dateFromText(text);
             if (!date)
-                return refuse(QStringLiteral("the today column takes a date as YYYY-MM-DD, not '%1'").arg(text));
+                return refuse(Words::tr("the today column takes a date as YYYY-MM-DD, not '%1'").arg(text));
             today = *date;
         }
 
         const Reading reading = calculate(person, today, m_withWorking);
         if (const auto error = reading.firstError())
-            return refuse(QStringLiteral("error %1: %2").arg(error->number()).arg(error->description()));
+            return refuse(Words::tr("error %1: %2").arg(error->number()).arg(error->description()));
         const auto notice = [&](const QString &message) { chunk.messages += lineMessage(record.line, message); };
 
         if (m_jsonl) {
@@ -225,7 +246,7 @@ private:
         try {
             bytes = m_options.writeReading(reading, m_options.format, m_options.render, notice);
         } catch (const NumerologyError &error) {
-            return refuse(QStringLiteral("error %1: %2").arg(error.number()).arg(error.description()));
+            return refuse(Words::tr("error %1: %2").arg(error.number()).arg(error.description()));
         }
         // The names share what the file system allows a file name beside
         // the line number, the dashes and the extension.
@@ -241,16 +262,16 @@ private:
             ++chunk.read;
             break;
         case NewFileFailure::Exists:
-            refuse(QStringLiteral("'%1' already exists (--force replaces it)").arg(path));
+            refuse(Words::tr("'%1' already exists (--force replaces it)").arg(path));
             break;
         case NewFileFailure::ThisFile:
-            refuse(QStringLiteral("cannot write '%1': %2").arg(path, failure));
+            refuse(Words::tr("cannot write '%1': %2").arg(path, failure));
             break;
         case NewFileFailure::AnyFile:
             // A full disk, a folder gone: every later row would fail the
             // same way.
             ++chunk.refused;
-            chunk.fatal = lineMessage(record.line, QStringLiteral("cannot write '%1': %2").arg(path, failure));
+            chunk.fatal = lineMessage(record.line, Words::tr("cannot write '%1': %2").arg(path, failure));
             stop();
             break;
         }
@@ -273,81 +294,31 @@ private:
     std::atomic<bool> m_stop{false};
 };
 
-// Threads that process chunks; the chunks come back done in any order, and
-// the batch takes them in input order. Without threads, a chunk is processed
-// as it is handed in.
+// Processes chunks on a pool of threads; the chunks come back done in any
+// order, and the batch takes them in input order. Without threads, a chunk
+// is processed as it is handed in.
 class Workers
 {
 public:
-    Workers(int threads, Rows &rows) : m_rows(rows)
-    {
-        for (int i = 0; threads > 1 && i < threads; ++i)
-            m_threads.emplace_back([this] { work(); });
-    }
-    ~Workers()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_closing = true;
-        }
-        m_workReady.notify_all();
-        for (std::thread &thread : m_threads)
-            thread.join();
-    }
+    Workers(int threads, Rows &rows) : m_rows(rows), m_inline(threads <= 1) { m_pool.setMaxThreadCount(threads); }
+    ~Workers() { m_pool.waitForDone(); }
 
     void submit(Chunk *chunk)
     {
-        if (m_threads.empty()) {
+        if (m_inline) {
             m_rows.process(*chunk);
-            chunk->done = true;
+            chunk->work = QtFuture::makeReadyFuture();
             return;
         }
-        {
-            const std::lock_guard lock(m_mutex);
-            m_queue.push_back(chunk);
-        }
-        m_workReady.notify_one();
+        chunk->work = QtConcurrent::run(&m_pool, [this, chunk] { m_rows.process(*chunk); });
     }
-    bool isDone(const Chunk *chunk)
-    {
-        const std::lock_guard lock(m_mutex);
-        return chunk->done;
-    }
-    void waitFor(const Chunk *chunk)
-    {
-        std::unique_lock lock(m_mutex);
-        m_chunkDone.wait(lock, [chunk] { return chunk->done; });
-    }
+    static bool isDone(const Chunk *chunk) { return chunk->work.isFinished(); }
+    static void waitFor(Chunk *chunk) { chunk->work.waitForFinished(); }
 
 private:
-    void work()
-    {
-        for (;;) {
-            Chunk *chunk = nullptr;
-            {
-                std::unique_lock lock(m_mutex);
-                m_workReady.wait(lock, [this] { return m_closing || !m_queue.empty(); });
-                if (m_queue.empty())
-                    return;
-                chunk = m_queue.front();
-                m_queue.pop_front();
-            }
-            m_rows.process(*chunk);
-            {
-                const std::lock_guard lock(m_mutex);
-                chunk->done = true;
-            }
-            m_chunkDone.notify_all();
-        }
-    }
-
     Rows &m_rows;
-    std::vector<std::thread> m_threads;
-    std::mutex m_mutex;
-    std::condition_variable m_workReady;
-    std::condition_variable m_chunkDone;
-    std::deque<Chunk *> m_queue;
-    bool m_closing = false;
+    const bool m_inline;
+    QThreadPool m_pool;
 };
 
 // A line on a terminal that says how far the batch is: rows done, the rate,
@@ -372,15 +343,18 @@ public:
         if (!m_shown || now < 500 || now - m_last < 200)
             return;
         m_last = now;
-        QString text = QStringLiteral("%1 rows, %2 rows/s").arg(rows).arg(qRound64(rows * 1000.0 / now));
+        const QString rate = QString::number(qRound64(rows * 1000.0 / now));
+        QString text = wholeCount(Words::tr("%n row(s), %1 rows/s", nullptr, pluralCount(rows)), rows).arg(rate);
         if (m_total > 0 && bytesRead > 0 && bytesRead < m_total) {
             const qint64 left = now * (m_total - bytesRead) / bytesRead / 1000;
-            text += left >= 3600
-                        ? QStringLiteral(", %1:%2:%3 left")
-                              .arg(left / 3600)
-                              .arg(left / 60 % 60, 2, 10, QLatin1Char('0'))
-                              .arg(left % 60, 2, 10, QLatin1Char('0'))
-                        : QStringLiteral(", %1:%2 left").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'));
+            const QString time = left >= 3600
+                                     ? QStringLiteral("%1:%2:%3")
+                                           .arg(left / 3600)
+                                           .arg(left / 60 % 60, 2, 10, QLatin1Char('0'))
+                                           .arg(left % 60, 2, 10, QLatin1Char('0'))
+                                     : QStringLiteral("%1:%2").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'));
+            text = wholeCount(Words::tr("%n row(s), %1 rows/s, %2 left", nullptr, pluralCount(rows)), rows)
+                       .arg(rate, time);
         }
         show(QLatin1Char('\r') + text + QStringLiteral("\x1b[K"));
         m_visible = true;
@@ -417,11 +391,11 @@ QString prepareFolder(const QString &path)
     if (info.isDir())
         return {};
     if (info.exists())
-        return QStringLiteral("It is not a folder.");
+        return Words::tr("It is not a folder.");
     errno = 0;
     if (QDir().mkpath(path))
         return {};
-    return errno ? systemReason(errno) : QStringLiteral("The folder cannot be created.");
+    return errno ? systemReason(errno) : Words::tr("The folder cannot be created.");
 }
 
 } // namespace
@@ -429,12 +403,13 @@ QString prepareFolder(const QString &path)
 int runBatch(const BatchOptions &options)
 {
     const bool fromStandardInput = options.input == QLatin1String("-");
-    const QString inputName = fromStandardInput ? QStringLiteral("standard input") : options.input;
+    const QString inputName = fromStandardInput ? Words::tr("standard input") : options.input;
     int fd = STDIN_FILENO;
     if (!fromStandardInput) {
         fd = ::open(QFile::encodeName(options.input).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            writeMessage(QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, systemReason(errno)));
+            const QString reason = systemReason(errno);
+            writeMessage(Words::tr("velor-reading: cannot read '%1': %2").arg(inputName, reason) + QLatin1Char('\n'));
             return kUnreadable;
         }
     }
@@ -445,17 +420,17 @@ int runBatch(const BatchOptions &options)
     CsvRecord header;
     if (!reader.next(header, CsvReader::kMaxRecordBytes)) {
         if (reader.gaveUp())
-            writeMessage(
-                lineMessage(reader.line(), QStringLiteral("the header runs on past %1 bytes (is it a CSV file?)")
-                                               .arg(CsvReader::kMaxRecordBytes)));
+            writeMessage(lineMessage(
+                reader.line(),
+                Words::tr("the header runs on past %1 bytes (is it a CSV file?)").arg(CsvReader::kMaxRecordBytes)));
         else if (!reader.error().isEmpty())
-            writeMessage(
-                QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, asSentence(reader.error())));
+            writeMessage(Words::tr("velor-reading: cannot read '%1': %2").arg(inputName, asSentence(reader.error())) +
+                         QLatin1Char('\n'));
         else
-            writeMessage(
-                QStringLiteral("velor-reading: '%1' has no header row (it names the columns first, middle, last, "
-                               "month, day, year, today and id)\n")
-                    .arg(inputName));
+            writeMessage(Words::tr("velor-reading: '%1' has no header row (it names the columns first, middle, last, "
+                                   "month, day, year, today and id)")
+                             .arg(inputName) +
+                         QLatin1Char('\n'));
         return kUnreadable;
     }
     Columns columns;
@@ -470,11 +445,13 @@ int runBatch(const BatchOptions &options)
     if (jsonl) {
         output.emplace(options.output);
         if (const QString failure = output->open(); !failure.isEmpty()) {
-            writeMessage(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+            writeMessage(Words::tr("velor-reading: cannot write '%1': %2").arg(output->name(), failure) +
+                         QLatin1Char('\n'));
             return kSomeRefused;
         }
     } else if (const QString failure = prepareFolder(options.outputDir); !failure.isEmpty()) {
-        writeMessage(QStringLiteral("velor-reading: cannot write to '%1': %2\n").arg(options.outputDir, failure));
+        writeMessage(Words::tr("velor-reading: cannot write to '%1': %2").arg(options.outputDir, failure) +
+                     QLatin1Char('\n'));
         return kSomeRefused;
     }
 
@@ -526,7 +503,8 @@ int runBatch(const BatchOptions &options)
                 return;
             if (output && !chunk->output.isEmpty()) {
                 if (const QString failure = output->write(chunk->output); !failure.isEmpty())
-                    return stop(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+                    return stop(Words::tr("velor-reading: cannot write '%1': %2").arg(output->name(), failure) +
+                                QLatin1Char('\n'));
             }
             read += chunk->read;
             if (!chunk->fatal.isEmpty())
@@ -557,7 +535,8 @@ int runBatch(const BatchOptions &options)
                         takeOldest();
                     if (output && !stopped) {
                         if (const QString failure = output->flush(); !failure.isEmpty())
-                            stop(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+                            stop(Words::tr("velor-reading: cannot write '%1': %2").arg(output->name(), failure) +
+                                 QLatin1Char('\n'));
                     }
                     if (stopped)
                         break;
@@ -590,32 +569,32 @@ int runBatch(const BatchOptions &options)
     bool unreadable = false;
     if (!stopped && reader.gaveUp()) {
         progress.clear();
-        writeMessage(lineMessage(reader.line(),
-                                 QStringLiteral("the row runs on past %1 bytes: the rest of the input is not read "
-                                                "(is a quote never closed?)")
-                                     .arg(CsvReader::kMaxSkippedBytes)));
+        writeMessage(
+            lineMessage(reader.line(), Words::tr("the row runs on past %1 bytes: the rest of the input is not read "
+                                                 "(is a quote never closed?)")
+                                           .arg(CsvReader::kMaxSkippedBytes)));
         unreadable = true;
     } else if (!stopped && !reader.error().isEmpty()) {
         progress.clear();
-        writeMessage(
-            QStringLiteral("velor-reading: cannot read '%1': %2\n").arg(inputName, asSentence(reader.error())));
+        writeMessage(Words::tr("velor-reading: cannot read '%1': %2").arg(inputName, asSentence(reader.error())) +
+                     QLatin1Char('\n'));
         unreadable = true;
     }
     // A regular file takes the lines only when the whole input was read.
     if (output && !stopped && !unreadable) {
         if (const QString failure = output->commit(); !failure.isEmpty()) {
             progress.clear();
-            writeMessage(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(output->name(), failure));
+            writeMessage(Words::tr("velor-reading: cannot write '%1': %2").arg(output->name(), failure) +
+                         QLatin1Char('\n'));
             stopped = true;
         }
     }
     progress.clear();
     const qint64 total = read + refused;
-    writeMessage(QStringLiteral("%1 %2: %3 read, %4 refused\n")
-                     .arg(total)
-                     .arg(total == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+    writeMessage(wholeCount(Words::tr("%n row(s): %1 read, %2 refused", nullptr, pluralCount(total)), total)
                      .arg(read)
-                     .arg(refused));
+                     .arg(refused) +
+                 QLatin1Char('\n'));
     if (unreadable)
         return kUnreadable;
     return stopped || refused > 0 ? kSomeRefused : kAllRead;

@@ -1,5 +1,6 @@
 #include "csv.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -120,8 +121,9 @@ bool CsvReader::next(CsvRecord &record, qint64 giveUpAfter)
             return false;
         }
         if (tooLong()) {
-            record.error =
-                QStringLiteral("the row is longer than %1 bytes (is a quote never closed?)").arg(kMaxRecordBytes);
+            record.error = QCoreApplication::translate("velor::Batch",
+                                                       "the row is longer than %1 bytes (is a quote never closed?)")
+                               .arg(kMaxRecordBytes);
             record.bytes.resize(0);
             record.ends.clear();
         } else {
@@ -135,7 +137,8 @@ bool CsvReader::next(CsvRecord &record, qint64 giveUpAfter)
             for (;;) {
                 c = get();
                 if (c < 0)
-                    return finish(QStringLiteral("a quoted field is not closed before the end of the input"));
+                    return finish(QCoreApplication::translate(
+                        "velor::Batch", "a quoted field is not closed before the end of the input"));
                 if (c == '"') {
                     if (peek() != '"')
                         break;
@@ -154,7 +157,8 @@ bool CsvReader::next(CsvRecord &record, qint64 giveUpAfter)
             if (c == '\n' || c < 0)
                 return finish({});
             const QString error =
-                QStringLiteral("field %1 has text after its closing quote").arg(qsizetype(record.ends.size()));
+                QCoreApplication::translate("velor::Batch", "field %1 has text after its closing quote")
+                    .arg(qsizetype(record.ends.size()));
             while (c >= 0 && c != '\n')
                 c = get();
             return finish(error);

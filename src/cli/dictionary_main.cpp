@@ -6,6 +6,7 @@
 #include "numerology/trim.h"
 #include "platform/dictionary_location.h"
 #include "platform/escaping.h"
+#include "platform/language.h"
 #include "platform/qt_core_platform.h"
 #include "platform/version.h"
 
@@ -33,6 +34,11 @@ constexpr int kNothing = 1;
 constexpr int kTrouble = 2;
 
 const char kName[] = "velor-dictionary";
+
+// The command's messages and help.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::DictionaryCommand)
+};
 
 // A page or an object goes to standard output in one piece, so that a failed
 // write (a closed pipe, a full disk) is noticed. A term or a definition is
@@ -66,7 +72,7 @@ int complain(const QString &text, int status)
 
 int usageError(const QString &reason)
 {
-    writeMessage(QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(QLatin1String(kName), reason));
+    writeMessage(Words::tr("%1: %2\nTry '%1 --help'.").arg(QLatin1String(kName), reason) + QLatin1Char('\n'));
     return kTrouble;
 }
 
@@ -81,7 +87,7 @@ QString asLines(const QString &message)
 int finish(const Output &output, int status)
 {
     if (!output.write())
-        return complain(QStringLiteral("cannot write to standard output"), kTrouble);
+        return complain(Words::tr("cannot write to standard output"), kTrouble);
     return status;
 }
 
@@ -137,14 +143,14 @@ private:
 
 int cannotRead(const DictionaryStore &store, const QString &reason)
 {
-    return complain(QStringLiteral("cannot read the dictionary %1: %2").arg(store.path(), reason), kTrouble);
+    return complain(Words::tr("cannot read the dictionary %1: %2").arg(store.path(), reason), kTrouble);
 }
 
 // Lists the terms a search finds, in the dictionary's order.
 int listKeys(const DictionaryStore &store, KeyMatch match, const QString &term, bool json, qint64 &found)
 {
     if (!store.exists())
-        return cannotRead(store, QStringLiteral("The file does not exist."));
+        return cannotRead(store, Words::tr("The file does not exist."));
     TermStream output(json);
     const DictionaryStatus status =
         store.findKeysUtf8(match, term, KeyOrder::Table, [&output](qint64, QByteArrayView key) {
@@ -155,7 +161,7 @@ int listKeys(const DictionaryStore &store, KeyMatch match, const QString &term, 
         return cannotRead(store, status.reason);
     found = output.count();
     if (!output.close())
-        return complain(QStringLiteral("cannot write to standard output"), kTrouble);
+        return complain(Words::tr("cannot write to standard output"), kTrouble);
     return kOk;
 }
 
@@ -170,18 +176,18 @@ int search(const DictionaryStore &store, const QString &text, bool wildcard, boo
     // As the window takes the search box: lower-cased, trimmed of spaces.
     const QString term = TrimSpaces(text.toLower());
     if (term.isEmpty())
-        return usageError(QStringLiteral("search needs a term to find"));
+        return usageError(Words::tr("search needs a term to find"));
     qint64 found = 0;
     const int status = listKeys(store, wildcard ? KeyMatch::Anywhere : KeyMatch::Start, term, json, found);
     if (status == kOk && found == 0)
-        return complain(QStringLiteral("no term found for '%1'").arg(TrimSpaces(text)), kNothing);
+        return complain(Words::tr("no term found for '%1'").arg(TrimSpaces(text)), kNothing);
     return status;
 }
 
 int show(const DictionaryStore &store, const QString &text, bool json)
 {
     if (!store.exists())
-        return cannotRead(store, QStringLiteral("The file does not exist."));
+        return cannotRead(store, Words::tr("The file does not exist."));
     // As the window's Display: the first record whose Key is the trimmed
     // text exactly, letter case included.
     const QString key = TrimSpaces(text);
@@ -190,7 +196,7 @@ int show(const DictionaryStore &store, const QString &text, bool json)
     if (!status.ok())
         return cannotRead(store, status.reason);
     if (!record)
-        return complain(QStringLiteral("no term '%1' in the dictionary").arg(key), kNothing);
+        return complain(Words::tr("no term '%1' in the dictionary").arg(key), kNothing);
     Output output(json);
     if (json) {
         output.setObject({{QStringLiteral("term"), record->Key},
@@ -199,14 +205,14 @@ int show(const DictionaryStore &store, const QString &text, bool json)
                           {QStringLiteral("link"), record->link}});
     } else {
         QString page = record->Key + QStringLiteral("\n\n");
-        page += record->definition.isEmpty() ? QStringLiteral("No definition is stored for this term.")
-                                             : record->definition;
+        page += record->definition.isEmpty() ? Words::tr("No definition is stored for this term.") : record->definition;
         page += QLatin1Char('\n');
         if (!record->relatedTerms().isEmpty())
-            page += QStringLiteral("\nRelated terms: ") + record->relatedTerms().join(QStringLiteral("; ")) +
+            page += QLatin1Char('\n') +
+                    Words::tr("Related terms: %1").arg(record->relatedTerms().join(QStringLiteral("; "))) +
                     QLatin1Char('\n');
         if (!record->link.isEmpty())
-            page += QStringLiteral("\nRead more on the web: ") + record->link + QLatin1Char('\n');
+            page += QLatin1Char('\n') + Words::tr("Read more on the web: %1").arg(record->link) + QLatin1Char('\n');
         output.setText(page);
     }
     return finish(output, kOk);
@@ -256,9 +262,9 @@ int update(const WritableDictionary &target, const QString &file, bool json)
     if (status != kOk)
         return complain(message, status);
     Output output(false);
-    output.setText(
-        message + QLatin1Char('\n') +
-        QStringLiteral("Terms added: %1. Terms given a definition: %2.\n").arg(result.added).arg(result.defined));
+    output.setText(message + QLatin1Char('\n') +
+                   Words::tr("Terms added: %1. Terms given a definition: %2.").arg(result.added).arg(result.defined) +
+                   QLatin1Char('\n'));
     return finish(output, kOk);
 }
 
@@ -281,40 +287,43 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    // The words of the language LANG (and LANGUAGE, LC_ALL, LC_MESSAGES)
+    // names, where the program has them.
+    installTranslations();
     QtCorePlatform platform;
     setCorePlatform(&platform);
     const QString windowDictionary = mainDictionaryPath();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Looks up, searches and updates the numerology dictionary that the Velor dictionary window shows.\n"
-        "\n"
-        "Commands:\n"
-        "  list                     every term, one a line, in the dictionary's order\n"
-        "  search [--wildcard] TEXT the terms that begin with TEXT, or with --wildcard\n"
-        "                           contain it, ignoring letter case\n"
-        "  show TERM                the term's definition, related terms and web page;\n"
-        "                           TERM is matched exactly, letter case included\n"
-        "  update FILE              adds the terms of the dictionary file FILE that the\n"
-        "                           dictionary lacks\n"
-        "\n"
-        "Exit status: 0 done; 1 nothing found, nothing to update, or an update file that\n"
-        "is the wrong one or cannot be read; 2 the dictionary cannot be read or\n"
-        "written, or the command line is wrong."));
+    parser.setApplicationDescription(
+        Words::tr("Looks up, searches and updates the numerology dictionary that the Velor dictionary window shows.\n"
+                  "\n"
+                  "Commands:\n"
+                  "  list                     every term, one a line, in the dictionary's order\n"
+                  "  search [--wildcard] TEXT the terms that begin with TEXT, or with --wildcard\n"
+                  "                           contain it, ignoring letter case\n"
+                  "  show TERM                the term's definition, related terms and web page;\n"
+                  "                           TERM is matched exactly, letter case included\n"
+                  "  update FILE              adds the terms of the dictionary file FILE that the\n"
+                  "                           dictionary lacks\n"
+                  "\n"
+                  "Exit status: 0 done; 1 nothing found, nothing to update, or an update file that\n"
+                  "is the wrong one or cannot be read; 2 the dictionary cannot be read or\n"
+                  "written, or the command line is wrong."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption database(
         QStringLiteral("database"),
-        QStringLiteral("The dictionary file to use (default: the one the dictionary window uses, now %1).")
+        Words::tr("The dictionary file to use (default: the one the dictionary window uses, now %1).")
             .arg(QDir::toNativeSeparators(windowDictionary)),
         QStringLiteral("FILE"));
-    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("text (default) or json."),
+    const QCommandLineOption format(QStringLiteral("format"), Words::tr("text (default) or json."),
                                     QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption wildcard(QStringLiteral("wildcard"),
-                                      QStringLiteral("search: find TEXT anywhere in a term, not only at its start."));
+                                      Words::tr("search: find TEXT anywhere in a term, not only at its start."));
     parser.addOptions({database, format, wildcard});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, search, show or update."),
-                                 QStringLiteral("COMMAND [ARGUMENT]"));
+    parser.addPositionalArgument(Words::tr("command", "the name of the argument in the help"),
+                                 Words::tr("list, search, show or update."), QStringLiteral("COMMAND [ARGUMENT]"));
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -329,41 +338,43 @@ int main(int argc, char *argv[])
     }
     const QString formatName = parser.value(format);
     if (formatName != QLatin1String("text") && formatName != QLatin1String("json"))
-        return usageError(QStringLiteral("unknown format '%1' (text or json)").arg(formatName));
+        return usageError(Words::tr("unknown format '%1' (text or json)").arg(formatName));
     const bool json = formatName == QLatin1String("json");
     if (parser.isSet(database) && parser.value(database).isEmpty())
-        return usageError(QStringLiteral("--database needs a file"));
+        return usageError(Words::tr("--database needs a file"));
     const DictionaryStore store(parser.isSet(database) ? parser.value(database) : windowDictionary);
 
     const QStringList args = parser.positionalArguments();
     if (args.isEmpty())
-        return usageError(QStringLiteral("no command given (list, search, show or update)"));
+        return usageError(Words::tr("no command given (list, search, show or update)"));
     const QString command = args.constFirst();
-    const auto needs = [&](int count, const QString &what) {
+    // A command given too few arguments says what it needs; too many, the
+    // first one too many.
+    const auto wrongCount = [&](int count, const QString &needs) {
         if (args.size() - 1 < count)
-            return usageError(QStringLiteral("%1 needs %2").arg(command, what));
-        return usageError(QStringLiteral("unexpected argument '%1'").arg(args.at(count + 1)));
+            return usageError(needs);
+        return usageError(Words::tr("unexpected argument '%1'").arg(args.at(count + 1)));
     };
     if (parser.isSet(wildcard) && command != QLatin1String("search"))
-        return usageError(QStringLiteral("--wildcard belongs to search"));
+        return usageError(Words::tr("--wildcard belongs to search"));
     if (command == QLatin1String("list")) {
         if (args.size() != 1)
-            return needs(0, QString());
+            return wrongCount(0, QString());
         return list(store, json);
     }
     if (command == QLatin1String("search")) {
         if (args.size() != 2)
-            return needs(1, QStringLiteral("the TEXT to find"));
+            return wrongCount(1, Words::tr("search needs the TEXT to find"));
         return search(store, args.at(1), parser.isSet(wildcard), json);
     }
     if (command == QLatin1String("show")) {
         if (args.size() != 2)
-            return needs(1, QStringLiteral("the TERM to show"));
+            return wrongCount(1, Words::tr("show needs the TERM to show"));
         return show(store, args.at(1), json);
     }
     if (command == QLatin1String("update")) {
         if (args.size() != 2)
-            return needs(1, QStringLiteral("the FILE to update from"));
+            return wrongCount(1, Words::tr("update needs the FILE to update from"));
         if (parser.isSet(database))
             return update(WritableDictionary{store.path(), {}, {}}, args.at(1), json);
         // As the window does: a shipped dictionary is never written; the
@@ -373,5 +384,5 @@ int main(int argc, char *argv[])
             return complain(asLines(writable.error), kTrouble);
         return update(writable, args.at(1), json);
     }
-    return usageError(QStringLiteral("unknown command '%1' (list, search, show or update)").arg(command));
+    return usageError(Words::tr("unknown command '%1' (list, search, show or update)").arg(command));
 }

@@ -6,6 +6,7 @@
 #include "pdf_module.h"
 #include "platform/escaping.h"
 #include "platform/file_writing.h"
+#include "platform/language.h"
 #include "platform/qt_core_platform.h"
 #include "platform/version.h"
 #include "reading_input.h"
@@ -18,6 +19,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace velor;
@@ -29,10 +31,25 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
+// The command's messages and help.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::ReadingCommand)
+};
+
 int usageError(const QString &reason)
 {
-    writeMessage(QStringLiteral("velor-reading: %1\nTry 'velor-reading --help'.\n").arg(reason));
+    writeMessage(Words::tr("velor-reading: %1\nTry 'velor-reading --help'.").arg(reason) + QLatin1Char('\n'));
     return kUsage;
+}
+
+// Writes the message of a check made before the application object exists
+// (the checks that decide which one to make): one is made for the words of
+// the user's language.
+void writeEarlyMessage(int &argc, char **argv, const std::function<QString()> &message)
+{
+    const QCoreApplication app(argc, argv);
+    installTranslations();
+    writeMessage(message() + QLatin1Char('\n'));
 }
 
 // Writes the output: to standard output for "-" or no path, directly to a
@@ -89,58 +106,55 @@ QByteArray readingBytes(const Reading &reading, const QString &formatName, const
 
 // The options of the command; the same set is read twice (see main).
 struct Options {
-    QCommandLineOption first{QStringLiteral("first"), QStringLiteral("First name."), QStringLiteral("TEXT")};
-    QCommandLineOption middle{QStringLiteral("middle"), QStringLiteral("Middle name."), QStringLiteral("TEXT")};
-    QCommandLineOption last{QStringLiteral("last"), QStringLiteral("Last name."), QStringLiteral("TEXT")};
-    QCommandLineOption month{
-        QStringLiteral("month"),
-        QStringLiteral("Month of birth: its name in any case (July, july) or its number, 1 to 12."),
-        QStringLiteral("MONTH")};
-    QCommandLineOption day{QStringLiteral("day"), QStringLiteral("Day of birth, 1 to 31."), QStringLiteral("N")};
-    QCommandLineOption year{QStringLiteral("year"), QStringLiteral("Year of birth, 1900 to 2050."),
-                            QStringLiteral("YYYY")};
-    QCommandLineOption today{QStringLiteral("today"), QStringLiteral("Today's date (default: the system clock)."),
+    QCommandLineOption first{QStringLiteral("first"), Words::tr("First name."), QStringLiteral("TEXT")};
+    QCommandLineOption middle{QStringLiteral("middle"), Words::tr("Middle name."), QStringLiteral("TEXT")};
+    QCommandLineOption last{QStringLiteral("last"), Words::tr("Last name."), QStringLiteral("TEXT")};
+    QCommandLineOption month{QStringLiteral("month"),
+                             Words::tr("Month of birth: its name in any case (July, july) or its number, 1 to 12."),
+                             QStringLiteral("MONTH")};
+    QCommandLineOption day{QStringLiteral("day"), Words::tr("Day of birth, 1 to 31."), QStringLiteral("N")};
+    QCommandLineOption year{QStringLiteral("year"), Words::tr("Year of birth, 1900 to 2050."), QStringLiteral("YYYY")};
+    QCommandLineOption today{QStringLiteral("today"), Words::tr("Today's date (default: the system clock)."),
                              QStringLiteral("YYYY-MM-DD")};
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("text (default), html, json, pdf or svg (the chart alone); with --batch, "
-                                             "jsonl (default) or one file per person in text, html, json, pdf or "
-                                             "svg."),
+                              Words::tr("text (default), html, json, pdf or svg (the chart alone); with --batch, "
+                                        "jsonl (default) or one file per person in text, html, json, pdf or "
+                                        "svg."),
                               QStringLiteral("FORMAT"), QStringLiteral("text")};
     QCommandLineOption output{QStringLiteral("output"),
-                              QStringLiteral("Write to FILE instead of standard output (needed for pdf; - is standard "
-                                             "output). A regular file is replaced whole or not at all."),
+                              Words::tr("Write to FILE instead of standard output (needed for pdf; - is standard "
+                                        "output). A regular file is replaced whole or not at all."),
                               QStringLiteral("FILE")};
     QCommandLineOption working{QStringLiteral("working"),
-                               QStringLiteral("Add \"How it was calculated\" to every number (text, html, pdf; the "
-                                              "json output always carries the working).")};
+                               Words::tr("Add \"How it was calculated\" to every number (text, html, pdf; the "
+                                         "json output always carries the working).")};
     QCommandLineOption batch{QStringLiteral("batch"),
-                             QStringLiteral("Read every person in the CSV file FILE (- for standard input), with a "
-                                            "header naming the columns first, last, month, day and year, and "
-                                            "optionally middle, today and id, in any order."),
+                             Words::tr("Read every person in the CSV file FILE (- for standard input), with a "
+                                       "header naming the columns first, last, month, day and year, and "
+                                       "optionally middle, today and id, in any order."),
                              QStringLiteral("FILE")};
     QCommandLineOption outputDir{QStringLiteral("output-dir"),
-                                 QStringLiteral("With --batch and a format other than jsonl: write one file per "
-                                                "person into DIR, named like 0042-SMITH-JOHN.pdf."),
+                                 Words::tr("With --batch and a format other than jsonl: write one file per "
+                                           "person into DIR, named like 0042-SMITH-JOHN.pdf."),
                                  QStringLiteral("DIR")};
     QCommandLineOption force{QStringLiteral("force"),
-                             QStringLiteral("With --output-dir: replace files that are already there.")};
-    QCommandLineOption withDocument{
-        QStringLiteral("with-document"),
-        QStringLiteral("With --batch and jsonl: add the reading as plain text to every line.")};
+                             Words::tr("With --output-dir: replace files that are already there.")};
+    QCommandLineOption withDocument{QStringLiteral("with-document"),
+                                    Words::tr("With --batch and jsonl: add the reading as plain text to every line.")};
     QCommandLineOption jobs{QStringLiteral("jobs"),
-                            QStringLiteral("With --batch: compute N rows at once (default: one per processor; "
-                                           "at most four per processor)."),
+                            Words::tr("With --batch: compute N rows at once (default: one per processor; "
+                                      "at most four per processor)."),
                             QStringLiteral("N")};
     QCommandLineOption chart{QStringLiteral("chart"),
-                             QStringLiteral("Write the chart of the reading alone to FILE as SVG (- is standard "
-                                            "output), as --format svg --output FILE does; with --batch, one chart per "
-                                            "person into the folder FILE, as --format svg --output-dir FILE does. The "
-                                            "html and pdf readings open with the chart."),
+                             Words::tr("Write the chart of the reading alone to FILE as SVG (- is standard "
+                                       "output), as --format svg --output FILE does; with --batch, one chart per "
+                                       "person into the folder FILE, as --format svg --output-dir FILE does. The "
+                                       "html and pdf readings open with the chart."),
                              QStringLiteral("FILE")};
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.setApplicationDescription(QStringLiteral(
+        parser.setApplicationDescription(Words::tr(
             "Writes the comprehensive numerology reading of one person, as the reading form's Comprehensive Reading "
             "button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry "
             "form."));
@@ -210,14 +224,15 @@ int main(int argc, char *argv[])
     const Options options;
     const RawArguments raw(options, argc, argv);
     if (const QString option = raw.nameNotUtf8(options); !option.isEmpty() && !asksForHelp(raw.parser)) {
-        writeMessage(QStringLiteral("velor-reading: --%1 is not UTF-8 text\n").arg(option));
+        writeEarlyMessage(argc, argv, [&] { return Words::tr("velor-reading: --%1 is not UTF-8 text").arg(option); });
         return kUsage;
     }
     std::unique_ptr<QCoreApplication> app;
     if (raw.needsDrawing(options) && !asksForHelp(raw.parser)) {
         if (const QString failure = cli::loadPdfModule(pdfModule); !failure.isEmpty()) {
-            writeMessage(
-                QStringLiteral("velor-reading: cannot draw (a PDF, an HTML page, a chart): %1\n").arg(failure));
+            writeEarlyMessage(argc, argv, [&] {
+                return Words::tr("velor-reading: cannot draw (a PDF, an HTML page, a chart): %1").arg(failure);
+            });
             return kFailed;
         }
         app.reset(pdfModule.makeApplication(argc, argv));
@@ -226,11 +241,16 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("velor-reading"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    // The words of the language LANG (and LANGUAGE, LC_ALL, LC_MESSAGES)
+    // names, where the program has them; the options again, with their help
+    // in those words.
+    installTranslations();
+    const Options helpOptions;
 
     QCommandLineParser parser;
-    options.addTo(parser);
+    helpOptions.addTo(parser);
     const auto &[first, middle, last, month, day, year, today, format, output, working, batch, outputDir, force,
-                 withDocument, jobs, chart] = options;
+                 withDocument, jobs, chart] = helpOptions;
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -243,18 +263,17 @@ int main(int argc, char *argv[])
         return kOk;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        return usageError(Words::tr("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     const bool isBatch = parser.isSet(batch);
     if (parser.isSet(chart) && (parser.isSet(format) || parser.isSet(output) || (isBatch && parser.isSet(outputDir))))
-        return usageError(isBatch ? QStringLiteral("with --batch, --chart DIR writes the charts alone into DIR: leave "
-                                                   "out --format, --output and --output-dir")
-                                  : QStringLiteral("--chart writes the chart alone: leave out --format and --output"));
+        return usageError(isBatch ? Words::tr("with --batch, --chart DIR writes the charts alone into DIR: leave "
+                                              "out --format, --output and --output-dir")
+                                  : Words::tr("--chart writes the chart alone: leave out --format and --output"));
     QString formatName = parser.isSet(format) || !isBatch ? parser.value(format) : QStringLiteral("jsonl");
     const QStringList formats = isBatch ? QStringList{"jsonl", "text", "html", "json", "pdf", "svg"}
                                         : QStringList{"text", "html", "json", "pdf", "svg"};
     if (!formats.contains(formatName))
-        return usageError(
-            QStringLiteral("unknown format '%1' (%2)").arg(formatName, formats.join(QStringLiteral(", "))));
+        return usageError(Words::tr("unknown format '%1' (%2)").arg(formatName, formats.join(QStringLiteral(", "))));
     QString outputPath = parser.value(output);
     QString outputDirPath = parser.value(outputDir);
     if (parser.isSet(chart)) {
@@ -264,16 +283,16 @@ int main(int argc, char *argv[])
     if (!isBatch) {
         for (const QCommandLineOption *option : {&outputDir, &force, &withDocument, &jobs}) {
             if (parser.isSet(*option))
-                return usageError(QStringLiteral("--%1 goes with --batch").arg(option->names().constFirst()));
+                return usageError(Words::tr("--%1 goes with --batch").arg(option->names().constFirst()));
         }
     }
     if (formatName == QLatin1String("pdf") && !isBatch && outputPath.isEmpty())
-        return usageError(QStringLiteral("the pdf format needs --output FILE"));
+        return usageError(Words::tr("the pdf format needs --output FILE"));
     QDate todayDate = QDate::currentDate();
     if (parser.isSet(today)) {
         const auto date = cli::dateFromText(parser.value(today));
         if (!date)
-            return usageError(QStringLiteral("--today takes a date as YYYY-MM-DD, not '%1'").arg(parser.value(today)));
+            return usageError(Words::tr("--today takes a date as YYYY-MM-DD, not '%1'").arg(parser.value(today)));
         todayDate = *date;
     }
 
@@ -286,7 +305,7 @@ int main(int argc, char *argv[])
     if (isBatch) {
         for (const QCommandLineOption *option : {&first, &middle, &last, &month, &day, &year}) {
             if (parser.isSet(*option))
-                return usageError(QStringLiteral("--%1 does not go with --batch (the CSV file names the people)")
+                return usageError(Words::tr("--%1 does not go with --batch (the CSV file names the people)")
                                       .arg(option->names().constFirst()));
         }
         cli::BatchOptions batchOptions;
@@ -294,16 +313,16 @@ int main(int argc, char *argv[])
         batchOptions.format = formatName;
         const bool jsonl = formatName == QLatin1String("jsonl");
         if (jsonl && parser.isSet(outputDir))
-            return usageError(QStringLiteral("jsonl goes to standard output or --output FILE, not --output-dir"));
+            return usageError(Words::tr("jsonl goes to standard output or --output FILE, not --output-dir"));
         if (!jsonl && outputDirPath.isEmpty())
             return usageError(
-                QStringLiteral("--batch writes %1 as one file per person: it needs --output-dir DIR").arg(formatName));
+                Words::tr("--batch writes %1 as one file per person: it needs --output-dir DIR").arg(formatName));
         if (!jsonl && parser.isSet(output))
-            return usageError(QStringLiteral("--batch writes %1 into --output-dir, not --output").arg(formatName));
+            return usageError(Words::tr("--batch writes %1 into --output-dir, not --output").arg(formatName));
         if (parser.isSet(force) && jsonl)
-            return usageError(QStringLiteral("--force goes with --output-dir"));
+            return usageError(Words::tr("--force goes with --output-dir"));
         if (parser.isSet(withDocument) && !jsonl)
-            return usageError(QStringLiteral("--with-document goes with the jsonl format"));
+            return usageError(Words::tr("--with-document goes with the jsonl format"));
         batchOptions.output = outputPath;
         batchOptions.outputDir = outputDirPath;
         batchOptions.force = parser.isSet(force);
@@ -315,14 +334,15 @@ int main(int argc, char *argv[])
             const qlonglong asked = parser.value(jobs).toLongLong(&ok);
             if (!ok || asked < 1)
                 return usageError(
-                    QStringLiteral("--jobs takes a number of rows, 1 or more, not '%1'").arg(parser.value(jobs)));
+                    Words::tr("--jobs takes a number of rows, 1 or more, not '%1'").arg(parser.value(jobs)));
             batchOptions.jobs = int(std::min<qlonglong>(asked, jobsLimit()));
             if (asked > jobsLimit())
-                writeMessage(QStringLiteral("velor-reading: --jobs %1 is more than %2 processors can use: %3 rows "
-                                            "are computed at once\n")
+                writeMessage(Words::tr("velor-reading: --jobs %1 is more than %n processor(s) can use: %2 rows are "
+                                       "computed at once",
+                                       nullptr, QThread::idealThreadCount())
                                  .arg(asked)
-                                 .arg(QThread::idealThreadCount())
-                                 .arg(jobsLimit()));
+                                 .arg(jobsLimit()) +
+                             QLatin1Char('\n'));
         }
         batchOptions.render = render;
         batchOptions.writeReading = readingBytes;
@@ -343,12 +363,13 @@ int main(int argc, char *argv[])
     } catch (const NumerologyError &error) {
         // As the reading form does: the number and description of the error,
         // and no reading.
-        writeMessage(QStringLiteral("velor-reading: error %1: %2\n").arg(error.number()).arg(error.description()));
+        writeMessage(Words::tr("velor-reading: error %1: %2").arg(error.number()).arg(error.description()) +
+                     QLatin1Char('\n'));
         return kFailed;
     }
     OutputFile out(outputPath);
     if (const QString failure = writeOutput(out, bytes); !failure.isEmpty()) {
-        writeMessage(QStringLiteral("velor-reading: cannot write '%1': %2\n").arg(out.name(), failure));
+        writeMessage(Words::tr("velor-reading: cannot write '%1': %2").arg(out.name(), failure) + QLatin1Char('\n'));
         return kFailed;
     }
     return kOk;

@@ -1,5 +1,6 @@
 #include "pdf_module.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -24,7 +25,7 @@ QString loadPdfModule(PdfModule &module)
     module.writeReading = reinterpret_cast<WritePdfReading>(library->resolve(kWritePdfReading));
     module.writeChart = reinterpret_cast<WriteChart>(library->resolve(kWriteChart));
     if (!module.makeApplication || !module.writeReading || !module.writeChart)
-        return QStringLiteral("%1 is not velor-reading's PDF module").arg(path);
+        return QCoreApplication::translate("velor::ReadingCommand", "%1 is not velor-reading's PDF module").arg(path);
     return {};
 }
 

@@ -1,6 +1,9 @@
 #include "manual.h"
 
+#include "platform/language.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 namespace velor::manual
 {
@@ -8,7 +11,7 @@ namespace velor::manual
 namespace
 {
 
-const QString Prefix = QStringLiteral("qrc:/manual/");
+const QString Folder = QStringLiteral(":/manual/");
 const QString AnyWindow = QStringLiteral("*");
 
 struct Row {
@@ -38,11 +41,46 @@ const QList<Row> &map()
     return rows;
 }
 
+// The file (a page, its style sheet) in the best of the program's
+// languages that has it, as "qrc:/manual/<language>/<file>"; English when
+// none has it.
+QUrl fileAddress(const QString &file)
+{
+    const QStringList wanted = languages();
+    QString language = wanted.constLast();
+    for (const QString &each : wanted) {
+        if (QFileInfo::exists(Folder + each + QLatin1Char('/') + file)) {
+            language = each;
+            break;
+        }
+    }
+    return QUrl(QStringLiteral("qrc") + Folder + language + QLatin1Char('/') + file);
+}
+
 } // namespace
 
 QUrl address(const QString &target)
 {
-    return QUrl(Prefix + target);
+    const qsizetype hash = target.indexOf(QLatin1Char('#'));
+    QUrl url = fileAddress(hash < 0 ? target : target.left(hash));
+    if (hash >= 0)
+        url.setFragment(target.mid(hash + 1));
+    return url;
+}
+
+QUrl inLanguage(const QUrl &url)
+{
+    // qrc:/manual/<language>/<file>
+    const QString path = url.path();
+    if (url.scheme() != QLatin1String("qrc") || !path.startsWith(Folder.mid(1)))
+        return url;
+    const QStringList parts = path.mid(Folder.size() - 1).split(QLatin1Char('/'));
+    if (parts.size() != 2)
+        return url;
+    QUrl result = fileAddress(parts.constLast());
+    result.setFragment(url.fragment());
+    result.setQuery(url.query());
+    return result;
 }
 
 QUrl contents()

@@ -4,15 +4,21 @@
 #include <QStringList>
 #include <QUrl>
 
-// The bundled user manual, compiled in as resources (":/manual/<page>.html"),
-// and the map from the program's Help items and page labels to its pages
-// (help-map.tsv).
+// The bundled user manual, compiled in as resources, a folder per language
+// (":/manual/<language>/<page>.html", with its style sheet), and the map from
+// the program's Help items and page labels to its pages (help-map.tsv, the
+// same for every language). A page (or style sheet) is taken in the best of
+// the program's languages that has it (velor::languages()), English last.
 namespace velor::manual
 {
 
 // The address of a manual page, "page.html" or "page.html#anchor", as the
-// help window loads it: "qrc:/manual/page.html#anchor".
+// help window loads it: "qrc:/manual/en/page.html#anchor".
 QUrl address(const QString &target);
+// The address of a file of the manual, "qrc:/manual/<language>/<file>", in
+// the best language that has the file: for the links of a page, which lead
+// into the page's own folder. Any other address is returned as it is.
+QUrl inLanguage(const QUrl &url);
 // The contents page.
 QUrl contents();
 

@@ -1,5 +1,7 @@
 #include "texts.h"
 
+#include "platform/language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -21,34 +23,50 @@ struct Entry {
 };
 using Table = QHash<QString, Entry>;
 
-// Each table is read and decoded once, on first use, and kept; readings
-// made at once on several threads share them (a map keeps every table in
-// its place as others are added).
+// One table of one language as its file holds it; empty when the language
+// has no such file.
+Table decode(const QString &language, const QString &name)
+{
+    Table decoded;
+    QFile file(QStringLiteral(":/texts/%1/%2.json").arg(language, name));
+    if (!file.open(QIODevice::ReadOnly))
+        return decoded;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto value = object.begin(); value != object.end(); ++value) {
+        Entry entry;
+        if (value->isString()) {
+            entry.paragraphs.append(value->toString());
+        } else if (value->isArray()) {
+            for (const QJsonValue &item : value->toArray())
+                entry.paragraphs.append(item.toString());
+        }
+        entry.text = entry.paragraphs.join(QStringLiteral("\r\n"));
+        decoded.insert(value.key(), entry);
+    }
+    return decoded;
+}
+
+// Each table is read and decoded once for the program's languages, on first
+// use, and kept; readings made at once on several threads share them (a map
+// keeps every table in its place as others are added). An entry comes from
+// the best language that has it, English last.
 const Table &table(const QString &name)
 {
     static QMutex mutex;
     static std::map<QString, Table> cache;
+    const QStringList wanted = languages();
+    const QString key = wanted.join(QLatin1Char(' ')) + QLatin1Char('/') + name;
     const QMutexLocker lock(&mutex);
-    auto it = cache.find(name);
+    auto it = cache.find(key);
     if (it != cache.end())
         return it->second;
-    QFile file(QStringLiteral(":/texts/%1.json").arg(name));
-    Table decoded;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
-        for (auto value = object.begin(); value != object.end(); ++value) {
-            Entry entry;
-            if (value->isString()) {
-                entry.paragraphs.append(value->toString());
-            } else if (value->isArray()) {
-                for (const QJsonValue &item : value->toArray())
-                    entry.paragraphs.append(item.toString());
-            }
-            entry.text = entry.paragraphs.join(QStringLiteral("\r\n"));
-            decoded.insert(value.key(), entry);
-        }
+    Table merged;
+    for (auto language = wanted.crbegin(); language != wanted.crend(); ++language) {
+        const Table one = decode(*language, name);
+        for (auto entry = one.begin(); entry != one.end(); ++entry)
+            merged.insert(entry.key(), entry.value());
     }
-    return cache.emplace(name, std::move(decoded)).first->second;
+    return cache.emplace(key, std::move(merged)).first->second;
 }
 
 } // namespace
@@ -71,7 +89,9 @@ QString text(const QString &tableName, qint64 value)
 QStringList tables()
 {
     QStringList names;
-    const auto entries = QDir(QStringLiteral(":/texts")).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    // English has every table.
+    const auto entries = QDir(QStringLiteral(":/texts/") + QString::fromUtf16(SourceLanguage))
+                             .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
     for (const QString &entry : entries)
         names.append(entry.chopped(5));
     return names;

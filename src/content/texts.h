@@ -4,8 +4,10 @@
 #include <QStringList>
 
 // The interpretation texts and fixed paragraphs, compiled in as resources:
-// one JSON object per table (":/texts/<Table>.json"), keyed by value. A key
-// holds one paragraph, or a list of paragraphs.
+// one JSON object per table and language (":/texts/<language>/<Table>.json"),
+// keyed by value. A key holds one paragraph, or a list of paragraphs. Each
+// entry is taken in the best of the program's languages that has it
+// (velor::languages()), English last.
 namespace velor::content
 {
 

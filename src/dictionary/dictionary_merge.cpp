@@ -1,5 +1,6 @@
 #include "dictionary_merge.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <optional>
 
@@ -11,10 +12,13 @@ namespace
 // How many records pass between two reports of progress.
 constexpr qint64 ProgressStep = 500;
 
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::DictionaryUpdate)
+};
+
 QString cannotRead(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The update file %1 could not be read.").arg(QDir::toNativeSeparators(path)) +
-           QLatin1Char('\r') + reason;
+    return Words::tr("The update file %1 could not be read.\r%2").arg(QDir::toNativeSeparators(path), reason);
 }
 } // namespace
 
@@ -85,17 +89,16 @@ QString UpdateMessage(const DictionaryUpdateResult &result)
 {
     switch (result.outcome) {
     case DictionaryUpdateResult::NothingToUpdate:
-        return QStringLiteral("There is nothing to Update");
+        return Words::tr("There is nothing to Update");
     case DictionaryUpdateResult::WrongFile:
-        return QStringLiteral("This is the wrong file! Lookup online help");
+        return Words::tr("This is the wrong file! Lookup online help");
     case DictionaryUpdateResult::UpdateUnreadable:
     case DictionaryUpdateResult::WriteFailed:
         return result.error;
     case DictionaryUpdateResult::Updated:
         break;
     }
-    return QStringLiteral("Numerology Dictionary Successfully Updated") + QLatin1Char('\r') +
-           QStringLiteral("Please restart dictionary ");
+    return Words::tr("Numerology Dictionary Successfully Updated\rPlease restart dictionary ");
 }
 
 } // namespace velor

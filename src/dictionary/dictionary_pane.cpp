@@ -35,7 +35,7 @@ DictionaryPane::DictionaryPane(DictionaryWindow *window, QWidget *parent) : QWid
 
     m_view = new QWebEngineView(this);
     m_view->setObjectName(QStringLiteral("WB"));
-    m_view->setAccessibleName(QStringLiteral("Page of the term"));
+    m_view->setAccessibleName(tr("Page of the term"));
     // The pane's own profile serves the pages of this window's dictionary.
     // It belongs to the page, and so outlives it.
     auto *profile = new QWebEngineProfile(m_view);

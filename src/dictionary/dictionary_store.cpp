@@ -5,6 +5,7 @@
 #include "platform/file_writing.h"
 #include "sqlite_statement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,11 @@ namespace velor
 
 namespace
 {
+
+// The reasons a dictionary cannot be read or written, as the user reads them.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::DictionaryStore)
+};
 
 // Long enough for another program's short write to finish, short enough that
 // a file held for good does not freeze the window.
@@ -95,7 +101,7 @@ DictionaryStatus statusOf(int code, const QString &text)
     DictionaryStatus status;
     if (code == 5 || code == 6) { // SQLITE_BUSY, SQLITE_LOCKED
         status.kind = DictionaryStatus::InUse;
-        status.reason = QStringLiteral("It is in use by another program.");
+        status.reason = Words::tr("It is in use by another program.");
     } else if (code == 26 || text.contains(QLatin1String("no such table")) ||
                text.contains(QLatin1String("no such column"))) { // 26: SQLITE_NOTADB
         status.kind = DictionaryStatus::NotADictionary;
@@ -185,10 +191,10 @@ DictionaryRecord recordAt(const QSqlQuery &query)
 
 QString cannotWrite(const QString &path, const QString &reason)
 {
-    QString text = QStringLiteral("The dictionary file %1 could not be updated.").arg(QDir::toNativeSeparators(path));
-    if (!reason.trimmed().isEmpty())
-        text += QLatin1Char('\r') + reason.trimmed();
-    return text;
+    const QString file = QDir::toNativeSeparators(path);
+    if (reason.trimmed().isEmpty())
+        return Words::tr("The dictionary file %1 could not be updated.").arg(file);
+    return Words::tr("The dictionary file %1 could not be updated.\r%2").arg(file, reason.trimmed());
 }
 
 bool createTable(QSqlQuery &query)
@@ -615,7 +621,7 @@ DictionaryReader::DictionaryReader(const QString &path) : d(std::make_unique<Pri
 {
     // Never create a file just to find it empty.
     if (!isFile(path)) {
-        d->status = {DictionaryStatus::NotADictionary, QStringLiteral("The file does not exist.")};
+        d->status = {DictionaryStatus::NotADictionary, Words::tr("The file does not exist.")};
         return;
     }
     d->connection.emplace(path, Connection::Read);
@@ -640,7 +646,7 @@ DictionaryReader::DictionaryReader(const QString &path) : d(std::make_unique<Pri
     // A field the table lacks would read as its own name, and a Key with no
     // text would become an empty term: neither is a dictionary's record.
     const DictionaryStatus wrongFields{DictionaryStatus::WrongFields,
-                                       QStringLiteral("The file's records are not a dictionary's.")};
+                                       Words::tr("The file's records are not a dictionary's.")};
     if (!fields->hasRecords()) {
         d->status = wrongFields;
         return;
@@ -763,7 +769,7 @@ DictionaryWriter::DictionaryWriter(const QString &path) : d(std::make_unique<Pri
     d->path = path;
     // The file is never created here.
     if (!isFile(path)) {
-        d->error = cannotWrite(path, QStringLiteral("The file does not exist."));
+        d->error = cannotWrite(path, Words::tr("The file does not exist."));
         return;
     }
     d->connection.emplace(path, Connection::ReadWrite);

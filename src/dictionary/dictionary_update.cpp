@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "update_progress_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QPointer>
@@ -22,8 +23,9 @@ void RunDictionaryUpdate(QWidget *parent, const DictionaryStore &target, const s
             focusSearchBox();
     };
     FileDialogOptions options;
-    options.title = QStringLiteral("Update the Dictionary From\u2026");
-    options.filter = QStringLiteral("Numerology Dictionary (*.dll *.db *.sqlite);;All Files (*)");
+    options.title = QCoreApplication::translate("velor::DictionaryUpdate", "Update the Dictionary From\u2026");
+    options.filter = QCoreApplication::translate("velor::DictionaryUpdate",
+                                                 "Numerology Dictionary (*.dll *.db *.sqlite);;All Files (*)");
     const QString path = platform().openFileName(parent, options);
     if (path.isEmpty())
         return;

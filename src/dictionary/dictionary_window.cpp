@@ -42,8 +42,6 @@ namespace velor
 
 namespace
 {
-const QString kEnterTerm = QStringLiteral("Please Enter Search Term");
-
 QLabel *bandLabel(QWidget *parent, const QString &name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
@@ -153,16 +151,16 @@ DictionaryWindow::~DictionaryWindow() = default;
 
 void DictionaryWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    QAction *backItem = menuItem(file, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
+    QAction *backItem = menuItem(file, QStringLiteral("mnuBack"), tr("&Back"));
     file->addSeparator();
-    QAction *updateItem = menuItem(file, QStringLiteral("mnuUpdate"), QStringLiteral("&Update"));
+    QAction *updateItem = menuItem(file, QStringLiteral("mnuUpdate"), tr("&Update"));
     file->addSeparator();
-    QAction *exitItem = menuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    QAction *exitItem = menuItem(file, QStringLiteral("mnuExit"), tr("E&xit"));
 
     const web::HelpMenu help =
-        web::addHelpMenu(menuBar(), QStringLiteral("Check for Software &Update"), QStringLiteral("mnuUpdateCheck"));
+        web::addHelpMenu(menuBar(), tr("Check for Software &Update"), QStringLiteral("mnuUpdateCheck"));
 
     connect(backItem, &QAction::triggered, this, &DictionaryWindow::goBack);
     connect(updateItem, &QAction::triggered, this, &DictionaryWindow::updateDictionary);
@@ -172,7 +170,7 @@ void DictionaryWindow::buildMenus()
 
 void DictionaryWindow::buildToolBar()
 {
-    m_toolBar = addToolBar(QStringLiteral("TB"));
+    m_toolBar = addToolBar(tr("TB", "the title of the browser's toolbar"));
     m_toolBar->setObjectName(QStringLiteral("TB"));
     m_toolBar->setMovable(false);
     web::addBrowserButtons(m_toolBar);
@@ -185,20 +183,20 @@ void DictionaryWindow::buildLeftPane()
     m_leftPane->setObjectName(QStringLiteral("picLeft"));
     m_leftPane->setFixedWidth(m_leftPane->fontMetrics().averageCharWidth() * 32);
 
-    m_searchLabel = bandLabel(m_leftPane, QStringLiteral("lblKey"), QStringLiteral("Type in the Key&word to find:"));
+    m_searchLabel = bandLabel(m_leftPane, QStringLiteral("lblKey"), tr("Type in the Key&word to find:"));
     m_searchBox = new QLineEdit(m_leftPane);
     m_searchBox->setObjectName(QStringLiteral("txtKey"));
     m_searchLabel->setBuddy(m_searchBox);
-    m_searchBox->setAccessibleName(QStringLiteral("Search term"));
+    m_searchBox->setAccessibleName(tr("Search term"));
     m_searchBox->setAccessibleDescription(
-        QStringLiteral("Type a term and press Enter to search for it. Down goes to the key list."));
-    m_search = button(m_leftPane, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
+        tr("Type a term and press Enter to search for it. Down goes to the key list."));
+    m_search = button(m_leftPane, QStringLiteral("cmdSearch"), tr("&Search"));
 
-    m_exactOption = new QRadioButton(QStringLiteral("Exact Search"), m_leftPane);
+    m_exactOption = new QRadioButton(tr("Exact Search"), m_leftPane);
     m_exactOption->setObjectName(QStringLiteral("optExact"));
-    m_wildCardOption = new QRadioButton(QStringLiteral("Use WildCard (*)"), m_leftPane);
+    m_wildCardOption = new QRadioButton(tr("Use WildCard (*)"), m_leftPane);
     m_wildCardOption->setObjectName(QStringLiteral("optWildCard"));
-    m_webOption = new QRadioButton(QStringLiteral("Google Search"), m_leftPane);
+    m_webOption = new QRadioButton(tr("Google Search"), m_leftPane);
     m_webOption->setObjectName(QStringLiteral("optGoogle"));
     auto *options = new QButtonGroup(m_leftPane);
     options->setExclusive(true);
@@ -207,9 +205,9 @@ void DictionaryWindow::buildLeftPane()
         connect(option, &QRadioButton::clicked, m_searchBox, [this] { m_searchBox->setFocus(); });
     }
     m_exactOption->setChecked(true);
-    m_exactOption->setAccessibleDescription(QStringLiteral("Lists the terms that begin with the search text."));
-    m_wildCardOption->setAccessibleDescription(QStringLiteral("Lists the terms that contain the search text."));
-    m_webOption->setAccessibleDescription(QStringLiteral("Searches the web for the search text."));
+    m_exactOption->setAccessibleDescription(tr("Lists the terms that begin with the search text."));
+    m_wildCardOption->setAccessibleDescription(tr("Lists the terms that contain the search text."));
+    m_webOption->setAccessibleDescription(tr("Searches the web for the search text."));
 
     m_keyList = new QTreeView(m_leftPane);
     m_keyList->setObjectName(QStringLiteral("lstKeys"));
@@ -222,15 +220,15 @@ void DictionaryWindow::buildLeftPane()
     m_keyList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_keyList->header()->setStretchLastSection(true);
     m_keyList->header()->setSectionsClickable(false);
-    m_keyList->setAccessibleName(QStringLiteral("Key list"));
-    m_keyList->setAccessibleDescription(QStringLiteral(
-        "The terms of the dictionary. The arrow keys put the selected term in the search box; Enter displays it."));
+    m_keyList->setAccessibleName(tr("Key list"));
+    m_keyList->setAccessibleDescription(
+        tr("The terms of the dictionary. The arrow keys put the selected term in the search box; Enter displays it."));
     m_keyList->installEventFilter(this);
     m_searchBox->installEventFilter(this);
-    m_display = button(m_leftPane, QStringLiteral("cmdDisplay"), QStringLiteral("&Display"));
-    m_display->setAccessibleDescription(QStringLiteral("Shows the page of the term in the search box."));
+    m_display = button(m_leftPane, QStringLiteral("cmdDisplay"), tr("&Display"));
+    m_display->setAccessibleDescription(tr("Shows the page of the term in the search box."));
     m_search->setAccessibleDescription(
-        QStringLiteral("Lists the terms that match the search text, or searches the web in the web mode."));
+        tr("Lists the terms that match the search text, or searches the web in the web mode."));
 
     auto *layout = new QVBoxLayout(m_leftPane);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -270,11 +268,10 @@ void DictionaryWindow::buildBands()
         web::pageLabel(m_bottomBand, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
     m_fullBrand = web::pageLabel(m_bottomBand, QStringLiteral("lblFullBrand"), web::fullBrandText(),
                                  QStringLiteral("fully-branded"));
-    m_back = button(m_bottomBand, QStringLiteral("cmdBack"), QStringLiteral("&Back"));
-    m_back->setAccessibleDescription(
-        QStringLiteral("Closes the dictionary and returns to the window it was opened from."));
-    m_exit = button(m_bottomBand, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
-    m_exit->setAccessibleDescription(QStringLiteral("Closes the dictionary."));
+    m_back = button(m_bottomBand, QStringLiteral("cmdBack"), tr("&Back"));
+    m_back->setAccessibleDescription(tr("Closes the dictionary and returns to the window it was opened from."));
+    m_exit = button(m_bottomBand, QStringLiteral("cmdExit"), tr("E&xit"));
+    m_exit->setAccessibleDescription(tr("Closes the dictionary."));
     auto *bottom = new QHBoxLayout(m_bottomBand);
     bottom->addWidget(m_cobrand, 1);
     bottom->addWidget(m_fullBrand, 1);
@@ -316,11 +313,11 @@ bool DictionaryWindow::reportProblem(const DictionaryStatus &status)
         return false;
     const QString file = QDir::toNativeSeparators(m_dictionary.path());
     if (status.kind == DictionaryStatus::InUse)
-        platform().error(this, QStringLiteral("The dictionary file %1 is in use by another program.").arg(file) +
-                                   QLatin1Char('\r') + QStringLiteral("Please close that program and try again."));
+        platform().error(this, tr("The dictionary file %1 is in use by another program.\r"
+                                  "Please close that program and try again.")
+                                   .arg(file));
     else
-        platform().error(this, QStringLiteral("The dictionary file %1 could not be read.").arg(file) +
-                                   QLatin1Char('\r') + status.reason);
+        platform().error(this, tr("The dictionary file %1 could not be read.\r%2").arg(file, status.reason));
     m_searchBox->setFocus();
     return true;
 }
@@ -498,14 +495,14 @@ QString DictionaryWindow::displayedPage(const QString &text, const std::optional
 
 void DictionaryWindow::askForTerm()
 {
-    platform().information(this, kEnterTerm);
+    platform().information(this, tr("Please Enter Search Term"));
     m_searchBox->setFocus();
 }
 
 void DictionaryWindow::reportNotFound()
 {
-    platform().information(this, QStringLiteral("Keyword not found - Please search in google") + QLatin1Char('\r') +
-                                     QStringLiteral("Or write to us so that we can add the term in our dictionary"));
+    platform().information(this, tr("Keyword not found - Please search in google\r"
+                                    "Or write to us so that we can add the term in our dictionary"));
     m_searchBox->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "sqlite_statement.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -7,6 +8,14 @@
 
 namespace velor::sqlite
 {
+
+namespace
+{
+QString notOpen()
+{
+    return QCoreApplication::translate("velor::DictionaryStore", "The database is not open.");
+}
+} // namespace
 
 sqlite3 *handleOf(const QSqlDatabase &db)
 {
@@ -19,7 +28,7 @@ sqlite3 *handleOf(const QSqlDatabase &db)
 Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
 {
     if (!db) {
-        m_error = {SQLITE_MISUSE, QStringLiteral("The database is not open.")};
+        m_error = {SQLITE_MISUSE, notOpen()};
         return;
     }
     if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &m_statement, nullptr) != SQLITE_OK) {
@@ -114,7 +123,7 @@ QByteArrayView Statement::utf8(int column) const
 Error exec(sqlite3 *db, const QString &sql)
 {
     if (!db)
-        return {SQLITE_MISUSE, QStringLiteral("The database is not open.")};
+        return {SQLITE_MISUSE, notOpen()};
     char *message = nullptr;
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK)
         return {};

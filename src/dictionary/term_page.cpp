@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "web/page_scheme.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -30,6 +31,17 @@ QString encoded(const QString &text)
 QString decoded(const QString &text)
 {
     return QUrl::fromPercentEncoding(text.toLatin1());
+}
+
+// The words of the pages.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::TermPage)
+};
+
+// A paragraph of this class, its text escaped.
+QString paragraph(const QString &className, const QString &text)
+{
+    return QStringLiteral("<p class=\"%1\">%2</p>\n").arg(className, escaped(text));
 }
 
 // A link to a page of the dictionary, its text escaped.
@@ -72,7 +84,7 @@ int slips(const QString &a, const QString &b)
 QString page(const QString &title, const QString &body)
 {
     return QStringLiteral(
-               "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+               "<!DOCTYPE html>\n<html lang=\"%3\"><head><meta charset=\"utf-8\">"
                "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">"
                "<title>%1</title><style>"
                "body{font-family:sans-serif;margin:1.2em 2em;max-width:44em;line-height:1.5;color:#222}"
@@ -83,7 +95,8 @@ QString page(const QString &title, const QString &body)
                ".unavailable{color:#777}"
                ".note{color:#555;font-style:italic}"
                "</style></head><body>\n%2</body></html>\n")
-        .arg(escaped(title), body);
+        .arg(escaped(title), body,
+             Words::tr("en", "the language of the pages, as the lang attribute of HTML names it (such as en or es)"));
 }
 
 } // namespace
@@ -149,12 +162,13 @@ QString termHtml(const QString &key, const std::optional<DictionaryRecord> &reco
 {
     QString body = QStringLiteral("<h1>%1</h1>\n").arg(escaped(key));
     if (!record) {
-        body += QStringLiteral("<p class=\"note\">No term named %1.").arg(escaped(key));
         if (nearest.isEmpty()) {
-            body += QStringLiteral(" Try a shorter part of it with Use WildCard, or look it up with Google "
-                                   "Search.</p>\n");
+            body += paragraph(QStringLiteral("note"), Words::tr("No term named %1. Try a shorter part of it with Use "
+                                                                "WildCard, or look it up with Google Search.")
+                                                          .arg(key));
         } else {
-            body += QStringLiteral(" Did you mean:</p>\n<ul class=\"nearest\">\n");
+            body += QStringLiteral("<p class=\"note\">%1</p>\n<ul class=\"nearest\">\n")
+                        .arg(escaped(Words::tr("No term named %1. Did you mean:").arg(key)));
             for (const QString &term : nearest)
                 body += QStringLiteral("<li>%1</li>\n").arg(pageLink(termUrl(term), term));
             body += QStringLiteral("</ul>\n");
@@ -162,13 +176,13 @@ QString termHtml(const QString &key, const std::optional<DictionaryRecord> &reco
         return page(key, body);
     }
     if (record->definition.isEmpty())
-        body += QStringLiteral("<p class=\"note\">The dictionary holds no definition of this term yet.</p>\n");
+        body += paragraph(QStringLiteral("note"), Words::tr("The dictionary holds no definition of this term yet."));
     else
-        body += QStringLiteral("<p class=\"definition\">%1</p>\n").arg(escaped(record->definition));
+        body += paragraph(QStringLiteral("definition"), record->definition);
 
     const QStringList related = record->relatedTerms();
     if (!related.isEmpty()) {
-        body += QStringLiteral("<h2>Related terms</h2>\n<ul class=\"related\">\n");
+        body += QStringLiteral("<h2>%1</h2>\n<ul class=\"related\">\n").arg(escaped(Words::tr("Related terms")));
         for (const QString &term : related)
             body += QStringLiteral("<li>%1</li>\n").arg(pageLink(termUrl(term), term));
         body += QStringLiteral("</ul>\n");
@@ -177,47 +191,49 @@ QString termHtml(const QString &key, const std::optional<DictionaryRecord> &reco
     const QUrl web = Platform::webAddress(record->link);
     if (!web.isEmpty()) {
         if (online)
-            body += QStringLiteral("<p class=\"web\"><a href=\"%1\">Read more on the web</a></p>\n")
-                        .arg(escaped(web.toString(QUrl::FullyEncoded)));
+            body += QStringLiteral("<p class=\"web\">%1</p>\n").arg(pageLink(web, Words::tr("Read more on the web")));
         else
-            body += QStringLiteral("<p class=\"web unavailable\">Read more on the web: not available while "
-                                   "offline.</p>\n");
+            body += paragraph(QStringLiteral("web unavailable"),
+                              Words::tr("Read more on the web: not available while offline."));
     }
     return page(key, body);
 }
 
 QString startHtml(bool online)
 {
-    QString body = QStringLiteral(
-        "<h1>Numerology Dictionary</h1>\n"
-        "<p>Type a term into the box on the left and choose Search, or pick a term from the list, to read what it "
-        "means here. A term's page links to related terms, and to a page on the web for further reading.</p>\n"
-        "<p>Exact Search lists the terms that begin with what you type; Use WildCard lists the terms that contain "
-        "it anywhere. Google Search looks the words up on the web.</p>\n");
+    QString body = QStringLiteral("<h1>%1</h1>\n").arg(escaped(Words::tr("Numerology Dictionary")));
+    body += QStringLiteral("<p>%1</p>\n")
+                .arg(escaped(Words::tr("Type a term into the box on the left and choose Search, or pick a term from "
+                                       "the list, to read what it means here. A term's page links to related terms, "
+                                       "and to a page on the web for further reading.")));
+    body += QStringLiteral("<p>%1</p>\n")
+                .arg(escaped(Words::tr("Exact Search lists the terms that begin with what you type; Use WildCard lists "
+                                       "the terms that contain it anywhere. Google Search looks the words up on the "
+                                       "web.")));
     if (!online)
-        body += QStringLiteral("<p class=\"note\">You are offline. Every definition in the dictionary is still here; "
-                               "pages on the web open once you are connected.</p>\n");
-    return page(QStringLiteral("Numerology Dictionary"), body);
+        body += paragraph(QStringLiteral("note"), Words::tr("You are offline. Every definition in the dictionary is "
+                                                            "still here; pages on the web open once you are "
+                                                            "connected."));
+    return page(Words::tr("Numerology Dictionary"), body);
 }
 
 QString noticeHtml(const Request &notice)
 {
     const QString address = notice.page.toDisplayString();
-    QString body = QStringLiteral("<h1>Page not available</h1>\n");
+    QString body = QStringLiteral("<h1>%1</h1>\n").arg(escaped(Words::tr("Page not available")));
     if (notice.offline)
-        body += QStringLiteral("<p class=\"note\">This computer is offline, so the web page %1 cannot be shown. "
-                               "Every definition of the dictionary is still here.</p>\n")
-                    .arg(escaped(address));
+        body += paragraph(QStringLiteral("note"), Words::tr("This computer is offline, so the web page %1 cannot be "
+                                                            "shown. Every definition of the dictionary is still here.")
+                                                      .arg(address));
     else
-        body += QStringLiteral("<p class=\"note\">The web page %1 could not be loaded. The computer may be "
-                               "offline, or the site may not be answering.</p>\n")
-                    .arg(escaped(address));
+        body += paragraph(QStringLiteral("note"), Words::tr("The web page %1 could not be loaded. The computer may "
+                                                            "be offline, or the site may not be answering.")
+                                                      .arg(address));
     body += QStringLiteral("<ul class=\"ways\">\n");
     if (!notice.back.isEmpty())
-        body += QStringLiteral("<li>%1</li>\n").arg(pageLink(notice.back, QStringLiteral("Back to the page before")));
-    body +=
-        QStringLiteral("<li>%1</li>\n</ul>\n").arg(pageLink(startUrl(), QStringLiteral("The dictionary's start page")));
-    return page(QStringLiteral("Page not available"), body);
+        body += QStringLiteral("<li>%1</li>\n").arg(pageLink(notice.back, Words::tr("Back to the page before")));
+    body += QStringLiteral("<li>%1</li>\n</ul>\n").arg(pageLink(startUrl(), Words::tr("The dictionary's start page")));
+    return page(Words::tr("Page not available"), body);
 }
 
 QStringList nearestTerms(const QString &text, const QStringList &keys, int count)

@@ -25,14 +25,14 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(productCaption());
     setModal(true);
 
-    m_message = new QLabel(QStringLiteral("Please wait while Dictionary is Updating ...."), this);
+    m_message = new QLabel(tr("Please wait while Dictionary is Updating ...."), this);
     m_message->setObjectName(QStringLiteral("Label1"));
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("PB"));
     m_bar->setRange(0, 0); // busy until the first count arrives
-    m_showProgress = new QPushButton(QStringLiteral("Show Progress"), this);
+    m_showProgress = new QPushButton(tr("Show Progress"), this);
     m_showProgress->setObjectName(QStringLiteral("cmdPB"));
-    m_showProgress->setAccessibleDescription(QStringLiteral("The bar above shows how far the update has come."));
+    m_showProgress->setAccessibleDescription(tr("The bar above shows how far the update has come."));
     // The button is only there to look busy: its click does nothing.
     m_showProgress->setAutoDefault(false);
 
@@ -47,7 +47,7 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget *parent) : QDialog(parent)
     title.setBold(true);
     const QFontMetrics metrics(title);
     setMinimumWidth(metrics.horizontalAdvance(windowTitle()) + metrics.averageCharWidth() * 20);
-    m_bar->setAccessibleName(QStringLiteral("Update progress"));
+    m_bar->setAccessibleName(tr("Update progress"));
     keepOnScreen(this);
 }
 

@@ -2,15 +2,16 @@
 
 #include "core_platform.h"
 #include "file_writing.h"
+#include "language.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace velor
 {
@@ -18,9 +19,36 @@ namespace velor
 namespace
 {
 
-QString fileIn(const QString &folder)
+// Why the user's copy of the dictionary cannot be made or kept.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::DictionaryLocation)
+};
+
+// The dictionary in a folder: English's in the folder itself, another
+// language's in the folder named after it.
+QString fileIn(const QString &folder, const QString &language = QString::fromUtf16(SourceLanguage))
 {
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromUtf16(DictionaryFileName));
+    if (folder.isEmpty())
+        return {};
+    const QString name = QString::fromUtf16(DictionaryFileName);
+    return QDir(folder).filePath(language == QString::fromUtf16(SourceLanguage) ? name : language + u'/' + name);
+}
+
+// The language of a dictionary file that lies in folder: English for the
+// folder itself, the language for a folder of its own inside it; nothing for
+// a file that lies anywhere else.
+std::optional<QString> languageIn(const QFileInfo &file, const QString &folder)
+{
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QDir base(folder);
+    QDir parent = file.absoluteDir();
+    if (parent == base)
+        return QString::fromUtf16(SourceLanguage);
+    const QString language = parent.dirName();
+    if (parent.cdUp() && parent == base)
+        return language;
+    return std::nullopt;
 }
 
 bool isFile(const QString &path)
@@ -39,7 +67,7 @@ QString copyWhole(const QString &from, const QString &to)
     if (source.error() != QFileDevice::NoError)
         return asSentence(source.errorString());
     if (!QDir().mkpath(QFileInfo(to).absolutePath()))
-        return QStringLiteral("The folder could not be created.");
+        return Words::tr("The folder could not be created.");
     return WriteWholeFile(to, bytes);
 }
 
@@ -51,33 +79,38 @@ DictionaryFolders dictionaryFolders()
     return {p.programFolder(), p.userDataFolder(), p.sharedDataFolders()};
 }
 
-QString findDictionary(const DictionaryFolders &folders)
+QString findDictionary(const DictionaryFolders &folders, const QStringList &languages)
 {
-    const QString besideProgram = fileIn(folders.program);
-    if (isFile(besideProgram))
-        return besideProgram;
-    const QString userCopy = fileIn(folders.user);
-    if (isFile(userCopy))
-        return userCopy;
-    for (const QString &folder : folders.shipped) {
-        const QString shipped = fileIn(folder);
-        if (isFile(shipped))
-            return shipped;
+    for (const QString &language : languages) {
+        const QString besideProgram = fileIn(folders.program, language);
+        if (isFile(besideProgram))
+            return besideProgram;
+        const QString userCopy = fileIn(folders.user, language);
+        if (isFile(userCopy))
+            return userCopy;
+        for (const QString &folder : folders.shipped) {
+            const QString shipped = fileIn(folder, language);
+            if (isFile(shipped))
+                return shipped;
+        }
     }
-    return besideProgram;
+    return fileIn(folders.program);
 }
 
 WritableDictionary writableDictionary(const QString &path, const DictionaryFolders &folders)
 {
     const QFileInfo file(path);
-    const bool shipped = std::any_of(folders.shipped.begin(), folders.shipped.end(), [&](const QString &folder) {
-        return !folder.isEmpty() && file.absoluteDir() == QDir(folder);
-    });
-    if (!shipped)
+    std::optional<QString> language;
+    for (const QString &folder : folders.shipped) {
+        if ((language = languageIn(file, folder)))
+            break;
+    }
+    if (!language)
         return {path, {}, {}};
-    const QString userCopy = fileIn(folders.user);
+    // The user's copy of a shipped dictionary is in the same language.
+    const QString userCopy = fileIn(folders.user, *language);
     if (userCopy.isEmpty())
-        return {{}, QStringLiteral("The dictionary could not be updated: there is no folder for your own copy."), {}};
+        return {{}, Words::tr("The dictionary could not be updated: there is no folder for your own copy."), {}};
     if (isFile(userCopy))
         return {userCopy, {}, {}};
     // Beside the user's copy, where it can become that copy in one step.
@@ -85,9 +118,8 @@ WritableDictionary writableDictionary(const QString &path, const DictionaryFolde
     const QString failure = copyWhole(path, fresh);
     if (!failure.isEmpty())
         return {{},
-                QStringLiteral("Your copy of the dictionary could not be made in %1.")
-                        .arg(QDir::toNativeSeparators(QFileInfo(userCopy).absolutePath())) +
-                    QLatin1Char('\r') + failure.trimmed(),
+                Words::tr("Your copy of the dictionary could not be made in %1.\r%2")
+                    .arg(QDir::toNativeSeparators(QFileInfo(userCopy).absolutePath()), failure.trimmed()),
                 {}};
     return {fresh, {}, userCopy};
 }
@@ -108,10 +140,11 @@ QString keepWritableDictionary(const WritableDictionary &writable, bool changed)
         if (!side.isEmpty() && !QFileInfo::exists(from))
             continue;
         if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(writable.keepAs + side).constData()) !=
-            0)
-            return QStringLiteral("Your copy of the dictionary could not be kept in %1.")
-                       .arg(QDir::toNativeSeparators(QFileInfo(writable.keepAs).absolutePath())) +
-                   QLatin1Char('\r') + asSentence(QString::fromLocal8Bit(std::strerror(errno)));
+            0) {
+            const QString reason = asSentence(QString::fromLocal8Bit(std::strerror(errno)));
+            return Words::tr("Your copy of the dictionary could not be kept in %1.\r%2")
+                .arg(QDir::toNativeSeparators(QFileInfo(writable.keepAs).absolutePath()), reason);
+        }
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,11 +21,13 @@ struct DictionaryFolders {
 // The folders of the running program, as the platform gives them.
 DictionaryFolders dictionaryFolders();
 
-// The dictionary to read: the file beside the executable when there is one,
-// otherwise the user's own copy when there is one, otherwise the first
-// shipped file found. With none anywhere: the path beside the executable,
-// which reads as a missing file.
-QString findDictionary(const DictionaryFolders &folders);
+// The dictionary to read, in the first of the languages that has one: the
+// file beside the executable when there is one, otherwise the user's own
+// copy when there is one, otherwise the first shipped file found. English's
+// dictionary lies in each folder itself, another language's in a folder
+// named after the language ("es/numerology.dll"). With none anywhere: the
+// path beside the executable, which reads as a missing file.
+QString findDictionary(const DictionaryFolders &folders, const QStringList &languages = velor::languages());
 
 // The dictionary an update may write to.
 struct WritableDictionary {
@@ -36,7 +40,7 @@ struct WritableDictionary {
 
 // The file an update of the dictionary `path` writes to: path itself,
 // unless it is a shipped file, which is never written. Then it is the
-// user's copy when there is one already; otherwise a copy of the shipped
+// user's copy (of the same language) when there is one already; otherwise a copy of the shipped
 // file, made whole (or not at all) in the user's folder under a name of its
 // own, which becomes the user's copy only once an update has added to it.
 WritableDictionary writableDictionary(const QString &path, const DictionaryFolders &folders);

@@ -2,6 +2,7 @@
 
 #include "escaping.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -18,6 +19,11 @@ namespace velor
 
 namespace
 {
+
+// The reasons a file cannot be written, as the user reads them.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::FileWriting)
+};
 
 // Why a write to file failed: Qt's reason, or the system's (code) where a
 // write that stopped part way left Qt without one.
@@ -71,7 +77,7 @@ QString WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("It is not a regular file.");
+        return Words::tr("It is not a regular file.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return asSentence(file.errorString());
@@ -129,9 +135,9 @@ QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace,
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
         if (!replace)
-            return fail(NewFileFailure::Exists, QStringLiteral("It already exists."));
+            return fail(NewFileFailure::Exists, Words::tr("It already exists."));
         if (!info.isFile() || info.isSymLink())
-            return fail(NewFileFailure::ThisFile, QStringLiteral("It is not a regular file."));
+            return fail(NewFileFailure::ThisFile, Words::tr("It is not a regular file."));
     }
     // A temporary name of our own beside the target, created with the
     // permissions a new file gets, as long as the file system allows.
@@ -186,7 +192,7 @@ QString WriteNewFile(const QString &path, const QByteArray &bytes, bool replace,
         const int code = errno;
         ::unlink(temporary.constData());
         if (code == EEXIST && !replace)
-            return fail(NewFileFailure::Exists, QStringLiteral("It already exists."));
+            return fail(NewFileFailure::Exists, Words::tr("It already exists."));
         return failWith(code);
     }
     return {};
@@ -198,7 +204,7 @@ OutputFile::~OutputFile() = default;
 
 QString OutputFile::name() const
 {
-    return isStandardOutput(m_path) ? QStringLiteral("standard output") : m_path;
+    return isStandardOutput(m_path) ? Words::tr("standard output") : m_path;
 }
 
 QString OutputFile::fail(const QString &reason)
@@ -225,7 +231,7 @@ QString OutputFile::open()
     }
     const QFileInfo info(m_path);
     if (info.isDir())
-        return fail(QStringLiteral("It is a folder."));
+        return fail(Words::tr("It is a folder."));
     if (info.exists() && !info.isFile()) {
         // A named pipe or a device takes the bytes as they come; replacing
         // it by a file would break whatever it connects to.
@@ -261,7 +267,7 @@ QString OutputFile::put(QByteArrayView bytes)
     if (const QString failure = flush(); !failure.isEmpty())
         return failure;
     if (!m_device)
-        return fail(QStringLiteral("It is not open."));
+        return fail(Words::tr("It is not open."));
     errno = 0;
     if (m_device->write(bytes.data(), bytes.size()) != bytes.size())
         return fail(writeFailure(*m_device, errno));
@@ -273,7 +279,7 @@ QString OutputFile::flush()
     if (!m_failure.isEmpty())
         return m_failure;
     if (!m_device)
-        return fail(QStringLiteral("It is not open."));
+        return fail(Words::tr("It is not open."));
     if (m_pending.isEmpty())
         return {};
     errno = 0;

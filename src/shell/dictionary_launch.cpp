@@ -84,16 +84,15 @@ void openDictionary(QWidget *returnTo)
         open(returnTo);
         return;
     }
-    platform().error(returnTo,
-                     QCoreApplication::translate("velor::DictionaryLaunch", "The dictionary could not be opened.") +
-                         QLatin1Char('\r') + error);
+    platform().error(
+        returnTo,
+        QCoreApplication::translate("velor::DictionaryLaunch", "The dictionary could not be opened.\r%1").arg(error));
     if (returnTo)
         returnTo->show();
 }
 
 std::optional<QString> browserEngineProblem()
 {
-    const QString cannotOpen = QStringLiteral("The Numerology Dictionary cannot open.") + QLatin1Char('\r');
     // The engine's sandbox refuses the administrator's account; it is off
     // only when the engine is told so (its variable, its flags, or the
     // program's own arguments).
@@ -102,8 +101,10 @@ std::optional<QString> browserEngineProblem()
                             flags.contains(QLatin1String("--no-sandbox")) ||
                             QCoreApplication::arguments().contains(QLatin1String("--no-sandbox"));
     if (::geteuid() == 0 && !sandboxOff)
-        return cannotOpen + QStringLiteral("Its web browser part does not run for the administrator (root). "
-                                           "Please start Velor as an ordinary user; the calculator works as usual.");
+        return QCoreApplication::translate("velor::DictionaryLaunch",
+                                           "The Numerology Dictionary cannot open.\rIts web browser part does not run "
+                                           "for the administrator (root). Please start Velor as an ordinary user; the "
+                                           "calculator works as usual.");
     // The engine's helper program: where the engine looks for it.
     QStringList helpers;
     if (qEnvironmentVariableIsSet("QTWEBENGINEPROCESS_PATH")) {
@@ -117,9 +118,10 @@ std::optional<QString> browserEngineProblem()
         if (QFileInfo(helper).isExecutable())
             return std::nullopt;
     }
-    return cannotOpen + QStringLiteral("Its web browser part is missing (%1). Please reinstall Velor; the calculator "
-                                       "works as usual.")
-                            .arg(QDir::toNativeSeparators(helpers.constFirst()));
+    return QCoreApplication::translate("velor::DictionaryLaunch",
+                                       "The Numerology Dictionary cannot open.\rIts web browser part is missing (%1). "
+                                       "Please reinstall Velor; the calculator works as usual.")
+        .arg(QDir::toNativeSeparators(helpers.constFirst()));
 }
 
 } // namespace velor

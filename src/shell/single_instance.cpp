@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -192,7 +193,8 @@ bool StartAsSingleInstance(SingleInstance &instance)
 {
     if (instance.acquire())
         return true;
-    platform().information(nullptr, QStringLiteral("Application is already running"));
+    platform().information(nullptr,
+                           QCoreApplication::translate("velor::SingleInstance", "Application is already running"));
     EndProgram();
     return false;
 }

@@ -27,17 +27,17 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
 
     m_banner = web::pageLabel(this, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
 
-    m_choice = new QGroupBox(QStringLiteral("Make A Choice"), this);
+    m_choice = new QGroupBox(tr("Make A Choice"), this);
     m_choice->setObjectName(QStringLiteral("frmChoice"));
-    m_calculatorOption = new QRadioButton(QStringLiteral("Numerology Calculator"), m_choice);
+    m_calculatorOption = new QRadioButton(tr("Numerology Calculator"), m_choice);
     m_calculatorOption->setObjectName(QStringLiteral("optChoice0"));
-    m_dictionaryOption = new QRadioButton(QStringLiteral("Numerology Dictionary"), m_choice);
+    m_dictionaryOption = new QRadioButton(tr("Numerology Dictionary"), m_choice);
     m_dictionaryOption->setObjectName(QStringLiteral("optChoice1"));
     auto *choices = new QVBoxLayout(m_choice);
     choices->addWidget(m_calculatorOption);
     choices->addWidget(m_dictionaryOption);
 
-    m_proceed = new QPushButton(QStringLiteral("&Proceed"), this);
+    m_proceed = new QPushButton(tr("&Proceed"), this);
     m_proceed->setObjectName(QStringLiteral("cmdProceed"));
     m_proceed->setDefault(true);
 
@@ -59,8 +59,8 @@ StartWindow::StartWindow(QWidget *parent) : QWidget(parent)
     // Extra height goes below the promotional lines, never into them.
     layout->addStretch(1);
 
-    m_choice->setAccessibleDescription(QStringLiteral("Choose the part of Velor Numerology to start, then Proceed."));
-    m_proceed->setAccessibleDescription(QStringLiteral("Starts the chosen part: the calculator or the dictionary."));
+    m_choice->setAccessibleDescription(tr("Choose the part of Velor Numerology to start, then Proceed."));
+    m_proceed->setAccessibleDescription(tr("Starts the chosen part: the calculator or the dictionary."));
     // The calculator is chosen from the start and takes the focus; Enter
     // anywhere proceeds.
     m_calculatorOption->setChecked(true);
@@ -96,8 +96,8 @@ bool StartWindow::dictionaryFound(QWidget *parent)
 {
     if (DictionaryStore(mainDictionaryPath()).exists())
         return true;
-    platform().error(parent, QStringLiteral("Files Needed To Run Velor Free Numerology Dictionary Is Missing") +
-                                 QLatin1Char('\r') + QStringLiteral("Please Reinstall Software."));
+    platform().error(parent, tr("Files Needed To Run Velor Free Numerology Dictionary Is Missing\r"
+                                "Please Reinstall Software."));
     return false;
 }
 

@@ -53,32 +53,32 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     m_title->setFont(titleFont);
 
-    m_description = textLabel(
-        this, QStringLiteral("lblDescription"),
-        QStringLiteral("Velor Numerology is a numerology reading and numerology dictionary program. "
-                       "It gives free numerology readings, which gives an insight to your personality and thus helps "
-                       "you overcome your weaknesses and face life positively. It is also an easy reference of words "
-                       "and definitions related to the different meanings of numbers."));
+    m_description =
+        textLabel(this, QStringLiteral("lblDescription"),
+                  tr("Velor Numerology is a numerology reading and numerology dictionary program. "
+                     "It gives free numerology readings, which gives an insight to your personality and thus helps "
+                     "you overcome your weaknesses and face life positively. It is also an easy reference of words "
+                     "and definitions related to the different meanings of numbers."));
 
     m_businessText = textLabel(this, QStringLiteral("lblFullBrandText"),
-                               QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                                              "money online. Get this software fully branded for your website."));
-    m_businessLink = aboutLink(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
+                               tr("Home Business Opportunity. Start your own Internet business and make "
+                                  "money online. Get this software fully branded for your website."));
+    m_businessLink = aboutLink(this, QStringLiteral("lblCoBrand"), tr("Click here for more details"),
                                QStringLiteral("fully-branded"));
     m_businessLink->setWordWrap(false);
     // With no maker's site the link leads to the manual's page about Velor.
     const QString site = makerSite();
-    m_homePageLink = aboutLink(this, QStringLiteral("lblHomePage"),
-                               site.isEmpty() ? QStringLiteral("Click here to read about Velor")
-                                              : QStringLiteral("Click here to visit ") + site,
-                               QStringLiteral("home-page"));
+    m_homePageLink =
+        aboutLink(this, QStringLiteral("lblHomePage"),
+                  site.isEmpty() ? tr("Click here to read about Velor") : tr("Click here to visit %1").arg(site),
+                  QStringLiteral("home-page"));
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setDefault(true);
     m_picture->setAccessibleName(productName());

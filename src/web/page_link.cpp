@@ -28,8 +28,8 @@ public:
         if (t == QAccessible::Name && own.isEmpty())
             return link()->text();
         if (t == QAccessible::Description && own.isEmpty())
-            return makerSite().isEmpty() ? QStringLiteral("Opens a page of the Velor manual.")
-                                         : QStringLiteral("Opens a page of the maker's web site in your web browser.");
+            return makerSite().isEmpty() ? PageLink::tr("Opens a page of the Velor manual.")
+                                         : PageLink::tr("Opens a page of the maker's web site in your web browser.");
         return own;
     }
 

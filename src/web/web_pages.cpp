@@ -7,6 +7,7 @@
 #include "platform/shift.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,11 @@ namespace velor::web
 namespace
 {
 const QString kReminderKey = QStringLiteral("LastReminderDate");
+
+// The words of the Help menu, the update reminder and the promotional texts.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::web::Pages)
+};
 } // namespace
 
 QString PageAddress(const QString &key)
@@ -82,8 +88,8 @@ void UpdateReminder(QWidget *parent)
     const qint64 days = today.daysTo(last);
     if (days >= -14 && days <= 14)
         return;
-    const bool yes = p.question(parent, QStringLiteral("There maybe an update to this software available\r"
-                                                       "Do you want to check for an update?"));
+    const bool yes = p.question(parent, Words::tr("There maybe an update to this software available\r"
+                                                  "Do you want to check for an update?"));
     storeToday();
     if (yes)
         OpenWebPage(QStringLiteral("download-web-page"), {parent ? parent->objectName() : QString()},
@@ -104,23 +110,22 @@ QLabel *pageLabel(QWidget *parent, const QString &objectName, const QString &tex
 
 HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString &updateObjectName)
 {
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = bar->addMenu(Words::tr("&Help"));
     auto item = [help](const QString &caption, const QString &name) {
         QAction *action = help->addAction(caption);
         action->setObjectName(name);
         return action;
     };
     HelpMenu menu;
-    menu.onlineHelp = item(QStringLiteral("&Online Help"), QStringLiteral("mnuOnline"));
-    menu.quickStart = item(QStringLiteral("&Quick Start"), QStringLiteral("mnuQuickStart"));
-    menu.otherCalculators =
-        item(QStringLiteral("&Why Another Calculator Differs"), QStringLiteral("mnuOtherCalculators"));
-    menu.visit = item(QStringLiteral("&Visit Us Online"), QStringLiteral("mnuVisit"));
+    menu.onlineHelp = item(Words::tr("&Online Help"), QStringLiteral("mnuOnline"));
+    menu.quickStart = item(Words::tr("&Quick Start"), QStringLiteral("mnuQuickStart"));
+    menu.otherCalculators = item(Words::tr("&Why Another Calculator Differs"), QStringLiteral("mnuOtherCalculators"));
+    menu.visit = item(Words::tr("&Visit Us Online"), QStringLiteral("mnuVisit"));
     help->addSeparator();
     menu.update = item(updateCaption, updateObjectName);
     help->addSeparator();
-    menu.about = item(QStringLiteral("&About Software"), QStringLiteral("mnuAbout"));
-    menu.makeMoney = item(QStringLiteral("Make &Money Online"), QStringLiteral("mnuMakeMoney"));
+    menu.about = item(Words::tr("&About Software"), QStringLiteral("mnuAbout"));
+    menu.makeMoney = item(Words::tr("Make &Money Online"), QStringLiteral("mnuMakeMoney"));
     connectPage(menu.onlineHelp, QStringLiteral("help-web-page"));
     connectPage(menu.visit, QStringLiteral("home-page"));
     connectPage(menu.update, QStringLiteral("download-web-page"));
@@ -136,38 +141,50 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString 
 
 QString bannerText(bool discussionBoard, bool link)
 {
-    const QString text =
-        QStringLiteral("The Most Popular Online Numerology %1. Best Resource For Everything Numerology.")
-            .arg(discussionBoard ? QStringLiteral("Discussion Board") : QStringLiteral("Forum"));
-    if (link)
-        return text + QStringLiteral(" Click here to visit us online.");
+    if (link) {
+        return discussionBoard ? Words::tr("The Most Popular Online Numerology Discussion Board. Best Resource For "
+                                           "Everything Numerology. Click here to visit us online.")
+                               : Words::tr("The Most Popular Online Numerology Forum. Best Resource For Everything "
+                                           "Numerology. Click here to visit us online.");
+    }
     // A label that is no link names the maker's site, and says nothing of
     // one when there is none.
     const QString site = makerSite();
-    return site.isEmpty() ? text : text + QStringLiteral(" Visit us online at %1.").arg(site);
+    if (site.isEmpty()) {
+        return discussionBoard ? Words::tr("The Most Popular Online Numerology Discussion Board. Best Resource For "
+                                           "Everything Numerology.")
+                               : Words::tr("The Most Popular Online Numerology Forum. Best Resource For Everything "
+                                           "Numerology.");
+    }
+    return discussionBoard ? Words::tr("The Most Popular Online Numerology Discussion Board. Best Resource For "
+                                       "Everything Numerology. Visit us online at %1.")
+                                 .arg(site)
+                           : Words::tr("The Most Popular Online Numerology Forum. Best Resource For Everything "
+                                       "Numerology. Visit us online at %1.")
+                                 .arg(site);
 }
 
 QString cobrandText()
 {
-    return QStringLiteral("Co-brand this software for your site. Put your own name and logo on the readings your "
-                          "visitors take home. Click here for more information on co-branding.");
+    return Words::tr("Co-brand this software for your site. Put your own name and logo on the readings your "
+                     "visitors take home. Click here for more information on co-branding.");
 }
 
 QString dictionaryGuideText()
 {
-    return QStringLiteral("Pick a term from the key list, or type one and press Search. "
-                          "Google Search looks the term up on the web.");
+    return Words::tr("Pick a term from the key list, or type one and press Search. "
+                     "Google Search looks the term up on the web.");
 }
 
 QString webSearchGuideText()
 {
-    return QStringLiteral("The pages shown here come from the web, not from the Velor Numerology dictionary.");
+    return Words::tr("The pages shown here come from the web, not from the Velor Numerology dictionary.");
 }
 
 QString fullBrandText()
 {
-    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get "
-                          "this software fully branded for your website. Click here for more details.");
+    return Words::tr("Home Business Opportunity. Start your own Internet business and make money online. Get "
+                     "this software fully branded for your website. Click here for more details.");
 }
 
 } // namespace velor::web

@@ -62,7 +62,7 @@ WebSearchWindow::WebSearchWindow(const QString &searchText, QWidget *parent) : Q
 
     m_addressBar = new QWidget(this);
     m_addressBar->setObjectName(QStringLiteral("picAddress"));
-    m_addressLabel = new QLabel(QStringLiteral("&Address:"), m_addressBar);
+    m_addressLabel = new QLabel(tr("&Address:"), m_addressBar);
     m_addressLabel->setObjectName(QStringLiteral("lblAddress"));
     m_addresses = new QComboBox(m_addressBar);
     m_addresses->setObjectName(QStringLiteral("cboAddress"));
@@ -99,10 +99,10 @@ WebSearchWindow::WebSearchWindow(const QString &searchText, QWidget *parent) : Q
     banner->addWidget(m_banner, 1);
     banner->addWidget(m_guide, 1);
 
-    m_addresses->setAccessibleName(QStringLiteral("Address history"));
-    m_addresses->setAccessibleDescription(QStringLiteral("The addresses of the pages shown, the latest first."));
-    m_addresses->lineEdit()->setAccessibleName(QStringLiteral("Address"));
-    m_view->setAccessibleName(QStringLiteral("Web search page"));
+    m_addresses->setAccessibleName(tr("Address history"));
+    m_addresses->setAccessibleDescription(tr("The addresses of the pages shown, the latest first."));
+    m_addresses->lineEdit()->setAccessibleName(tr("Address"));
+    m_view->setAccessibleName(tr("Web search page"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_addressBar);
@@ -238,8 +238,8 @@ bool WebSearchWindow::showFailure(const QWebEngineLoadingInfo &info)
     if (!failed)
         return false;
     m_view->hide();
-    m_offlineNotice->setText(QStringLiteral("The web page %1 could not be loaded. The computer may be offline, or the "
-                                            "site may not be answering. Home brings the dictionary's own pages back.")
+    m_offlineNotice->setText(tr("The web page %1 could not be loaded. The computer may be offline, or the "
+                                "site may not be answering. Home brings the dictionary's own pages back.")
                                  .arg(info.url().toDisplayString()));
     m_offlineNotice->show();
     return true;

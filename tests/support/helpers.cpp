@@ -3,6 +3,7 @@
 #include "web/help_window.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -38,7 +39,8 @@ QString takeManualPage()
     if (!window || !window->isVisible())
         return {};
     QString page = window->source().toString();
-    page.remove(QStringLiteral("qrc:/manual/"));
+    // The page's name, whatever its language.
+    page.remove(QRegularExpression(QStringLiteral("^qrc:/manual/[^/]+/")));
     if (window->browser()->toPlainText().trimmed().isEmpty())
         page.prepend(QStringLiteral("<empty page>"));
     delete window;

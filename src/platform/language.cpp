@@ -1,0 +1,123 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMutex>
+#include <QPointer>
+#include <QTranslator>
+
+namespace velor
+{
+
+namespace
+{
+
+// Where the catalogues are built in (see src/platform/CMakeLists.txt).
+const QString BuiltIn = QStringLiteral(":/i18n");
+
+// The translators installed by the last call, owned by the application.
+QList<QPointer<QTranslator>> &installed()
+{
+    static QList<QPointer<QTranslator>> translators;
+    return translators;
+}
+
+// The catalogue velor_<language>.qm: from the folder VELOR_TRANSLATIONS
+// names when it has one, otherwise the built-in one; empty when neither.
+QString catalogue(const QString &language)
+{
+    const QString name = QStringLiteral("velor_%1.qm").arg(language);
+    const QString folder = qEnvironmentVariable("VELOR_TRANSLATIONS");
+    if (!folder.isEmpty() && QFileInfo(QDir(folder).filePath(name)).isFile())
+        return QDir(folder).filePath(name);
+    const QString builtIn = BuiltIn + QLatin1Char('/') + name;
+    return QFileInfo::exists(builtIn) ? builtIn : QString();
+}
+
+// Loads a catalogue (QTranslator::load's file and folder) into the
+// application; false, keeping nothing, when it has no words or cannot load.
+bool install(const QString &file, const QString &folder = QString())
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(file, folder) || translator->isEmpty() || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    installed().append(translator);
+    return true;
+}
+
+} // namespace
+
+QStringList languages(const QLocale &locale)
+{
+    QStringList result;
+    for (const QString &tag : locale.uiLanguages()) {
+        // "es-Latn-ES": the language and the territory; a script's four
+        // letters are left out, as catalogues and folders are named.
+        QStringList parts;
+        for (const QString &part : tag.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
+            if (!(part.size() == 4 && part.at(0).isUpper()))
+                parts.append(part);
+        }
+        if (parts.isEmpty() || parts.constFirst() == QLatin1String("C") || parts.constFirst() == QLatin1String("POSIX"))
+            continue;
+        parts.first() = parts.constFirst().toLower();
+        for (; !parts.isEmpty(); parts.removeLast()) {
+            const QString language = parts.join(QLatin1Char('_'));
+            if (!result.contains(language))
+                result.append(language);
+        }
+    }
+    const QString english = QString::fromUtf16(SourceLanguage);
+    result.removeAll(english);
+    result.append(english);
+    return result;
+}
+
+QStringList languages()
+{
+    static QMutex mutex;
+    static QLocale last = QLocale::c();
+    static QStringList cached = languages(last);
+    const QLocale locale;
+    const QMutexLocker lock(&mutex);
+    if (locale != last) {
+        last = locale;
+        cached = languages(locale);
+    }
+    return cached;
+}
+
+QStringList installTranslations(const QLocale &locale)
+{
+    for (const QPointer<QTranslator> &translator : std::as_const(installed())) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    installed().clear();
+
+    QStringList found;
+    for (const QString &language : languages(locale)) {
+        if (!catalogue(language).isEmpty())
+            found.append(language);
+    }
+    // Qt's own words (the buttons of its dialogs, its command-line help) in
+    // the best language that has the program's words.
+    if (!found.isEmpty() && found.constFirst() != QString::fromUtf16(SourceLanguage))
+        install(QStringLiteral("qtbase_") + found.constFirst(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The application asks the translator installed last first: English
+    // goes in first, the best language last.
+    QStringList loaded;
+    for (auto language = found.crbegin(); language != found.crend(); ++language) {
+        if (install(catalogue(*language)))
+            loaded.prepend(*language);
+    }
+    return loaded;
+}
+
+} // namespace velor

@@ -1,0 +1,1677 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>Report</name>
+    <message>
+        <source>LifePath Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your LifePath Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is one of the most important numbers. Sometimes it is also called the Life Direction Number. This represents who you are at birth. It gives a broad outline of the various good and bad opportunities and struggles that you may have to face throughout your life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny / Expression Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Destiny Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number describes your vibration in the world and the tasks that you must achieve in this lifetime using the name given to you. Destiny / Expression number more correctly reads as what you MUST strive to become with the development of talents you are born with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Soul Urge Number is:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Soul Urge Number, also called the Heart&apos;s Desire, comes from the vowels of your name. It describes what you want most deeply: the motive behind your choices in work, love and personal growth, which you may not always show to others. Knowing it helps you recognize what truly satisfies you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dream Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your InnerDream Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the name suggests, this number is associated with your personality or your nature. This signifies your comfort level in relationships and how much of yourself you are willing to let others know about.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BirthDay Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your BirthDay Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This describes what may happen in your middle years. It also tells you about the various talents you possess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Year is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number describes the pattern of the particular year. Each year you work through one of the nine Personal Years that define your experiences in life. It is concurrent with the calendar year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Month Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Personal Month number describes what your lessons are during the course of the month, the trends and particular influences that are affecting you personally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Day is:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you think, imagine and do during the day sets the platform and example for the days to come. It is wise to pay close attention to the energy and purpose of the Personal Day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Essence Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This particular number indicates the possibilities that may arise during a specific time period. Your Essence Number uses the letters in your name to describe the different influences you may face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Passion Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Hidden Passion Number is:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hidden Passion Number unleashes the special talents and strengths that seem to stand out from your personality. This number has the power to shape your life and enable you to express your sleeping talents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Balance Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Balance Number describes how you react to life&apos;s challenges. It motivates you to handle them at your best. So the Balance Number reveals your strengths in emotional or turbulent times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subconscious Self Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Subconscious Self Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number shows how you deal with and respond to sudden situations. The Subconscious Self reflects the confidence you have in your personal power and competence, as well as the part of your nature that needs to be strengthened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your L/E Bridge Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number answers the &apos;whom&apos; in you. The L/E Bridge Number helps you understand yourself and close the gap with the path you are taking in your life. It helps you change the factors that are stopping you from leading a happy and prosperous life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your H/P Bridge Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number tries to close the gap between how you think you are projecting yourself and the way people see you. This will help improve your relationships and let others see the real you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Challenge Numbers are: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number indicates what you must understand and learn in the various cycles of your life. This represents the challenges you will be facing in the coming future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period 1 from age 0 - %1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period 2 from age %1 - %2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period 3 from age %1 on is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LifePath Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Current LifePath Period Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number describes the general influences on the life of a person. The first cycle helps you know yourself better and come to terms with your surroundings. The second cycle helps you understand your true self and develop your creative talents. The third cycle is the blooming period with more self-expression and complete understanding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Maturity Number is dependent on your LifePath Number and Destiny Number. Please calculate these two figures first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Maturity Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Maturity Number describes your underlying wishes, desires, and goals for your later years. It gives you a definite direction in life and what you may contribute back to the universe with your unique expressions, creations, and knowledge cultivated from this life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balanced across all four planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balanced between the %1 planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balanced between the %1 and %2 planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotional Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Planes of Expression is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Aspects: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These numbers show a person&apos;s temperament and expression. You are described in four planes, namely Mental, Physical, Emotional and Intuitive. This shows which of the four planes are stronger in you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane of expression: Physical (body):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of expression: Mental (mind): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane of Expression: Emotional (heart): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane of Expression: Intuitive (spirit):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Pinnacle from age %1-%2 years is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Pinnacle from age %1-%2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Pinnacle from age %1-%2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth Pinnacle from age %1 &amp; beyond is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle Phases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacles represent moments in your life in which you understand the goals you have to achieve and the features you need to integrate into your character to achieve them. You can prepare yourself for the future by knowing your pinnacle numbers. The different cycles are for different periods of your life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lesson Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Karmic Lesson Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons are areas that you are presently weak in, and that you must look into and work on in this life. There can be more than one Karmic Lesson for a person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt Numbers%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt Number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number signifies some mistake or misuse of opportunities in your previous lifetime that is reflected in the present lifetime. You can rectify the error in this lifetime by taking an additional burden known as Karmic Debt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rational Thought Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Rational Thought Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rational Thought Number reveals your particular way of thinking. This number describes your logical ability and lays out a map of the way your mind works.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: %1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1 %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How it was calculated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generated By %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology reading of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::AboutDialog</name>
+    <message>
+        <source>Velor Numerology is a numerology reading and numerology dictionary program. It gives free numerology readings, which gives an insight to your personality and thus helps you overcome your weaknesses and face life positively. It is also an easy reference of words and definitions related to the different meanings of numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to read about Velor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::Batch</name>
+    <message>
+        <source>velor-reading: line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names the column &apos;%1&apos; twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the row has %n field(s) where the header has %1</source>
+        <translation>
+            <numerusform>the row has %n field where the header has %1</numerusform>
+            <numerusform>the row has %n fields where the header has %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>field %1 is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the today column takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists (--force replaces it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), %1 rows/s</source>
+        <translation>
+            <numerusform>%n row, %1 rows/s</numerusform>
+            <numerusform>%n rows, %1 rows/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), %1 rows/s, %2 left</source>
+        <translation>
+            <numerusform>%n row, %1 rows/s, %2 left</numerusform>
+            <numerusform>%n rows, %1 rows/s, %2 left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: cannot read &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header runs on past %1 bytes (is it a CSV file?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: &apos;%1&apos; has no header row (it names the columns first, middle, last, month, day, year, today and id)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: cannot write &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: cannot write to &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row runs on past %1 bytes: the rest of the input is not read (is a quote never closed?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s): %1 read, %2 refused</source>
+        <translation>
+            <numerusform>%n row: %1 read, %2 refused</numerusform>
+            <numerusform>%n rows: %1 read, %2 refused</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the row is longer than %1 bytes (is a quote never closed?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end of the input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field %1 has text after its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::ChartWindow</name>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As &amp;Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as S&amp;VG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::DictionaryCommand</name>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the dictionary %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search needs a term to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no term found for &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no term &apos;%1&apos; in the dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No definition is stored for this term.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Related terms: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read more on the web: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terms added: %1. Terms given a definition: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looks up, searches and updates the numerology dictionary that the Velor dictionary window shows.
+
+Commands:
+  list                     every term, one a line, in the dictionary&apos;s order
+  search [--wildcard] TEXT the terms that begin with TEXT, or with --wildcard
+                           contain it, ignoring letter case
+  show TERM                the term&apos;s definition, related terms and web page;
+                           TERM is matched exactly, letter case included
+  update FILE              adds the terms of the dictionary file FILE that the
+                           dictionary lacks
+
+Exit status: 0 done; 1 nothing found, nothing to update, or an update file that
+is the wrong one or cannot be read; 2 the dictionary cannot be read or
+written, or the command line is wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary file to use (default: the one the dictionary window uses, now %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text (default) or json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search: find TEXT anywhere in a term, not only at its start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>command</source>
+        <comment>the name of the argument in the help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list, search, show or update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (text or json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--database needs a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given (list, search, show or update)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--wildcard belongs to search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search needs the TEXT to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show needs the TERM to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update needs the FILE to update from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (list, search, show or update)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::DictionaryLaunch</name>
+    <message>
+        <source>%1 is not Velor&apos;s dictionary module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary could not be opened.<byte value="xd"/>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Numerology Dictionary cannot open.<byte value="xd"/>Its web browser part does not run for the administrator (root). Please start Velor as an ordinary user; the calculator works as usual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Numerology Dictionary cannot open.<byte value="xd"/>Its web browser part is missing (%1). Please reinstall Velor; the calculator works as usual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::DictionaryLocation</name>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary could not be updated: there is no folder for your own copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your copy of the dictionary could not be made in %1.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your copy of the dictionary could not be kept in %1.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::DictionaryPane</name>
+    <message>
+        <source>Page of the term</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::DictionaryStore</name>
+    <message>
+        <source>It is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary file %1 could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary file %1 could not be updated.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s records are not a dictionary&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::DictionaryUpdate</name>
+    <message>
+        <source>The update file %1 could not be read.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the wrong file! Lookup online help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology Dictionary Successfully Updated<byte value="xd"/>Please restart dictionary </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the Dictionary From…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology Dictionary (*.dll *.db *.sqlite);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::DictionaryWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <comment>the title of the browser&apos;s toolbar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type in the Key&amp;word to find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a term and press Enter to search for it. Down goes to the key list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use WildCard (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the terms that begin with the search text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the terms that contain the search text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searches the web for the search text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The terms of the dictionary. The arrow keys put the selected term in the search box; Enter displays it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the page of the term in the search box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the terms that match the search text, or searches the web in the web mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the dictionary and returns to the window it was opened from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the dictionary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary file %1 is in use by another program.<byte value="xd"/>Please close that program and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary file %1 could not be read.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Search Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyword not found - Please search in google<byte value="xd"/>Or write to us so that we can add the term in our dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::FileWriting</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::KeyListModel</name>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::ReadingCommand</name>
+    <message>
+        <source>velor-reading: %1
+Try &apos;velor-reading --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth: its name in any case (July, july) or its number, 1 to 12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth, 1 to 31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth, 1900 to 2050.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s date (default: the system clock).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text (default), html, json, pdf or svg (the chart alone); with --batch, jsonl (default) or one file per person in text, html, json, pdf or svg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to FILE instead of standard output (needed for pdf; - is standard output). A regular file is replaced whole or not at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &quot;How it was calculated&quot; to every number (text, html, pdf; the json output always carries the working).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read every person in the CSV file FILE (- for standard input), with a header naming the columns first, last, month, day and year, and optionally middle, today and id, in any order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --batch and a format other than jsonl: write one file per person into DIR, named like 0042-SMITH-JOHN.pdf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --output-dir: replace files that are already there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --batch and jsonl: add the reading as plain text to every line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --batch: compute N rows at once (default: one per processor; at most four per processor).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the chart of the reading alone to FILE as SVG (- is standard output), as --format svg --output FILE does; with --batch, one chart per person into the folder FILE, as --format svg --output-dir FILE does. The html and pdf readings open with the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: --%1 is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: cannot draw (a PDF, an HTML page, a chart): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with --batch, --chart DIR writes the charts alone into DIR: leave out --format, --output and --output-dir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--chart writes the chart alone: leave out --format and --output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pdf format needs --output FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--today takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --batch (the CSV file names the people)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jsonl goes to standard output or --output FILE, not --output-dir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--batch writes %1 as one file per person: it needs --output-dir DIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--batch writes %1 into --output-dir, not --output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--force goes with --output-dir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--with-document goes with the jsonl format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--jobs takes a number of rows, 1 or more, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>velor-reading: --jobs %1 is more than %n processor(s) can use: %2 rows are computed at once</source>
+        <translation>
+            <numerusform>velor-reading: --jobs %1 is more than %n processor can use: %2 rows are computed at once</numerusform>
+            <numerusform>velor-reading: --jobs %1 is more than %n processors can use: %2 rows are computed at once</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>velor-reading: error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: cannot write &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not velor-reading&apos;s PDF module</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::ReadingWindow</name>
+    <message>
+        <source>LifePath Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny or Expressions Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge or Heart&apos;s Desire Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams or Personality Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realization or Maturity Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression or Personal Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle Phases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Passion Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subconscious Self Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rational Thought Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BirthDay Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LifePath Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle Phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanc Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marriage Vibration Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::ReportWindow</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numerology reading. Links in it open in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the person&apos;s entry, so that this reading can be opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the reading on the default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the reading as a PDF document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns to the reading form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the report as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Report as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::SingleInstance</name>
+    <message>
+        <source>Application is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::StartWindow</name>
+    <message>
+        <source>Make A Choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the part of Velor Numerology to start, then Proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts the chosen part: the calculator or the dictionary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files Needed To Run Velor Free Numerology Dictionary Is Missing<byte value="xd"/>Please Reinstall Software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::TermPage</name>
+    <message>
+        <source>en</source>
+        <comment>the language of the pages, as the lang attribute of HTML names it (such as en or es)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No term named %1. Try a shorter part of it with Use WildCard, or look it up with Google Search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No term named %1. Did you mean:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary holds no definition of this term yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Related terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read more on the web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read more on the web: not available while offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a term into the box on the left and choose Search, or pick a term from the list, to read what it means here. A term&apos;s page links to related terms, and to a page on the web for further reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact Search lists the terms that begin with what you type; Use WildCard lists the terms that contain it anywhere. Google Search looks the words up on the web.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are offline. Every definition in the dictionary is still here; pages on the web open once you are connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer is offline, so the web page %1 cannot be shown. Every definition of the dictionary is still here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be loaded. The computer may be offline, or the site may not be answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the page before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary&apos;s start page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::UpdateProgressDialog</name>
+    <message>
+        <source>Please wait while Dictionary is Updating ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bar above shows how far the update has come.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::web::Browser</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward to the next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop loading the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the page again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the Velor Numerology web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the web search page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must be connected to the internet in order to use this software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::web::HelpWindow</name>
+    <message>
+        <source>Velor Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page of the manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tip and its key</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the page shown before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward to the next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contents of the manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::web::PageLink</name>
+    <message>
+        <source>Opens a page of the Velor manual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a page of the maker&apos;s web site in your web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::web::Pages</name>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Why Another Calculator Differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make &amp;Money Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Numerology Discussion Board. Best Resource For Everything Numerology. Click here to visit us online.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Numerology Forum. Best Resource For Everything Numerology. Click here to visit us online.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Numerology Discussion Board. Best Resource For Everything Numerology.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Numerology Forum. Best Resource For Everything Numerology.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Numerology Discussion Board. Best Resource For Everything Numerology. Visit us online at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Numerology Forum. Best Resource For Everything Numerology. Visit us online at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site. Put your own name and logo on the readings your visitors take home. Click here for more information on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a term from the key list, or type one and press Search. Google Search looks the term up on the web.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages shown here come from the web, not from the Velor Numerology dictionary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::web::WebSearchWindow</name>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The addresses of the pages shown, the latest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web search page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be loaded. The computer may be offline, or the site may not be answering. Home brings the dictionary&apos;s own pages back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
