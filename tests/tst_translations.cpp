@@ -14,7 +14,6 @@
 #include "platform/language.h"
 #include "platform/shift.h"
 #include "platform/version.h"
-#include "report/document_target.h"
 #include "shell/entry_window.h"
 #include "shell/reading_window.h"
 #include "support/every_window.h"
@@ -222,65 +221,7 @@ bool noneListed(const QString &heading, const QStringList &lines)
 // work is merged, their texts come out wrapped and the test names each entry
 // to delete; the lists are then to be emptied.
 const QHash<QString, QStringList> KnownGaps = {
-    // The reading form: the captions of the number buttons and result labels,
-    // which come from the number table.
-    {QStringLiteral("reading form"),
-     {"QPushButton#cmdLifePath text",
-      "QPushButton#cmdDestiny text",
-      "QPushButton#cmdSoulUrge text",
-      "QPushButton#cmdInnerDreams text",
-      "QPushButton#cmdBirthDay text",
-      "QPushButton#cmdChallenge text",
-      "QPushButton#cmdPersonal text",
-      "QPushButton#cmdPersonalMonth text",
-      "QPushButton#cmdPersonalDay text",
-      "QPushButton#cmdLifePathPeriods text",
-      "QPushButton#cmdPinnaclePhases text",
-      "QPushButton#cmdMaturityNumber text",
-      "QPushButton#cmdEssence text",
-      "QPushButton#cmdPersonalAspects text",
-      "QPushButton#cmdHiddenPassionNumber text",
-      "QPushButton#cmdKarmicLessonsNumber text",
-      "QPushButton#cmdKarmicDebtNumbers text",
-      "QPushButton#cmdBalanceNumber text",
-      "QPushButton#cmdSubconsciousSelfNumber text",
-      "QPushButton#cmdRationalThoughtNumber text",
-      "QPushButton#cmdLEBidgeNumber text",
-      "QPushButton#cmdHPBridgeNumber text",
-      "QLabel#lblLifePath text",
-      "QLabel#lblDestiny text",
-      "QLabel#lblSoulUrge text",
-      "QLabel#lblInnerDreams text",
-      "QLabel#lblBirthDay text",
-      "QLabel#lblChallenge text",
-      "QLabel#lblPersonal text",
-      "QLabel#lblPersonalMonth text",
-      "QLabel#lblPersonalDay text",
-      "QLabel#lblLifePathPeriods text",
-      "QLabel#lblPinnaclePhases text",
-      "QLabel#lblMaturity text",
-      "QLabel#lblEssence text",
-      "QLabel#lblPersonalAspects text",
-      "QLabel#lblHiddenPassionNumber text",
-      "QLabel#lblKarmicLessonsNumber text",
-      "QLabel#lblKarmicDebtNumbers text",
-      "QLabel#lblBalanceNumber text",
-      "QLabel#lblSubconsciousSelfNumber text",
-      "QLabel#lblRationalThoughtNumber text",
-      "QLabel#lblLEBridgeNumber text",
-      "QLabel#lblHPBridgeNumber text",
-      "QLabel#lblMarriageVibrationNumber text"}},
-    // The report windows and the chart: the report's words.
-    {QStringLiteral("single reading"),
-     {"QTextEdit#RTB accessible name", "QTextEdit#RTB accessible description",
-      "QPushButton#cmdSave accessible description", "QPushButton#cmdPrint accessible description",
-      "QPushButton#cmdSavePdf accessible description", "QPushButton#cmdBack accessible description",
-      "QPushButton#cmdExit accessible description"}},
-    {QStringLiteral("whole reading"),
-     {"QTextEdit#RTB accessible name", "QTextEdit#RTB accessible description",
-      "QPushButton#cmdSave accessible description", "QPushButton#cmdPrint accessible description",
-      "QPushButton#cmdSavePdf accessible description", "QPushButton#cmdBack accessible description",
-      "QPushButton#cmdExit accessible description"}},
+    // The chart: the report's words.
     {QStringLiteral("chart"),
      {"QTabWidget#tabChart accessible name", "QPlainTextEdit#txtChartText accessible name",
       "QScrollArea#chartScroll accessible name", "QWidget#chartView accessible name",
@@ -429,15 +370,11 @@ private slots:
             p->openPaths.enqueue(p->tempPath("reading.txt"));
             child<QPushButton>(&form, action == "no first name" ? "cmdNext" : "cmdOpen")->click();
         } else if (action == "failed number") {
-            QTextDocument single;
-            QTextDocument document;
-            DocumentTarget singleTarget(&single);
-            DocumentTarget documentTarget(&document);
             ReadingServices services;
             services.person = [] { return Person("MARY", "", "SMITH", "14", 7, "19x5"); };
             services.today = [] { return QDate(2026, 12, 7); };
-            services.single = &singleTarget;
-            services.document = &documentTarget;
+            services.showSingle = [](const ReportDocument &) {};
+            services.showDocument = [](const ReportDocument &) {};
             ReadingWindow form(services);
             child<QPushButton>(&form, "cmdLifePath")->click();
         }

@@ -64,6 +64,437 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>LifePath Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your LifePath Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is one of the most important numbers. Sometimes it is also called the Life Direction Number. This represents who you are at birth. It gives a broad outline of the various good and bad opportunities and struggles that you may have to face throughout your life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny / Expression Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Destiny Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number describes your vibration in the world and the tasks that you must achieve in this lifetime using the name given to you. Destiny / Expression number more correctly reads as what you MUST strive to become with the development of talents you are born with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Soul Urge Number is:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Soul Urge Number, also called the Heart&apos;s Desire, comes from the vowels of your name. It describes what you want most deeply: the motive behind your choices in work, love and personal growth, which you may not always show to others. Knowing it helps you recognize what truly satisfies you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dream Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your InnerDream Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the name suggests, this number is associated with your personality or your nature. This signifies your comfort level in relationships and how much of yourself you are willing to let others know about.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BirthDay Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your BirthDay Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This describes what may happen in your middle years. It also tells you about the various talents you possess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Year is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number describes the pattern of the particular year. Each year you work through one of the nine Personal Years that define your experiences in life. It is concurrent with the calendar year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Month Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Personal Month number describes what your lessons are during the course of the month, the trends and particular influences that are affecting you personally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Day is:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you think, imagine and do during the day sets the platform and example for the days to come. It is wise to pay close attention to the energy and purpose of the Personal Day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Essence Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This particular number indicates the possibilities that may arise during a specific time period. Your Essence Number uses the letters in your name to describe the different influences you may face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Passion Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Hidden Passion Number is:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hidden Passion Number unleashes the special talents and strengths that seem to stand out from your personality. This number has the power to shape your life and enable you to express your sleeping talents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Balance Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Balance Number describes how you react to life&apos;s challenges. It motivates you to handle them at your best. So the Balance Number reveals your strengths in emotional or turbulent times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subconscious Self Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Subconscious Self Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number shows how you deal with and respond to sudden situations. The Subconscious Self reflects the confidence you have in your personal power and competence, as well as the part of your nature that needs to be strengthened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your L/E Bridge Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number answers the &apos;whom&apos; in you. The L/E Bridge Number helps you understand yourself and close the gap with the path you are taking in your life. It helps you change the factors that are stopping you from leading a happy and prosperous life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your H/P Bridge Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number tries to close the gap between how you think you are projecting yourself and the way people see you. This will help improve your relationships and let others see the real you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Challenge Numbers are: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number indicates what you must understand and learn in the various cycles of your life. This represents the challenges you will be facing in the coming future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period 1 from age 0 - %1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period 2 from age %1 - %2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period 3 from age %1 on is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LifePath Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Current LifePath Period Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number describes the general influences on the life of a person. The first cycle helps you know yourself better and come to terms with your surroundings. The second cycle helps you understand your true self and develop your creative talents. The third cycle is the blooming period with more self-expression and complete understanding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Maturity Number is dependent on your LifePath Number and Destiny Number. Please calculate these two figures first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Maturity Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Maturity Number describes your underlying wishes, desires, and goals for your later years. It gives you a definite direction in life and what you may contribute back to the universe with your unique expressions, creations, and knowledge cultivated from this life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balanced across all four planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balanced between the %1 planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balanced between the %1 and %2 planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotional Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Planes of Expression is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Aspects: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These numbers show a person&apos;s temperament and expression. You are described in four planes, namely Mental, Physical, Emotional and Intuitive. This shows which of the four planes are stronger in you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane of expression: Physical (body):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of expression: Mental (mind): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane of Expression: Emotional (heart): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane of Expression: Intuitive (spirit):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Pinnacle from age %1-%2 years is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Pinnacle from age %1-%2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Pinnacle from age %1-%2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth Pinnacle from age %1 &amp; beyond is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle Phases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacles represent moments in your life in which you understand the goals you have to achieve and the features you need to integrate into your character to achieve them. You can prepare yourself for the future by knowing your pinnacle numbers. The different cycles are for different periods of your life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lesson Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Karmic Lesson Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons are areas that you are presently weak in, and that you must look into and work on in this life. There can be more than one Karmic Lesson for a person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt Numbers%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt Number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number signifies some mistake or misuse of opportunities in your previous lifetime that is reflected in the present lifetime. You can rectify the error in this lifetime by taking an additional burden known as Karmic Debt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rational Thought Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Rational Thought Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rational Thought Number reveals your particular way of thinking. This number describes your logical ability and lays out a map of the way your mind works.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: %1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1 %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How it was calculated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generated By %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology reading of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Working</name>
     <message>
         <source>%1: no letter to count, 0</source>
@@ -1399,6 +1830,142 @@ Try &apos;velor-reading --help&apos;.</source>
 <context>
     <name>velor::ReadingWindow</name>
     <message>
+        <source>LifePath Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny or Expressions Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge or Heart&apos;s Desire Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams or Personality Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realization or Maturity Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression or Personal Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle Phases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Passion Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subconscious Self Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rational Thought Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BirthDay Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LifePath Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle Phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanc Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marriage Vibration Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Shows the %1 of the person in a report window.</source>
         <extracomment>%1 the name of a number (&quot;Life Path&quot;)</extracomment>
         <translation type="unfinished"></translation>
@@ -1494,6 +2061,54 @@ Try &apos;velor-reading --help&apos;.</source>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numerology reading. Links in it open in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the person&apos;s entry, so that this reading can be opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the reading on the default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the reading as a PDF document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns to the reading form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the report as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Report as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
