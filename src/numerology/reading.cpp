@@ -362,7 +362,8 @@ void personalYear(Reading &r, Steps steps)
                         monthValue, sum);
     });
     const Number base = FirstPlusLast(sum, steps);
-    const Number yearValue = ReduceDigits(DecimalText(r.today.year()), steps);
+    const Number yearValue = UniversalYearNumber(r.today.year(), steps);
+    r.universalYear = yearValue;
     const Number total = add16(yearValue, base);
     note(steps, [&] {
         return stepText(workingText(QT_TRANSLATE_NOOP("Working", "This year %1 + birth day and month %2 = %3")),
@@ -521,15 +522,15 @@ void maturity(Reading &r, Steps steps)
 // The letter in transit at the given age: the letters of the name part lie
 // end to end, each for as many years as its value, starting with the first
 // letter at age 0 and repeating. Other characters have no span. A negative
-// age, or a name part without a table letter, gives 0.
-Number transitValue(const QString &namePart, Number age, Steps steps)
+// age, or a name part without a table letter, gives no letter and 0.
+Transit transit(const QString &namePart, Number age, Steps steps)
 {
     if (namePart.isEmpty())
-        return 0;
+        return {};
     if (age < 0) {
         note(steps,
              [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: not yet born, 0")), namePart); });
-        return 0;
+        return {};
     }
     const QString counted = CountingText(namePart);
     const Number cycle = NameValue(namePart);
@@ -537,7 +538,7 @@ Number transitValue(const QString &namePart, Number age, Steps steps)
         note(steps, [&] {
             return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: no letter to count, 0")), namePart);
         });
-        return 0;
+        return {};
     }
     int year = age % cycle;
     for (const QChar c : counted) {
@@ -550,11 +551,11 @@ Number transitValue(const QString &namePart, Number age, Steps steps)
                                  cycle),
                     namePart, age, age % cycle, c, value);
             });
-            return value;
+            return {c, value};
         }
         year -= value;
     }
-    return 0; // not reached: year < cycle
+    return {}; // not reached: year < cycle
 }
 
 void essence(Reading &r, Steps steps)
@@ -567,9 +568,11 @@ void essence(Reading &r, Steps steps)
         return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Age in calendar years: %1 - %2 = %3")),
                         r.today.year(), person.year(), age);
     });
-    const Number first = transitValue(person.firstName(), age, steps);
-    const Number middle = transitValue(person.middleName(), age, steps);
-    const Number last = transitValue(person.lastName(), age, steps);
+    for (const Person::Name name : {Person::First, Person::Middle, Person::Last})
+        r.transits[name] = transit(person.name(name), age, steps);
+    const Number first = r.transits[Person::First].value;
+    const Number middle = r.transits[Person::Middle].value;
+    const Number last = r.transits[Person::Last].value;
     const Number total = add16(add16(first, middle), last);
     note(steps, [&] {
         return stepText(workingText(QT_TRANSLATE_NOOP("Working", "The letters in transit: %1 = %2")),
@@ -706,6 +709,9 @@ void pinnacles(Reading &r, Steps steps)
                              m, y);
     r.pinnacles = {p1, p2, p3, p4};
     const PinnacleAges &ages = r.pinnacleAges = PinnacleAgesOf(r.lifePath);
+    // The age as Essence counts it, in plain integers: it decides only which
+    // Pinnacle is in force, and the reading states no line for that.
+    r.pinnacleInForce = PinnacleInForce(ages, r.today.year() - y);
     if (ages.known)
         note(steps, [&] {
             return stepText(
@@ -977,6 +983,45 @@ PinnacleAges PinnacleAgesOf(Number lifePath)
     ages.from = {0, 37 - k, 46 - k, 55 - k};
     ages.to = {36 - k, 45 - k, 54 - k};
     return ages;
+}
+
+int PinnacleInForce(const PinnacleAges &ages, int age, Steps steps)
+{
+    if (!ages.known) {
+        note(steps, [&] {
+            return workingText(
+                QT_TRANSLATE_NOOP("Working", "The Life Path sets no Pinnacle ages: no Pinnacle or Challenge (0)"));
+        });
+        return 0;
+    }
+    if (age < 0) {
+        note(steps, [&] {
+            return stepText(
+                workingText(QT_TRANSLATE_NOOP("Working", "Age %1: not yet born, no Pinnacle or Challenge (0)")), age);
+        });
+        return 0;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (age <= ages.to[size_t(i)]) {
+            note(steps, [&] {
+                return stepText(workingText(QT_TRANSLATE_NOOP(
+                                    "Working", "Age %1 is within the ages %2-%3: Pinnacle and Challenge %4")),
+                                age, ages.from[size_t(i)], ages.to[size_t(i)], i + 1);
+            });
+            return i + 1;
+        }
+    }
+    note(steps, [&] {
+        return stepText(
+            workingText(QT_TRANSLATE_NOOP("Working", "Age %1 is within the ages %2 on: Pinnacle and Challenge %3")),
+            age, ages.from[3], 4);
+    });
+    return 4;
+}
+
+Number UniversalYearNumber(int year, Steps steps)
+{
+    return ReduceDigits(DecimalText(year), steps);
 }
 
 NumberValues Reading::numberValues(NumberId id) const
