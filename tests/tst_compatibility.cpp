@@ -145,8 +145,8 @@ private slots:
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
         const QDate today(2026, 12, 13);
-        const PersonProfile a{first[0], first[1], first[2], first[3], first[4], first[5]};
-        const PersonProfile b{second[0], second[1], second[2], second[3], second[4], second[5]};
+        const Person a(first[0], first[1], first[2], first[3], first[4], first[5]);
+        const Person b(second[0], second[1], second[2], second[3], second[4], second[5]);
         const Compatibility c = compare(a, b, today);
         const Reading ra = calculate(a, today);
         const Reading rb = calculate(b, today);

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Compatibility</name>
+    <message>
+        <source>Life Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number that could not be computed has no relation: left out of the overall score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 of 0 has no relation: left out of the overall score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 meets as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 are of one family, %3: a natural match, score %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (family %2) and %3 (family %4): compatible across the families, score %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (family %2) and %3 (family %4): a challenging pair, score %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two Life Paths added: %1 + %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The relationship number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each pair&apos;s score by its weight: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3 (rounded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pair has a relation: the overall score is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>Please Enter Your First Name</source>
@@ -38,6 +113,24 @@
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Forecast</name>
+    <message>
+        <source>The years of a forecast run from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last year, %1, comes before the first, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A forecast covers at most %n years.</source>
+        <translation>
+            <numerusform>A forecast covers at most %n year.</numerusform>
+            <numerusform>A forecast covers at most %n years.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1111,50 @@
     </message>
     <message>
         <source>Soul Urge %1 and Inner Dreams %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Pinnacle in force: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Challenge in force: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle in force: %1, value %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge in force: %1, value %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universal Year: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Life Path period in force: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path period in force: %1, value %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Life Path sets no Pinnacle ages: no Pinnacle or Challenge (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1: not yet born, no Pinnacle or Challenge (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 is within the ages %2-%3: Pinnacle and Challenge %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 is within the ages %2 on: Pinnacle and Challenge %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

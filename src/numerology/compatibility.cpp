@@ -10,11 +10,6 @@ namespace velor
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Compatibility", text);
-}
-
 // The family a root belongs to: 0 for 1-5-7, 1 for 2-4-8, 2 for 3-6-9.
 int familyOf(int root)
 {
@@ -36,7 +31,7 @@ const char *const kPairNames[kPairCount] = {
 
 QString pairName(PairId id)
 {
-    return tr(kPairNames[int(id)]);
+    return QCoreApplication::translate("Compatibility", kPairNames[int(id)]);
 }
 
 Number valueOf(const Reading &reading, NumberId id)
@@ -64,41 +59,49 @@ PairScore scorePair(const PairInfo &info, const Reading &a, const Reading &b)
     pair.a = valueOf(a, info.number);
     pair.b = valueOf(b, info.number);
     const QString name = pairName(info.id);
-    pair.working.append(tr("%1: %2 and %3").arg(name).arg(pair.a).arg(pair.b));
+    pair.working.append(
+        QCoreApplication::translate("Compatibility", "%1: %2 and %3").arg(name).arg(pair.a).arg(pair.b));
     if (a.error(info.number) || b.error(info.number)) {
-        pair.working.append(tr("A number that could not be computed has no relation: left out of the overall score"));
+        pair.working.append(QCoreApplication::translate(
+            "Compatibility", "A number that could not be computed has no relation: left out of the overall score"));
         return pair;
     }
     if (pair.a <= 0 || pair.b <= 0) {
-        pair.working.append(tr("A %1 of 0 has no relation: left out of the overall score").arg(name));
+        pair.working.append(
+            QCoreApplication::translate("Compatibility", "A %1 of 0 has no relation: left out of the overall score")
+                .arg(name));
         return pair;
     }
     const int rootA = rootOf(pair.a);
     const int rootB = rootOf(pair.b);
     if (pair.a > 9)
-        pair.working.append(tr("%1 meets as %2").arg(pair.a).arg(rootA));
+        pair.working.append(QCoreApplication::translate("Compatibility", "%1 meets as %2").arg(pair.a).arg(rootA));
     if (pair.b > 9 && pair.b != pair.a)
-        pair.working.append(tr("%1 meets as %2").arg(pair.b).arg(rootB));
+        pair.working.append(QCoreApplication::translate("Compatibility", "%1 meets as %2").arg(pair.b).arg(rootB));
     pair.relation = relationOf(rootA, rootB);
     pair.score = relationScore(*pair.relation);
     switch (*pair.relation) {
     case Relation::Natural:
-        pair.working.append(tr("%1 and %2 are of one family, %3: a natural match, score %4")
-                                .arg(rootA)
-                                .arg(rootB)
-                                .arg(familyText(rootA))
-                                .arg(pair.score));
+        pair.working.append(
+            QCoreApplication::translate("Compatibility", "%1 and %2 are of one family, %3: a natural match, score %4")
+                .arg(rootA)
+                .arg(rootB)
+                .arg(familyText(rootA))
+                .arg(pair.score));
         break;
     case Relation::Compatible:
-        pair.working.append(tr("%1 (family %2) and %3 (family %4): compatible across the families, score %5")
-                                .arg(rootA)
-                                .arg(familyText(rootA))
-                                .arg(rootB)
-                                .arg(familyText(rootB))
-                                .arg(pair.score));
+        pair.working.append(
+            QCoreApplication::translate("Compatibility",
+                                        "%1 (family %2) and %3 (family %4): compatible across the families, score %5")
+                .arg(rootA)
+                .arg(familyText(rootA))
+                .arg(rootB)
+                .arg(familyText(rootB))
+                .arg(pair.score));
         break;
     case Relation::Challenging:
-        pair.working.append(tr("%1 (family %2) and %3 (family %4): a challenging pair, score %5")
+        pair.working.append(QCoreApplication::translate(
+                                "Compatibility", "%1 (family %2) and %3 (family %4): a challenging pair, score %5")
                                 .arg(rootA)
                                 .arg(familyText(rootA))
                                 .arg(rootB)
@@ -193,10 +196,14 @@ Compatibility compare(Reading a, Reading b)
         StepLines steps;
         const Number sum = add16(lifePathA, lifePathB);
         result.relationshipWorking.append(
-            tr("The two Life Paths added: %1 + %2 = %3").arg(lifePathA).arg(lifePathB).arg(sum));
+            QCoreApplication::translate("Compatibility", "The two Life Paths added: %1 + %2 = %3")
+                .arg(lifePathA)
+                .arg(lifePathB)
+                .arg(sum));
         result.relationshipNumber = ReduceNumber(sum, &steps);
         result.relationshipWorking += steps.span(0, steps.size()).toList();
-        result.relationshipWorking.append(tr("The relationship number is %1").arg(result.relationshipNumber));
+        result.relationshipWorking.append(QCoreApplication::translate("Compatibility", "The relationship number is %1")
+                                              .arg(result.relationshipNumber));
     }
 
     // The overall score: each pair's score by its weight, over the weights
@@ -210,19 +217,27 @@ Compatibility compare(Reading a, Reading b)
             continue;
         weighted += pair.score * info.weight;
         weights += info.weight;
-        terms.append(tr("%1 %2 \u00d7 %3").arg(pairName(info.id)).arg(pair.score).arg(info.weight));
+        terms.append(QCoreApplication::translate("Compatibility", "%1 %2 \u00d7 %3")
+                         .arg(pairName(info.id))
+                         .arg(pair.score)
+                         .arg(info.weight));
     }
     if (weights > 0) {
         result.score = (weighted + weights / 2) / weights;
-        result.scoreWorking.append(tr("Each pair's score by its weight: %1").arg(terms.join(QStringLiteral(" + "))));
-        result.scoreWorking.append(tr("%1 / %2 = %3 (rounded)").arg(weighted).arg(weights).arg(result.score));
+        result.scoreWorking.append(QCoreApplication::translate("Compatibility", "Each pair's score by its weight: %1")
+                                       .arg(terms.join(QStringLiteral(" + "))));
+        result.scoreWorking.append(QCoreApplication::translate("Compatibility", "%1 / %2 = %3 (rounded)")
+                                       .arg(weighted)
+                                       .arg(weights)
+                                       .arg(result.score));
     } else {
-        result.scoreWorking.append(tr("No pair has a relation: the overall score is 0"));
+        result.scoreWorking.append(
+            QCoreApplication::translate("Compatibility", "No pair has a relation: the overall score is 0"));
     }
     return result;
 }
 
-Compatibility compare(const PersonProfile &a, const PersonProfile &b, const QDate &today)
+Compatibility compare(const Person &a, const Person &b, const QDate &today)
 {
     return compare(calculate(a, today), calculate(b, today));
 }

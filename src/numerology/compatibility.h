@@ -74,6 +74,6 @@ struct Compatibility {
 // The two readings compared. A number whose arithmetic failed in either
 // reading gives no relation, as a 0 does.
 Compatibility compare(Reading a, Reading b);
-Compatibility compare(const PersonProfile &a, const PersonProfile &b, const QDate &today);
+Compatibility compare(const Person &a, const Person &b, const QDate &today);
 
 } // namespace velor
