@@ -220,15 +220,7 @@ bool noneListed(const QString &heading, const QStringList &lines)
 // (object and what of it) whose texts each still shows unwrapped. Once that
 // work is merged, their texts come out wrapped and the test names each entry
 // to delete; the lists are then to be emptied.
-const QHash<QString, QStringList> KnownGaps = {
-    // The chart: the report's words.
-    {QStringLiteral("chart"),
-     {"QTabWidget#tabChart accessible name", "QPlainTextEdit#txtChartText accessible name",
-      "QScrollArea#chartScroll accessible name", "QWidget#chartView accessible name",
-      "QWidget#chartView accessible description", "QPushButton#cmdPrint accessible description",
-      "QPushButton#cmdSavePdf accessible description", "QPushButton#cmdSaveSvg accessible description",
-      "QPushButton#cmdClose accessible description"}},
-};
+const QHash<QString, QStringList> KnownGaps = {};
 
 // The environment of the command-line tools run here, for the life of the
 // object: the pseudo-language as the user's language, its catalogue in the

@@ -2,6 +2,368 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Chart</name>
+    <message>
+        <source>first %1, %2</source>
+        <extracomment>%1 the value of the row&apos;s first span, %2 its ages (&quot;ages 0 to 35&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second %1, %2</source>
+        <extracomment>%1 the value of the row&apos;s second span, %2 its ages (&quot;ages 36 to 44&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third %1, %2</source>
+        <extracomment>%1 the value of the row&apos;s third span, %2 its ages (&quot;ages 45 to 53&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth %1, %2</source>
+        <extracomment>%1 the value of the row&apos;s fourth span, %2 its ages (&quot;from age 54 on&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first Pinnacle, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second Pinnacle, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third Pinnacle, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fourth Pinnacle, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first Challenge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second Challenge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third Challenge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fourth Challenge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first Life Path period, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second Life Path period, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third Life Path period, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from age %1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ages %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>A date: %1 the month&apos;s name, %2 the day, %3 the year (&quot;July 3, 1962&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>How often a value occurs in the name (once and twice have texts of their own)</extracomment>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 occurs once</source>
+        <extracomment>%1 a value, 1 to 9, that occurs once in the letters of the name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 occurs twice</source>
+        <extracomment>%1 a value, 1 to 9, that occurs twice in the letters of the name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 occurs %n times</source>
+        <extracomment>%1 a value, 1 to 9; %n how often it occurs in the letters of the name (once and twice have texts of their own)</extracomment>
+        <translation>
+            <numerusform>%1 occurs %n time</numerusform>
+            <numerusform>%1 occurs %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinnacles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path periods</source>
+        <extracomment>The timeline&apos;s row of the three Life Path periods; a name of more than two words is drawn on two lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of %1, born %2, on %3.</source>
+        <extracomment>%1 the person&apos;s name, %2 the date of birth, %3 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not known</source>
+        <extracomment>%1 the name of a number (&quot;Maturity&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, a master number</source>
+        <extracomment>%1 the name of a number (&quot;Life Path&quot;), %2 its value (11 or 22)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 the name of a number (&quot;Life Path&quot;), %2 its value</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers: %1.</source>
+        <extracomment>%1 the core numbers, each with its value, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no ages known.</source>
+        <extracomment>%1 a row of the timeline (&quot;Pinnacles&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 a row of the timeline (&quot;Pinnacles&quot;), %2 its spans, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today is before the year of birth. Personal Year %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today, at age %1 (counted in calendar years). Personal Year %2.</source>
+        <extracomment>%1 the person&apos;s age, %2 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today, at age %1 (counted in calendar years): %2. Personal Year %3.</source>
+        <extracomment>%1 the person&apos;s age, %2 the spans of the timeline the person is in today (&quot;the first Pinnacle, 5&quot;), separated by semicolons, %3 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2%, %3</source>
+        <extracomment>%1 a plane (&quot;Mental&quot;), %2 its percentage, %3 its rating (&quot;Strong&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression: %1. No plane stands above the others.</source>
+        <extracomment>%1 the planes, each with its percentage and rating, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression: %1. The %2 plane stands above the others.</source>
+        <extracomment>%1 the planes, each with its percentage and rating, separated by semicolons; %2 the dominant plane (&quot;Mental&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons, in the letters of the name: none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons, in the letters of the name: %1.</source>
+        <extracomment>%1 how often each value occurs (&quot;1 occurs twice&quot;), separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <extracomment>%1 the values that do not occur in the name, separated by commas (&quot;4, 7&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt: none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Born %1  ·  Chart of %2</source>
+        <extracomment>%1 the date of birth, %2 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>master number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ages known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today: age %1  ·  Personal Year %2</source>
+        <extracomment>%1 the person&apos;s age, %2 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today is before the year of birth  ·  Personal Year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each bar runs from 0 to 100%; its ticks mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where Average and Strong begin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each value occurs in the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Challenges share the Pinnacles&apos; ages. Ages count calendar years. The spans of today have a heavy frame;</source>
+        <extracomment>The first line of the chart&apos;s key; the second follows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the dashed line marks today&apos;s age. Master numbers among the core numbers have a double frame.</source>
+        <extracomment>The second line of the chart&apos;s key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology chart of %1</source>
+        <extracomment>The title of the chart as an SVG drawing; %1 the person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Compatibility</name>
     <message>
         <source>Life Path</source>
@@ -1324,6 +1686,72 @@
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of %1</source>
+        <extracomment>The accessible name of the drawn chart; %1 the person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart, drawn or as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the chart on the default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the chart as a PDF document of one page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the chart as an SVG drawing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the chart as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Chart as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Chart as SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
