@@ -31,13 +31,13 @@ using namespace velor;
 namespace
 {
 
-struct Person {
+struct Row {
     QString first, middle, last, month, day, year;
 };
 
 // The same people every time: a small linear congruential generator over
 // names with and without marks, every month, days up to 28 and every year.
-QList<Person> people(int count)
+QList<Row> people(int count)
 {
     const QStringList firsts = {"JOHN", "MARY", "ANNA", "PETER", "LUCAS", "ZOE", "MARIA", "JOS\u00c9", "LI", "OMAR"};
     const QStringList middles = {"", "ANN", "LEE", "JAMES", "ROSE"};
@@ -49,7 +49,7 @@ QList<Person> people(int count)
         state = state * 1103515245u + 12345u;
         return int((state >> 8) % quint32(n));
     };
-    QList<Person> result;
+    QList<Row> result;
     for (int i = 0; i < count; ++i) {
         result.append({firsts[next(firsts.size())], middles[next(middles.size())], lasts[next(lasts.size())],
                        months[next(12)], QString::number(1 + next(28)), QString::number(1900 + next(151))});
@@ -64,13 +64,13 @@ QString csvField(const QString &text)
                : text;
 }
 
-void writeCsv(const QString &path, const QList<Person> &rows)
+void writeCsv(const QString &path, const QList<Row> &rows)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
     file.write("first,middle,last,month,day,year\n");
-    for (const Person &p : rows) {
+    for (const Row &p : rows) {
         file.write(QStringList{csvField(p.first), csvField(p.middle), csvField(p.last), p.month, p.day, p.year}
                        .join(QLatin1Char(','))
                        .toUtf8() +
@@ -123,7 +123,7 @@ Cost batch(const QString &csv, const QStringList &more = {})
     return runReading(QStringList{"--batch", csv, "--today", kToday} + more);
 }
 
-Cost single(const Person &p)
+Cost single(const Row &p)
 {
     return runReading({"--first", p.first, "--middle", p.middle, "--last", p.last, "--month", p.month, "--day", p.day,
                        "--year", p.year, "--today", kToday, "--format", "json", "--output", "-"});
@@ -139,15 +139,15 @@ double threadCpuUs()
 // Processor microseconds per row of step over the people (the time of this
 // thread, so that other work on the machine does not count), the best of
 // three rounds.
-double perRow(const QList<Person> &rows, const std::function<void(const PersonProfile &)> &step)
+double perRow(const QList<Row> &rows, const std::function<void(const velor::Person &)> &step)
 {
-    QList<PersonProfile> profiles;
-    for (const Person &p : rows)
+    QList<velor::Person> profiles;
+    for (const Row &p : rows)
         profiles.append({p.first, p.middle, p.last, p.day, p.month, p.year});
     double best = 1e300;
     for (int round = 0; round < 3; ++round) {
         const double start = threadCpuUs();
-        for (const PersonProfile &profile : profiles)
+        for (const velor::Person &profile : profiles)
             step(profile);
         best = std::min(best, (threadCpuUs() - start) / profiles.size());
     }
@@ -158,7 +158,7 @@ volatile qsizetype sink = 0;
 
 // The same rows as one batch and as single runs, interleaved so that
 // whatever else the machine does weighs on both alike; and the big batch.
-void compare(const QString &bigCsv, const QString &sideCsv, const QList<Person> &side, int bigRows, QTextStream &out)
+void compare(const QString &bigCsv, const QString &sideCsv, const QList<Row> &side, int bigRows, QTextStream &out)
 {
     const int sideRows = int(side.size());
     Cost batchCost;
@@ -290,8 +290,8 @@ int main(int argc, char *argv[])
     const int sideRows = quick ? 200 : 1000;
     QTextStream out(stdout);
     QTemporaryDir dir;
-    const QList<Person> all = people(bigRows);
-    const QList<Person> side = all.mid(0, sideRows);
+    const QList<Row> all = people(bigRows);
+    const QList<Row> side = all.mid(0, sideRows);
     const QString bigCsv = dir.filePath(QStringLiteral("big.csv"));
     const QString sideCsv = dir.filePath(QStringLiteral("side.csv"));
     writeCsv(bigCsv, all);
@@ -316,13 +316,13 @@ int main(int argc, char *argv[])
     auto us = [](double value) { return QString::number(value, 'f', 1) + QStringLiteral(" \u00b5s"); };
     out << "\nIn the process, processor time per row:\n";
     out << "  numbers without the working:  "
-        << us(perRow(side, [&](const PersonProfile &p) { sink = sink + calculate(p, today, false).lifePath; })) << '\n';
+        << us(perRow(side, [&](const velor::Person &p) { sink = sink + calculate(p, today, false).lifePath; })) << '\n';
     out << "  numbers with the working:     "
-        << us(perRow(side, [&](const PersonProfile &p) { sink = sink + calculate(p, today, true).lifePath; })) << '\n';
+        << us(perRow(side, [&](const velor::Person &p) { sink = sink + calculate(p, today, true).lifePath; })) << '\n';
     QByteArray line;
     out << "  the same and its JSON line:   "
         << us(perRow(side,
-                     [&](const PersonProfile &p) {
+                     [&](const velor::Person &p) {
                          line.resize(0);
                          cli::appendReadingLine(line, 2, nullptr, calculate(p, today, true), nullptr);
                          sink = sink + line.size();

@@ -3,9 +3,9 @@
 // Build with -DVELOR_BUILD_BENCH=ON and run bin/bench_reading; to compare
 // with an earlier commit, run bench/compare-reading.sh.
 #include "numerology/reading.h"
-#include "report/document_target.h"
 #include "report/renderer.h"
-#include "report/string_targets.h"
+#include "report/report_outputs.h"
+#include "report/text_document.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -19,14 +19,13 @@ using namespace velor;
 namespace
 {
 
-const PersonProfile person{QStringLiteral("MARY"), QStringLiteral("ANN"),      QStringLiteral("LEE-SMITH"),
-                           QStringLiteral("29"),   QStringLiteral("February"), QStringLiteral("2000")};
+const Person person{QStringLiteral("MARY"), QStringLiteral("ANN"),      QStringLiteral("LEE-SMITH"),
+                    QStringLiteral("29"),   QStringLiteral("February"), QStringLiteral("2000")};
 const QDate today(2026, 12, 13);
 
 RenderOptions options()
 {
     RenderOptions o;
-    o.single = false;
     o.makerSite = QStringLiteral("https://www.velor.example");
     return o;
 }
@@ -80,20 +79,18 @@ int main(int argc, char *argv[])
          microseconds(20000, [] { sink = sink + calculate(person, today, false).lifePath; }));
     line("numbers with their working:             ",
          microseconds(2000, [] { sink = sink + calculate(person, today, true).lifePath; }));
+    line("comprehensive reading, its document:    ", microseconds(2000, [] {
+             sink = sink + int(renderComprehensive(calculate(person, today, false), options()).blocks.size());
+         }));
     line("comprehensive reading as text:          ", microseconds(2000, [] {
-             PlainText text;
-             renderComprehensive(calculate(person, today, false), text, options());
-             sink = sink + int(text.text().size());
+             sink = sink + int(reportText(renderComprehensive(calculate(person, today, false), options())).size());
          }));
     line("comprehensive reading as HTML:          ", microseconds(500, [] {
-             StyledText styled;
-             renderComprehensive(calculate(person, today, false), styled, options());
-             sink = sink + int(styled.toHtml().size());
+             sink = sink + int(reportHtml(renderComprehensive(calculate(person, today, false), options())).size());
          }));
     line("comprehensive reading as a rich-text document: ", microseconds(200, [] {
              QTextDocument document;
-             DocumentTarget target(&document);
-             renderComprehensive(calculate(person, today, false), target, options());
+             appendReport(document, renderComprehensive(calculate(person, today, false), options()));
              sink = sink + document.characterCount();
          }));
     out << "velor-reading, whole run (text):        " << QString::number(commandRunMs(20), 'f', 1) << " ms\n";

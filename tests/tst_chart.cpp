@@ -2,7 +2,6 @@
 // from the reading form, and where else it appears (SVG, PDF, print, HTML).
 #include "numerology/reading.h"
 #include "report/chart_window.h"
-#include "report/document_target.h"
 #include "report/reading_chart.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
@@ -31,10 +30,10 @@ using namespace velor::test;
 namespace
 {
 
-struct Person {
+struct Sample {
     QString first, middle, last, month, day, year;
     QDate today;
-    PersonProfile profile() const { return {first, middle, last, day, month, year}; }
+    velor::Person profile() const { return {first, middle, last, day, month, year}; }
     QStringList arguments() const
     {
         return {"--first", first,   "--middle", middle,   "--last", last,      "--month",
@@ -42,8 +41,8 @@ struct Person {
     }
 };
 
-const Person mapother{"THOMAS", "CRUISE", "MAPOTHER", "July", "3", "1962", QDate(2026, 7, 2)};
-const Person smith{"JOHN", "", "SMITH", "July", "14", "1985", QDate(2026, 7, 14)};
+const Sample mapother{"THOMAS", "CRUISE", "MAPOTHER", "July", "3", "1962", QDate(2026, 7, 2)};
+const Sample smith{"JOHN", "", "SMITH", "July", "14", "1985", QDate(2026, 7, 14)};
 
 // The texts of an SVG file's text elements, in document order.
 QStringList svgTexts(const QByteArray &svg)
@@ -109,7 +108,7 @@ QStringList svgWords(const QByteArray &svg)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Person)
+Q_DECLARE_METATYPE(Sample)
 
 class TestChart : public QObject
 {
@@ -121,7 +120,7 @@ private slots:
     // states them.
     void svgHoldsTheFacts_data()
     {
-        QTest::addColumn<Person>("person");
+        QTest::addColumn<Sample>("person");
         QTest::addColumn<QList<int>>("core"); // Life Path, Destiny, Soul Urge, Inner Dreams, Birthday, Maturity
         QTest::addColumn<QStringList>("pinnacles");
         QTest::addColumn<QStringList>("challenges");
@@ -147,7 +146,7 @@ private slots:
             << "Karmic Debt: 14"
             << "Today: age 41  ·  Personal Year 4";
         QTest::newRow("ZELDA Q XU: 126 years on a longer timeline")
-            << Person{"ZELDA", "Q", "XU", "January", "1", "1900", QDate(2026, 1, 1)} << QList<int>{3, 11, 9, 11, 1, 5}
+            << Sample{"ZELDA", "Q", "XU", "January", "1", "1900", QDate(2026, 1, 1)} << QList<int>{3, 11, 9, 11, 1, 5}
             << QStringList{"2", "0–33", "11", "34–42", "4", "43–51", "11", "52+"}
             << QStringList{"0", "0–33", "0", "34–42", "0", "43–51", "0", "52+"}
             << QStringList{"1", "0–24", "1", "25–51", "1", "52+"}
@@ -155,7 +154,7 @@ private slots:
             << "Karmic Debt: none"
             << "Today: age 126  ·  Personal Year 3";
         QTest::newRow("OLIVER KIM: today before the year of birth")
-            << Person{"OLIVER", "", "KIM", "May", "5", "2050", QDate(2030, 1, 1)} << QList<int>{8, 6, 11, 22, 5, 5}
+            << Sample{"OLIVER", "", "KIM", "May", "5", "2050", QDate(2030, 1, 1)} << QList<int>{8, 6, 11, 22, 5, 5}
             << QStringList{"1", "0–28", "3", "29–37", "4", "38–46", "3", "47+"}
             << QStringList{"0", "0–28", "2", "29–37", "2", "38–46", "2", "47+"}
             << QStringList{"5", "0–28", "5", "29–55", "7", "56+"}
@@ -165,7 +164,7 @@ private slots:
     }
     void svgHoldsTheFacts()
     {
-        QFETCH(Person, person);
+        QFETCH(Sample, person);
         QFETCH(QList<int>, core);
         QFETCH(QStringList, pinnacles);
         QFETCH(QStringList, challenges);
@@ -213,10 +212,10 @@ private slots:
     // row (none before birth).
     void timelineSpansJoinUp_data()
     {
-        QTest::addColumn<Person>("person");
+        QTest::addColumn<Sample>("person");
         const auto row = [](const char *name, const char *day, const char *month, const char *year,
                             const QDate &today) {
-            QTest::newRow(name) << Person{"ANNA", "", "LEE", month, day, year, today};
+            QTest::newRow(name) << Sample{"ANNA", "", "LEE", month, day, year, today};
         };
         const QDate today(2026, 6, 1);
         row("Life Path 1", "1", "January", "1907", today);
@@ -237,7 +236,7 @@ private slots:
     }
     void timelineSpansJoinUp()
     {
-        QFETCH(Person, person);
+        QFETCH(Sample, person);
         const ReadingChart chart = chartOf(calculate(person.profile(), person.today, false));
         QCOMPARE(chart.timeline.size(), 3);
         for (const ChartRow &row : chart.timeline) {
@@ -328,7 +327,7 @@ private slots:
     void readingErrorShowsNoChart()
     {
         PlatformScope p;
-        Person tooLong = smith;
+        Sample tooLong = smith;
         tooLong.first = QString(3700, 'I');
         ReadingWindow form(services(tooLong));
         form.show();
@@ -563,21 +562,17 @@ private slots:
     }
 
 private:
-    // The reading form's services for a person; the report windows are
-    // plain documents (the chart needs neither).
-    ReadingServices services(const Person &person)
+    // The reading form's services for a person; the reports go nowhere (the
+    // chart needs neither window).
+    ReadingServices services(const Sample &person)
     {
         ReadingServices s;
-        s.profile = [person] { return person.profile(); };
+        s.person = [person] { return person.profile(); };
         s.today = [person] { return person.today; };
-        s.single = &m_single;
-        s.document = &m_document;
+        s.showSingle = [](const ReportDocument &) {};
+        s.showDocument = [](const ReportDocument &) {};
         return s;
     }
-    QTextDocument m_singleDocument;
-    QTextDocument m_documentDocument;
-    DocumentTarget m_single{&m_singleDocument};
-    DocumentTarget m_document{&m_documentDocument};
 };
 
 QTEST_MAIN(TestChart)

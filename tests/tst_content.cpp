@@ -1,7 +1,7 @@
 #include "content/texts.h"
 #include "numerology/reading.h"
 #include "report/renderer.h"
-#include "report/string_targets.h"
+#include "report/report_outputs.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,7 +249,7 @@ QStringList readerSentences(const QString &text)
 
 // A generated person and the day of the reading.
 struct Person {
-    velor::PersonProfile profile;
+    velor::Person profile;
     QDate today;
 };
 
@@ -327,18 +327,16 @@ QList<Person> generatedPeople(int count)
 QString comprehensiveText(const Person &person)
 {
     const velor::Reading reading = velor::calculate(person.profile, person.today, false);
-    velor::PlainText text;
     velor::RenderOptions options;
     options.makerSite = QStringLiteral("Velor Numerology");
-    velor::renderComprehensive(reading, text, options);
-    return text.text();
+    return velor::reportText(velor::renderComprehensive(reading, options));
 }
 
 QString describe(const Person &p)
 {
     return QStringLiteral("%1 %2 %3, %4 %5 %6, on %7")
-        .arg(p.profile.firstName, p.profile.middleName, p.profile.lastName, p.profile.month, p.profile.day,
-             p.profile.year, p.today.toString(Qt::ISODate));
+        .arg(p.profile.firstName(), p.profile.middleName(), p.profile.lastName(), p.profile.monthName(),
+             p.profile.day(), p.profile.year(), p.today.toString(Qt::ISODate));
 }
 
 // A line that states a number: the heading of a block or of a section in it.
@@ -667,11 +665,9 @@ private slots:
         for (const Person &person : chosenPeople()) {
             const velor::Reading reading = velor::calculate(person.profile, person.today, false);
             for (const velor::NumberInfo &info : velor::numberTable()) {
-                velor::PlainText text;
                 velor::RenderOptions options;
                 options.makerSite = QStringLiteral("Velor Numerology");
-                velor::renderBlock(reading, info.id, text, options);
-                const QString block = text.text();
+                const QString block = velor::reportText(velor::renderNumber(reading, info.id, options));
                 QVERIFY(!block.contains(sexedWord()));
                 QVERIFY(!block.contains(placeholder()));
                 const QStringList faults = readingFaults(block);

@@ -1,4 +1,4 @@
-#include "numerology/profile.h"
+#include "numerology/person.h"
 #include "shell/entry_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -193,7 +194,9 @@ private slots:
                                                  "Please Specify Your Birth Year"}));
     }
 
-    void snapshotHoldsTrimmedTexts()
+    // Next makes the person once, from the controls as they are: each name
+    // trimmed of its spaces, kept as typed beside, the month as its number.
+    void nextMakesThePerson()
     {
         PlatformScope p;
         EntryWindow form;
@@ -203,11 +206,73 @@ private slots:
         child<QComboBox>(&form, "cboMonth")->setCurrentText("March");
         child<QComboBox>(&form, "cboDate")->setCurrentText("7");
         child<QComboBox>(&form, "cboYear")->setCurrentText("1984");
-        QVERIFY(form.entrySnapshot().isEmpty());
+        QSignalSpy next(&form, &EntryWindow::nextAccepted);
         child<QPushButton>(&form, "cmdNext")->click();
-        QCOMPARE(form.entrySnapshot(), (QStringList{"ANNA", "LEE", "SMITH", "March", "7", "1984"}));
-        // The calculations read the controls, not the snapshot.
-        QCOMPARE(form.profile().firstName, QStringLiteral(" ANNA  "));
+        QCOMPARE(next.count(), 1);
+        const Person person = next[0][0].value<Person>();
+        QCOMPARE(person, Person(" ANNA  ", " LEE ", "SMITH ", "7", 3, "1984"));
+        QCOMPARE(person.DisplayName(), QStringLiteral("ANNA LEE SMITH"));
+        QCOMPARE(person.typedName(Person::First), QStringLiteral(" ANNA  "));
+        QCOMPARE(person.BirthDate(), QStringLiteral("March 7, 1984"));
+    }
+
+    // The month list takes the month as people write it: its number, or the
+    // start of its name in any case.
+    void monthListTakesNamesAndNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a number") << "7"
+                                  << "July";
+        QTest::newRow("two digits") << "12"
+                                    << "December";
+        QTest::newRow("a leading zero") << "09"
+                                        << "September";
+        QTest::newRow("13 is none: the 3 starts again") << "13"
+                                                        << "March";
+        QTest::newRow("lower case") << "july"
+                                    << "July";
+        QTest::newRow("upper case") << "AUG"
+                                    << "August";
+        QTest::newRow("the first of two") << "ju"
+                                          << "June";
+        QTest::newRow("one letter") << "d"
+                                    << "December";
+        QTest::newRow("nothing it names leaves the list") << "q"
+                                                          << "January";
+    }
+    void monthListTakesNamesAndNumbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        PlatformScope p;
+        EntryWindow form;
+        QTest::keyClicks(child<QComboBox>(&form, "cboMonth"), typed);
+        QCOMPARE(child<QComboBox>(&form, "cboMonth")->currentText(), chosen);
+    }
+
+    // In another language the list shows the months in it, takes their
+    // names and the English ones, and Next gives the month's number.
+    void monthListInTheUsersLanguage()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German));
+        PlatformScope p;
+        EntryWindow form;
+        QLocale::setDefault(before);
+        auto *month = child<QComboBox>(&form, "cboMonth");
+        QCOMPARE(month->itemText(2), QStringLiteral("M\u00e4rz"));
+        QTest::keyClicks(month, "m\u00c4r");
+        QCOMPARE(month->currentIndex(), 2);
+        month->setCurrentIndex(0);
+        QTest::keyClicks(month, "jul");
+        QCOMPARE(month->currentText(), QStringLiteral("Juli"));
+        child<QLineEdit>(&form, "txtFirstName")->setText("ANNA");
+        child<QLineEdit>(&form, "txtLastName")->setText("LEE");
+        QSignalSpy next(&form, &EntryWindow::nextAccepted);
+        child<QPushButton>(&form, "cmdNext")->click();
+        QCOMPARE(next.count(), 1);
+        QCOMPARE(next[0][0].value<Person>().month(), 7);
     }
 
     void typedLettersBecomeUpperCase_data()
@@ -257,7 +322,10 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("o'neil-\u00e9"));
         last->paste();
         QCOMPARE(last->text(), QStringLiteral("O'NEIL-\u00c9"));
-        QCOMPARE(form.profile().lastName, QStringLiteral("O'NEIL-\u00c9"));
+        QSignalSpy next(&form, &EntryWindow::nextAccepted);
+        child<QPushButton>(&form, "cmdNext")->click();
+        QCOMPARE(next.count(), 1);
+        QCOMPARE(next[0][0].value<Person>().lastName(), QStringLiteral("O'NEIL-\u00c9"));
     }
 
     void exitAndCloseBoxEndTheProgram_data()

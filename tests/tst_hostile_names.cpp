@@ -126,11 +126,21 @@ class TestHostileNames : public QObject
     Markup m_ordinarySvg;
     Markup m_ordinaryHtml;
 
+    // The name as a title shows it, with SMITH.
+    static QString shownName(const Hostile &hostile)
+    {
+        const QString shown = hostile.shown.isNull() ? hostile.name : hostile.shown;
+        return entry::typedText(shown).trimmed() + QStringLiteral(" SMITH");
+    }
     // The SVG title for a first name with SMITH.
     static QString chartTitle(const Hostile &hostile)
     {
-        const QString shown = hostile.shown.isNull() ? hostile.name : hostile.shown;
-        return QStringLiteral("Numerology chart of %1 SMITH").arg(entry::typedText(shown).trimmed());
+        return QStringLiteral("Numerology chart of ") + shownName(hostile);
+    }
+    // The HTML page's title.
+    static QString pageTitle(const Hostile &hostile)
+    {
+        return QStringLiteral("Numerology reading of ") + shownName(hostile);
     }
 
 private slots:
@@ -172,7 +182,7 @@ private slots:
 
         const Run html = reading(person + QStringList{"--format", "html"});
         QCOMPARE(html.status, 0);
-        checkMarkup(html.out, m_ordinaryHtml, chartTitle(hostile), "--format html");
+        checkMarkup(html.out, m_ordinaryHtml, pageTitle(hostile), "--format html");
 
         // JSON and text keep the name as typed, every character of it.
         const Run json = reading(person + QStringList{"--format", "json"});
@@ -219,7 +229,7 @@ private slots:
             if (format == QLatin1String("svg")) {
                 checkMarkup(bytes, m_ordinarySvg, chartTitle(names[i]), names[i].row);
             } else if (format == QLatin1String("html")) {
-                checkMarkup(bytes, m_ordinaryHtml, chartTitle(names[i]), names[i].row);
+                checkMarkup(bytes, m_ordinaryHtml, pageTitle(names[i]), names[i].row);
             } else {
                 const QString document = QJsonDocument::fromJson(bytes).object().value("document").toString();
                 QCOMPARE(document.section(QLatin1Char('\n'), 0, 0),

@@ -6,6 +6,7 @@
 #include "report/report_window.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
+#include "shell/reading_form_table.h"
 #include "shell/reading_window.h"
 #include "shell/start_window.h"
 #include "support/every_window.h"
@@ -377,9 +378,9 @@ private slots:
         EveryWindow windows(*p);
         QWidget *form = windows.open("reading form");
         int marked = 0;
-        for (const NumberInfo &info : numberTable()) {
-            const QString text = child<QPushButton>(form, info.button)->text();
-            QCOMPARE(QString(text).remove('&'), QString::fromLatin1(info.buttonCaption));
+        for (const NumberButton &info : numberButtons()) {
+            const QString text = child<QPushButton>(form, info.objectName)->text();
+            QCOMPARE(QString(text).remove('&'), QString::fromLatin1(info.caption));
             marked += text.contains('&');
         }
         QStringList texts;

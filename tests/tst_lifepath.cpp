@@ -36,9 +36,9 @@ private slots:
         QTest::newRow("9 September 1966 total 22") << "9"
                                                    << "September"
                                                    << "1966" << 22 << 9;
-        QTest::newRow("lower-case december counts 0") << "29"
-                                                      << "december"
-                                                      << "1999" << 3 << 11;
+        QTest::newRow("lower-case december counts as December") << "29"
+                                                                << "december"
+                                                                << "1999" << 6 << 11;
         QTest::newRow("year 2999 gives 11") << "9"
                                             << "September"
                                             << "2999" << 2 << 9;

@@ -200,8 +200,8 @@ private slots:
             << "Balance Number" << "Your Balance Number is: 9" << "Balance" << "9";
         QTest::newRow("balance I A I: 19 gives 1") << balance << "lblBalanceNumber" << "I" << "A" << "I" << "1"
             << "Balance Number" << "Your Balance Number is: 1" << "Balance" << "1";
-        QTest::newRow("balance leading space counts 0") << balance << "lblBalanceNumber" << " JOHN" << "" << "SMITH"
-            << "1" << "Balance Number" << "Your Balance Number is: 1" << "Balance" << "1";
+        QTest::newRow("balance: a leading space is no initial") << balance << "lblBalanceNumber" << " JOHN" << ""
+            << "SMITH" << "2" << "Balance Number" << "Your Balance Number is: 2" << "Balance" << "2";
         QTest::newRow("balance initials outside the table") << balance << "lblBalanceNumber" << "john" << "-"
             << "smith" << "0" << "Balance Number" << "Your Balance Number is: 0" << "Balance" << "0";
         // clang-format on
@@ -610,7 +610,7 @@ private slots:
         reading.hpBridge = Number(number);
         RenderOptions options;
         options.makerSite = QStringLiteral("https://www.velor.example");
-        renderBlock(reading, NumberId::HPBridge, f.single, options);
+        f.single.show(renderNumber(reading, NumberId::HPBridge, options));
         QCOMPARE(labelText(reading, LabelId::HPBridge), QString::number(number));
         QCOMPARE(f.single.caption(), QStringLiteral("H/P Bridge Number"));
         const QStringList lines = plainLines(f.singleDocument);

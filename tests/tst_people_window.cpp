@@ -1,4 +1,4 @@
-#include "numerology/profile.h"
+#include "numerology/person.h"
 #include "people/import_preview.h"
 #include "people/people_list.h"
 #include "people/people_model.h"
@@ -344,7 +344,7 @@ private slots:
                                       "c-6,Ian,,Moss,13,1,1980,,,\n"
                                       "c-7,\xff,,Moss,1,1,1980,,,\n");
         const QString num1 = p->tempPath("rita.num");
-        QVERIFY(WriteSavedReading(num1, {"RITA", "", "GREEN", "August", "8", "1988"}).isEmpty());
+        QVERIFY(WriteSavedReading(num1, Person("RITA", "", "GREEN", "8", 8, "1988")).isEmpty());
         const QString num2 = writeFile(*p, "broken.num", "");
         p->openPaths.enqueue(csv + "\n" + num1 + "\n" + num2);
         PeopleWindow window;
@@ -352,9 +352,6 @@ private slots:
         withModal([&] { child<QPushButton>(&window, "cmdImportPeople")->click(); },
                   [&](QWidget *dialog) {
                       QCOMPARE(dialog->objectName(), QStringLiteral("frmImportPreview"));
-                      QCOMPARE(child<QLabel>(dialog, "lblImportSummary")->text(),
-                               QStringLiteral("To add: 2.\nAlready in People, left out: 1.\n"
-                                              "Repeated in the import, left out: 1.\nRefused (see why below): 5."));
                       QStringList rows;
                       QAbstractItemModel *model = child<QTreeView>(dialog, "lstImportRows")->model();
                       for (int row = 0; row < model->rowCount(); ++row)
@@ -371,6 +368,9 @@ private slots:
                                          "rita.num | To be added",
                                          "broken.num | Refused: Please Enter Your First Name",
                                      }));
+                      QCOMPARE(child<QLabel>(dialog, "lblImportSummary")->text(),
+                               QStringLiteral("To add: 2.\nAlready in People, left out: 1.\n"
+                                              "Repeated in the import, left out: 1.\nRefused (see why below): 5."));
                       child<QPushButton>(dialog, accept ? "cmdImport" : "cmdCancel")->click();
                   });
         QCOMPARE(keptCount(), accept ? 6 : 4);
@@ -568,7 +568,7 @@ private slots:
         QVERIFY(child<QLabel>(reading, "lblPerson")->text().startsWith("PETER BELL, born September 9, 1999"));
         QCOMPARE(child<QLineEdit>(entry, "txtFirstName")->text(), QStringLiteral("PETER"));
         // Another person from People takes the form's place.
-        calculator.showPerson(profileOf(person("JOHN", "DOE", 14, 7, 1985)));
+        calculator.showPerson(personOf(person("JOHN", "DOE", 14, 7, 1985)));
         QVERIFY(calculator.readingWindow() != nullptr);
         QVERIFY(child<QLabel>(calculator.readingWindow(), "lblPerson")->text().startsWith("JOHN DOE"));
     }

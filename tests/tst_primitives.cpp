@@ -1,8 +1,9 @@
 #include "numerology/errors.h"
 #include "numerology/number_table.h"
+#include "numerology/person.h"
 #include "numerology/primitives.h"
-#include "numerology/profile.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QTest>
 
@@ -75,32 +76,75 @@ private slots:
         QCOMPARE(ReduceDigitsOnce(QString::number(input)), reduceDigitsOnce);
     }
 
-    void monthNumber_data()
+    // The month as people write it: its English name in any case, its
+    // number; what it counts in the reductions.
+    void monthFromText_data()
     {
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("value");
         const char *names[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
         const int values[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3};
         for (int i = 0; i < 12; ++i) {
-            QTest::newRow(names[i]) << QString::fromLatin1(names[i]) << values[i];
-            QTest::addRow("number text %d", i + 1) << QString::number(i + 1) << values[i];
+            QTest::newRow(names[i]) << QString::fromLatin1(names[i]) << i + 1 << values[i];
+            QTest::addRow("number text %d", i + 1) << QString::number(i + 1) << i + 1 << values[i];
         }
-        QTest::newRow("lower-case october") << QStringLiteral("october") << 0;
-        QTest::newRow("empty") << QString() << 0;
-        QTest::newRow("13") << QStringLiteral("13") << 0;
+        QTest::newRow("lower case") << "october" << 10 << 1;
+        QTest::newRow("upper case") << "DECEMBER" << 12 << 3;
+        QTest::newRow("mixed case") << "sEpTeMbEr" << 9 << 9;
+        QTest::newRow("a leading zero") << "07" << 7 << 7;
+        QTest::newRow("spaces at the ends") << " July " << 7 << 7;
+        QTest::newRow("empty") << "" << 0 << 0;
+        QTest::newRow("13") << "13" << 0 << 0;
+        QTest::newRow("0") << "0" << 0 << 0;
+        QTest::newRow("three digits") << "007" << 0 << 0;
+        QTest::newRow("a sign") << "-7" << 0 << 0;
+        QTest::newRow("no month") << "Smarch" << 0 << 0;
+        QTest::newRow("a short name is not a name") << "Jul" << 0 << 0;
+        QTest::newRow("a name and more") << "July 4" << 0 << 0;
     }
-    void monthNumber()
+    void monthFromText()
     {
-        QFETCH(QString, month);
-        QFETCH(int, number);
-        QCOMPARE(MonthNumber(month), number);
+        QFETCH(QString, text);
+        QFETCH(int, month);
+        QFETCH(int, value);
+        QCOMPARE(velor::monthFromText(text), month);
+        QCOMPARE(int(MonthValue(month)), value);
     }
 
-    void monthNameValueIgnoresNumberTexts()
+    // In another language, the month is shown in it and read in it (as a
+    // date and as a list name it) as well as in English.
+    void monthInTheUsersLanguage_data()
     {
-        QCOMPARE(MonthNameValue(QStringLiteral("October")), 1);
-        QCOMPARE(MonthNameValue(QStringLiteral("12")), 0);
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("shown");     // month 7 in a date
+        QTest::addColumn<QStringList>("names"); // what reads as month 7
+        QTest::newRow("German") << QLocale(QLocale::German) << "Juli" << QStringList{"Juli", "JULI", "July", "7"};
+        QTest::newRow("Russian: in a date and standing alone")
+            << QLocale(QLocale::Russian) << QStringLiteral("\u0438\u044e\u043b\u044f")
+            << QStringList{QStringLiteral("\u0438\u044e\u043b\u044f"), QStringLiteral("\u0418\u042e\u041b\u042c"),
+                           "july"};
+    }
+    void monthInTheUsersLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, names);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const Person person("ANNA", "", "LEE", "3", 7, "1962");
+        const QString birthDate = person.BirthDate();
+        QList<int> read;
+        for (const QString &name : names)
+            read.append(velor::monthFromText(name));
+        const int english = velor::monthFromText("July");
+        QLocale::setDefault(before);
+        QCOMPARE(birthDate, shown + " 3, 1962");
+        QCOMPARE(read, QList<int>(names.size(), 7));
+        QCOMPARE(english, 7);
+        QCOMPARE(velor::monthFromText(shown), 0); // English again
+        QCOMPARE(person.BirthDate(), QStringLiteral("July 3, 1962"));
     }
 
     void checkedArithmetic()
@@ -134,39 +178,50 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(NumerologyError, DigitSum(QStringLiteral("1a")));
     }
 
-    void joinedName()
+    // Each name is trimmed of its spaces once, when the person is made;
+    // the names as typed stay for the lines that show them so.
+    void personTrimsOnce()
     {
-        const PersonProfile person{QStringLiteral("JOHN "), QString(), QStringLiteral(" SMITH"), {}, {}, {}};
+        const Person person(" JOHN ", "", "SMITH  ", " 14", "july", "1985 ");
+        QCOMPARE(person.typedName(Person::First), QStringLiteral(" JOHN "));
+        QCOMPARE(person.firstName(), QStringLiteral("JOHN"));
+        QCOMPARE(person.lastName(), QStringLiteral("SMITH"));
         QCOMPARE(person.JoinedName(), QStringLiteral("JOHNSMITH"));
+        QCOMPARE(person.DisplayName(), QStringLiteral("JOHN SMITH"));
+        QCOMPARE(person.TypedName(), QStringLiteral(" JOHN   SMITH  "));
+        QCOMPARE(person.day(), QStringLiteral("14"));
+        QCOMPARE(person.month(), 7);
+        QCOMPARE(person.year(), QStringLiteral("1985"));
+        QCOMPARE(person.BirthDate(), QStringLiteral("July 14, 1985"));
+        // Made by number or by name, the month is the same.
+        QCOMPARE(Person("JOHN", "", "SMITH", "14", 7, "1985"), Person("JOHN", "", "SMITH", "14", "07", "1985"));
+        QCOMPARE(Person("JOHN", "", "SMITH", "14", 7, "1985"), Person("JOHN", "", "SMITH", "14", "JULY", "1985"));
         // Only spaces are removed: a pasted tab or no-break space is part of
         // the name (and counts in the length the planes are measured by).
-        const PersonProfile pasted{QStringLiteral("JOHN\t"), QString(), QStringLiteral("\u00a0SMITH "), {}, {}, {}};
+        const Person pasted("JOHN\t", "", "\u00a0SMITH ", "1", 1, "1900");
         QCOMPARE(pasted.JoinedName(), QStringLiteral("JOHN\t\u00a0SMITH"));
         QCOMPARE(TrimSpaces(QStringLiteral("   ")), QString());
+        // A date text that is no number is kept as it was given, for the
+        // numbers made from it to report; a month that is none shows as given.
+        const Person garbled("A", "", "B", "3x", "Smarch", "19 85");
+        QCOMPARE(garbled.day(), QStringLiteral("3x"));
+        QCOMPARE(garbled.month(), 0);
+        QCOMPARE(garbled.monthName(), QStringLiteral("Smarch"));
+        QCOMPARE(garbled.BirthDate(), QStringLiteral("Smarch 3x, 19 85"));
     }
 
-    // The table of numbers: ids, buttons and labels each listed once, and
-    // the label captions the reading form starts from.
+    // The table of numbers: ids and keys each listed once.
     void numberTableIsConsistent()
     {
-        QSet<QString> buttons, keys;
-        QSet<int> positions, ids;
+        QSet<QString> keys;
+        QSet<int> ids;
         for (const NumberInfo &info : numberTable()) {
-            buttons.insert(QLatin1String(info.button));
             keys.insert(QLatin1String(info.key));
-            positions.insert(info.formPosition);
             ids.insert(indexOf(info.id));
             QCOMPARE(&numberInfo(info.id), &info);
         }
-        QCOMPARE(buttons.size(), kNumberCount);
         QCOMPARE(keys.size(), kNumberCount);
         QCOMPARE(ids.size(), kNumberCount);
-        QCOMPARE(positions, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
-        QCOMPARE(int(labelTable().size()), 23);
-        for (int i = 0; i < kLabelCount; ++i)
-            QCOMPARE(indexOf(labelTable()[i].id), i);
-        QCOMPARE(QLatin1String(labelInfo(LabelId::Balance).caption), QLatin1String("Balanc Number"));
-        QCOMPARE(QLatin1String(labelInfo(LabelId::LifePath).objectName), QLatin1String("lblLifePath"));
     }
 };
 

@@ -1,5 +1,5 @@
-#include "report/document_target.h"
 #include "report/report_window.h"
+#include "report/text_document.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
 #include "shell/reading_window.h"

@@ -1,3 +1,4 @@
+#include "numerology/reading.h"
 #include "platform/shift.h"
 #include "report/report_pdf.h"
 #include "report/report_window.h"
@@ -43,6 +44,21 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every number of a reading, or its error, in the order of the table.
+QStringList numbersOf(const Reading &reading)
+{
+    QStringList numbers;
+    for (const NumberInfo &info : numberTable()) {
+        QStringList values;
+        for (const int value : reading.values(info.id))
+            values.append(QString::number(value));
+        const auto &error = reading.error(info.id);
+        numbers.append(QString::fromLatin1(info.key) + QLatin1Char(' ') +
+                       (error ? QStringLiteral("error %1").arg(error->number()) : values.join(QLatin1Char(' '))));
+    }
+    return numbers;
 }
 
 // The messages a child process recorded, one line each: "error|text".
@@ -220,9 +236,13 @@ private slots:
         const QByteArray bytes = EncodeSavedReading({"AB", QStringLiteral("\u00d8LE"), "", "", "", ""});
         QCOMPARE(bytes.left(4), QByteArray("\x96\x97\r\n"));
         // Ø (216) would leave the byte range when shifted: it is kept as the
-        // O it counts as.
+        // O it counts as, and a seventh line holds the names whole.
         QCOMPARE(bytes.mid(4, 5), QByteArray("\xa4\xa1\x9a\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 6);
+        QCOMPARE(bytes.count("\r\n"), 7);
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(ShiftDecodeBytes(lines[6].chopped(1)), QStringLiteral("Names:QUI=,w5hMRQ==,"));
+        // Names the six lines hold as they are need no seventh.
+        QCOMPARE(EncodeSavedReading({"AB", "LEE", "", "May", "1", "1950"}).count("\r\n"), 6);
     }
 
     // Letters with marks survive a save as the letters they count as, so
@@ -256,11 +276,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("reading.num");
-        QCOMPARE(WriteSavedReading(path, {"OLD", "", "ONE", "May", "1", "1950"}), QString());
+        QCOMPARE(WriteSavedReading(path, {"OLD", "", "ONE", "1", "May", "1950"}), QString());
         const QByteArray old = bytesOf(path);
         const std::optional<QByteArray> failure = runInChild(
             [&] {
-                return WriteSavedReading(path, {"NEWER", "NAMES", "TWO", "June", "2", "1960"}).toUtf8();
+                return WriteSavedReading(path, {"NEWER", "NAMES", "TWO", "2", "June", "1960"}).toUtf8();
             },
             old.size() / 2);
         QVERIFY(failure);
@@ -293,7 +313,7 @@ private slots:
         p->savePaths.enqueue(path);
 
         SingleReadingWindow window;
-        window.entrySnapshot = [] { return QStringList{"NEWER", "NAME", "TWO", "June", "2", "1960"}; };
+        window.person = [] { return Person{"NEWER", "NAME", "TWO", "2", "June", "1960"}; };
 
         const std::optional<QByteArray> messages = runInChild(
             [&] {
@@ -492,6 +512,16 @@ private slots:
         QTest::newRow("lower-case names become capitals")
             << EncodeSavedReading({"anna", "", "lee", "May", "5", "1990"}) << "lower.num"
             << "" << true << QStringList{"ANNA", "", "LEE", "May", "5", "1990"};
+        QTest::newRow("month in lower case") << EncodeSavedReading({"ANNA", "", "LEE", "july", "5", "1990"}) << "m1.num"
+                                             << "" << true << QStringList{"ANNA", "", "LEE", "July", "5", "1990"};
+        QTest::newRow("month as a number") << EncodeSavedReading({"ANNA", "", "LEE", "12", "5", "1990"}) << "m2.num"
+                                           << "" << true << QStringList{"ANNA", "", "LEE", "December", "5", "1990"};
+        QTest::newRow("a month that is none leaves the list")
+            << EncodeSavedReading({"ANNA", "", "LEE", "Smarch", "5", "1990"}) << "m3.num"
+            << "" << true << QStringList{"ANNA", "", "LEE", "January", "5", "1990"};
+        QTest::newRow("a day that is no number leaves the list")
+            << EncodeSavedReading({"ANNA", "", "LEE", "May", "5th", "1990"}) << "d.num"
+            << "" << true << QStringList{"ANNA", "", "LEE", "May", "1", "1990"};
         QTest::newRow("31 April from a hand-made file")
             << EncodeSavedReading({"A", "", "B", "April", "31", "1990"}) << "april.num"
             << "Please Enter Correct Date Or Month !" << false << QStringList{"A", "", "B", "April", "31", "1990"};
@@ -523,7 +553,73 @@ private slots:
         const QStringList seen = road.controls();
         QCOMPARE(seen, controls);
         if (readingShown)
-            QCOMPARE(road.entry->entrySnapshot(), controls);
+            QCOMPARE(road.calculator.person(),
+                     Person(controls[0], controls[1], controls[2], controls[4], controls[3], controls[5]));
+    }
+
+    // A reading saved and opened again has the very numbers it had, and
+    // every line of its document but the first (which shows the names as
+    // they were typed, spaces and all): through the entry form, Next, Save
+    // in the comprehensive document, Back, Open.
+    void savedReadingReopensToTheSameNumbers_data()
+    {
+        QTest::addColumn<QStringList>("names"); // first, middle, last, as typed
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("pinned"); // a number whose values are known, or -1
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("spaces at the ends")
+            << QStringList{" JOHN", " LEE ", "SMITH  "} << "July" << int(NumberId::Balance) << QList<int>{5};
+        QTest::newRow("a leading space is no initial")
+            << QStringList{" JOHN", "", "SMITH"} << "July" << int(NumberId::Balance) << QList<int>{2};
+        QTest::newRow("marks") << QStringList{QStringLiteral("JOS\u00c9"), QStringLiteral("\u00d8RJAN"),
+                                              QStringLiteral("STRA\u00dfE")}
+                               << "March" << -1 << QList<int>{};
+        QTest::newRow("another script") << QStringList{QStringLiteral("ANNA \u041f\u0415\u0422"), "", "SMITH"} << "July"
+                                        << int(NumberId::PlanesOfExpression) << QList<int>{38, 7, 23, 0};
+        QTest::newRow("lower case") << QStringList{"mary", "ann", "o'neil-smith"} << "October" << -1 << QList<int>{};
+        QTest::newRow("lower case of another script") << QStringList{QStringLiteral("\u0438\u0432\u0430\u043d JOHN"),
+                                                                     QStringLiteral("\u03b6\u03c9\u03ae"), "SMITH"}
+                                                      << "December" << -1 << QList<int>{};
+        QTest::newRow("beyond the basic plane")
+            << QStringList{QStringLiteral("ANNA \U0001d538\U0001F600"), "", "LEE"} << "May" << -1 << QList<int>{};
+        QTest::newRow("sixty letters") << QStringList{"MARIA",
+                                                      QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ").repeated(2) + "ABCDEFGH",
+                                                      "SMITH"}
+                                       << "February" << -1 << QList<int>{};
+    }
+    void savedReadingReopensToTheSameNumbers()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, month);
+        QFETCH(int, pinned);
+        QFETCH(QList<int>, values);
+        Road road;
+        road.enter(names[0], names[1], names[2], month, "14", "1985");
+        road.next();
+        const Person typed = road.calculator.person();
+        const Reading before = calculate(typed, road.p->today());
+        const QString path = road.p->tempPath("reading.num");
+        road.p->savePaths.enqueue(path);
+        const QStringList shown =
+            road.comprehensive([](QWidget *modal) { child<QPushButton>(modal, "cmdSave")->click(); });
+        QVERIFY(road.p->messages.isEmpty());
+
+        child<QPushButton>(road.calculator.readingWindow(), "cmdBack")->click();
+        road.p->openPaths.enqueue(path);
+        child<QPushButton>(road.entry, "cmdOpen")->click();
+        QVERIFY(road.calculator.readingWindow());
+        const Person opened = road.calculator.person();
+        const Reading after = calculate(opened, road.p->today());
+        const QStringList reopened = road.comprehensive();
+        QVERIFY(road.p->messages.isEmpty());
+
+        for (const Person::Name name : {Person::First, Person::Middle, Person::Last})
+            QCOMPARE(opened.name(name), typed.name(name));
+        QCOMPARE(opened.BirthDate(), typed.BirthDate());
+        QCOMPARE(numbersOf(after), numbersOf(before));
+        QCOMPARE(reopened.mid(1), shown.mid(1));
+        if (pinned >= 0)
+            QCOMPARE(after.values(NumberId(pinned)), values);
     }
 
     // A hand-made reading in lower case is read as the same names typed: its

@@ -10,9 +10,12 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_update.h"
 #include "dictionary/term_page.h"
+#include "numerology/reading.h"
 #include "platform/language.h"
 #include "platform/shift.h"
 #include "platform/version.h"
+#include "shell/entry_window.h"
+#include "shell/reading_window.h"
 #include "support/every_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
@@ -217,146 +220,7 @@ bool noneListed(const QString &heading, const QStringList &lines)
 // (object and what of it) whose texts each still shows unwrapped. Once that
 // work is merged, their texts come out wrapped and the test names each entry
 // to delete; the lists are then to be emptied.
-const QHash<QString, QStringList> KnownGaps = {
-    // The entry form: the person's form.
-    {QStringLiteral("entry form"),
-     {"QGroupBox#fraName title",
-      "QLabel#Label1 text",
-      "QLineEdit#txtFirstName accessible name",
-      "QLineEdit#txtFirstName accessible description",
-      "QLabel#Label4 text",
-      "QLineEdit#txtMiddleName accessible name",
-      "QLineEdit#txtMiddleName accessible description",
-      "QLabel#Label5 text",
-      "QLineEdit#txtLastName accessible name",
-      "QLineEdit#txtLastName accessible description",
-      "QGroupBox#fraBirthDay title",
-      "QLabel#Label6 text",
-      "QComboBox#cboMonth accessible name",
-      "QLabel#Label3 text",
-      "QComboBox#cboDate accessible name",
-      "QLabel#Label7 text",
-      "QComboBox#cboYear accessible name",
-      "QGroupBox#Frame1 title",
-      "QLabel#Label2 text",
-      "QPushButton#cmdNext accessible description",
-      "QPushButton#cmdNext text",
-      "QPushButton#cmdOpen accessible description",
-      "QPushButton#cmdOpen text",
-      "QPushButton#cmdExit accessible description",
-      "QPushButton#cmdExit text",
-      "QMenu title",
-      "QAction text",
-      "QAction#mnuNext text",
-      "QAction#mnuExit text",
-      "QAction#mnuUpdate text"}},
-    // The reading form: the person's form; its result labels and the working.
-    {QStringLiteral("reading form"),
-     {"QPushButton#cmdLifePath accessible description",
-      "QPushButton#cmdLifePath text",
-      "QPushButton#cmdDestiny accessible description",
-      "QPushButton#cmdDestiny text",
-      "QPushButton#cmdSoulUrge accessible description",
-      "QPushButton#cmdSoulUrge text",
-      "QPushButton#cmdInnerDreams accessible description",
-      "QPushButton#cmdInnerDreams text",
-      "QPushButton#cmdBirthDay accessible description",
-      "QPushButton#cmdBirthDay text",
-      "QPushButton#cmdChallenge accessible description",
-      "QPushButton#cmdChallenge text",
-      "QPushButton#cmdPersonal accessible description",
-      "QPushButton#cmdPersonal text",
-      "QPushButton#cmdPersonalMonth accessible description",
-      "QPushButton#cmdPersonalMonth text",
-      "QPushButton#cmdPersonalDay accessible description",
-      "QPushButton#cmdPersonalDay text",
-      "QPushButton#cmdLifePathPeriods accessible description",
-      "QPushButton#cmdLifePathPeriods text",
-      "QPushButton#cmdPinnaclePhases accessible description",
-      "QPushButton#cmdPinnaclePhases text",
-      "QPushButton#cmdMaturityNumber accessible description",
-      "QPushButton#cmdMaturityNumber text",
-      "QPushButton#cmdEssence accessible description",
-      "QPushButton#cmdEssence text",
-      "QPushButton#cmdPersonalAspects accessible description",
-      "QPushButton#cmdPersonalAspects text",
-      "QPushButton#cmdHiddenPassionNumber accessible description",
-      "QPushButton#cmdHiddenPassionNumber text",
-      "QPushButton#cmdKarmicLessonsNumber accessible description",
-      "QPushButton#cmdKarmicLessonsNumber text",
-      "QPushButton#cmdKarmicDebtNumbers accessible description",
-      "QPushButton#cmdKarmicDebtNumbers text",
-      "QPushButton#cmdBalanceNumber accessible description",
-      "QPushButton#cmdBalanceNumber text",
-      "QPushButton#cmdSubconsciousSelfNumber accessible description",
-      "QPushButton#cmdSubconsciousSelfNumber text",
-      "QPushButton#cmdRationalThoughtNumber accessible description",
-      "QPushButton#cmdRationalThoughtNumber text",
-      "QPushButton#cmdLEBidgeNumber accessible description",
-      "QPushButton#cmdLEBidgeNumber text",
-      "QPushButton#cmdHPBridgeNumber accessible description",
-      "QPushButton#cmdHPBridgeNumber text",
-      "QPushButton#cmdComprehensiveReading accessible description",
-      "QPushButton#cmdComprehensiveReading text",
-      "QPushButton#cmdChart tip",
-      "QPushButton#cmdChart accessible description",
-      "QPushButton#cmdChart text",
-      "QCheckBox#chkShowWorking tip",
-      "QCheckBox#chkShowWorking text",
-      "QLabel#lblPerson text",
-      "QGroupBox#fraAllLabels title",
-      "QLabel#lblLifePath text",
-      "QLabel#lblDestiny text",
-      "QLabel#lblSoulUrge text",
-      "QLabel#lblInnerDreams text",
-      "QLabel#lblBirthDay text",
-      "QLabel#lblChallenge text",
-      "QLabel#lblPersonal text",
-      "QLabel#lblPersonalMonth text",
-      "QLabel#lblPersonalDay text",
-      "QLabel#lblLifePathPeriods text",
-      "QLabel#lblPinnaclePhases text",
-      "QLabel#lblMaturity text",
-      "QLabel#lblEssence text",
-      "QLabel#lblPersonalAspects text",
-      "QLabel#lblHiddenPassionNumber text",
-      "QLabel#lblKarmicLessonsNumber text",
-      "QLabel#lblKarmicDebtNumbers text",
-      "QLabel#lblBalanceNumber text",
-      "QLabel#lblSubconsciousSelfNumber text",
-      "QLabel#lblRationalThoughtNumber text",
-      "QLabel#lblLEBridgeNumber text",
-      "QLabel#lblHPBridgeNumber text",
-      "QLabel#lblMarriageVibrationNumber text",
-      "QPushButton#cmdBack accessible description",
-      "QPushButton#cmdBack text",
-      "QPushButton#cmdExit accessible description",
-      "QPushButton#cmdExit text",
-      "QMenu title",
-      "QAction text",
-      "QAction#mnuBack text",
-      "QAction#mnuDictionary text",
-      "QAction#mnuFirstWindow text",
-      "QAction#mnuExit text",
-      "QAction#mnuUpdate text"}},
-    // The report windows and the chart: the report's words.
-    {QStringLiteral("single reading"),
-     {"QTextEdit#RTB accessible name", "QTextEdit#RTB accessible description",
-      "QPushButton#cmdSave accessible description", "QPushButton#cmdPrint accessible description",
-      "QPushButton#cmdSavePdf accessible description", "QPushButton#cmdBack accessible description",
-      "QPushButton#cmdExit accessible description"}},
-    {QStringLiteral("whole reading"),
-     {"QTextEdit#RTB accessible name", "QTextEdit#RTB accessible description",
-      "QPushButton#cmdSave accessible description", "QPushButton#cmdPrint accessible description",
-      "QPushButton#cmdSavePdf accessible description", "QPushButton#cmdBack accessible description",
-      "QPushButton#cmdExit accessible description"}},
-    {QStringLiteral("chart"),
-     {"QTabWidget#tabChart accessible name", "QPlainTextEdit#txtChartText accessible name",
-      "QScrollArea#chartScroll accessible name", "QWidget#chartView accessible name",
-      "QWidget#chartView accessible description", "QPushButton#cmdPrint accessible description",
-      "QPushButton#cmdSavePdf accessible description", "QPushButton#cmdSaveSvg accessible description",
-      "QPushButton#cmdClose accessible description"}},
-};
+const QHash<QString, QStringList> KnownGaps = {};
 
 // The environment of the command-line tools run here, for the life of the
 // object: the pseudo-language as the user's language, its catalogue in the
@@ -460,6 +324,9 @@ private slots:
         QTest::newRow("dictionary: Search for a term it lacks") << "term not found";
         QTest::newRow("dictionary: File, Update") << "update";
         QTest::newRow("the update reminder's question") << "reminder";
+        QTest::newRow("entry form: Next with no first name") << "no first name";
+        QTest::newRow("entry form: Open a file of another kind") << "not a reading";
+        QTest::newRow("reading form: a number that cannot be calculated") << "failed number";
     }
     void messagesTranslated()
     {
@@ -490,6 +357,18 @@ private slots:
                                ShiftEncode(p->fixedToday.addDays(-30).toString(Qt::ISODate)));
             settings->sync();
             web::UpdateReminder(nullptr);
+        } else if (action == "no first name" || action == "not a reading") {
+            EntryWindow form;
+            p->openPaths.enqueue(p->tempPath("reading.txt"));
+            child<QPushButton>(&form, action == "no first name" ? "cmdNext" : "cmdOpen")->click();
+        } else if (action == "failed number") {
+            ReadingServices services;
+            services.person = [] { return Person("MARY", "", "SMITH", "14", 7, "19x5"); };
+            services.today = [] { return QDate(2026, 12, 7); };
+            services.showSingle = [](const ReportDocument &) {};
+            services.showDocument = [](const ReportDocument &) {};
+            ReadingWindow form(services);
+            child<QPushButton>(&form, "cmdLifePath")->click();
         }
         QList<Shown> texts;
         for (const FakePlatform::Message &message : std::as_const(p->messages))
@@ -504,6 +383,24 @@ private slots:
     // The dictionary's own pages: what the page pane shows. The terms and
     // their definitions are data (here figures, which no language writes
     // differently).
+    // The working of readings ("How it was calculated"): every line comes
+    // through the catalogue, the month's name from the locale.
+    void workingTranslated()
+    {
+        const Pseudo pseudo(m_pseudo);
+        QList<Shown> texts;
+        for (const Person &person :
+             {Person("MARY", "ANN", "SMITH", "14", 7, "1985"), Person("MARY", "Q", "X\u00c9", "1", 1, "1900"),
+              Person("SMITH", "", "Y", "3x", 5, "1990"),
+              Person(QString(3700, QLatin1Char('I')), "", "SMITH", "5", 5, "1950")}) {
+            const Reading reading = calculate(person, QDate(2026, 7, 2));
+            for (qsizetype i = 0; i < reading.working.size(); ++i)
+                texts.append({"working", reading.working.at(i).toString()});
+        }
+        QVERIFY(texts.size() > 300);
+        QVERIFY2(noneListed("not translated", unwrapped(texts)), "texts are not translated: see above");
+    }
+
     void termPagesTranslated_data()
     {
         QTest::addColumn<QString>("page");

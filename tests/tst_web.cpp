@@ -1,7 +1,6 @@
 #include "platform/network_state.h"
 #include "platform/qt_platform.h"
 #include "platform/shift.h"
-#include "report/document_target.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
 #include "shell/reading_window.h"
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 
 using namespace velor;
 using namespace velor::test;
@@ -68,18 +66,16 @@ void activate(QWidget *window, const QString &name)
 struct Form {
     explicit Form(bool readingForm)
     {
-        services.profile = [] { return PersonProfile{"JOHN", "", "SMITH", "14", "July", "1985"}; };
+        services.person = [] { return Person{"JOHN", "", "SMITH", "14", "July", "1985"}; };
         services.today = [] { return QDate(2026, 12, 7); };
-        services.single = &singleTarget;
-        services.document = &documentTarget;
+        services.showSingle = [](const ReportDocument &) {};
+        services.showDocument = [](const ReportDocument &) {};
         if (readingForm)
             window = std::make_unique<ReadingWindow>(services);
         else
             window = std::make_unique<EntryWindow>();
         window->show();
     }
-    QTextDocument single, document;
-    DocumentTarget singleTarget{&single}, documentTarget{&document};
     ReadingServices services;
     std::unique_ptr<QWidget> window;
 };

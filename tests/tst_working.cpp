@@ -6,6 +6,7 @@
 #include "platform/core_platform.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
+#include "shell/reading_form_table.h"
 #include "shell/reading_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
@@ -20,8 +21,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
+#include <algorithm>
 
 using namespace velor;
 using namespace velor::test;
@@ -29,8 +33,7 @@ using namespace velor::test;
 namespace
 {
 
-PersonProfile person(const QString &first, const QString &middle, const QString &last, const QString &month, int day,
-                     int year)
+Person person(const QString &first, const QString &middle, const QString &last, const QString &month, int day, int year)
 {
     return {first, middle, last, QString::number(day), month, QString::number(year)};
 }
@@ -70,6 +73,19 @@ ReadingWindow *enter(Calculator &calculator, const QString &first, const QString
     return calculator.readingWindow();
 }
 
+// A language in which every text of the working is marked: «text».
+class MarkedWorking : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "Working") != 0)
+            return {};
+        return QStringLiteral("\u00ab") + QString::fromUtf8(source) + QStringLiteral("\u00bb");
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestWorking : public QObject
@@ -86,9 +102,9 @@ private slots:
                                     "July",    "August",   "September", "October", "November", "December"};
         QRandomGenerator random(20261213);
         for (int n = 0; n < 40; ++n) {
-            const PersonProfile p = person(names[random.bounded(names.size())], n % 3 ? names[n % names.size()] : "",
-                                           names[random.bounded(names.size())], months[random.bounded(12)],
-                                           1 + random.bounded(28), 1900 + random.bounded(151));
+            const Person p = person(names[random.bounded(names.size())], n % 3 ? names[n % names.size()] : "",
+                                    names[random.bounded(names.size())], months[random.bounded(12)],
+                                    1 + random.bounded(28), 1900 + random.bounded(151));
             const QDate today(2000 + random.bounded(60), 1 + random.bounded(12), 1 + random.bounded(28));
             const Reading reading = calculate(p, today);
             for (const NumberInfo &info : numberTable()) {
@@ -107,6 +123,35 @@ private slots:
     }
 
     // Workings compared line by line with the same numbers worked by hand.
+    // Every line of the working comes from a text in the user's language:
+    // with each text marked, each line holds a mark, for names and dates of
+    // every kind, a failed number's line included; the counts go into
+    // their texts (%n).
+    void everyLineSpeaksTheUsersLanguage()
+    {
+        MarkedWorking marked;
+        QCoreApplication::installTranslator(&marked);
+        QStringList unmarked;
+        QStringList lines;
+        for (const Person &p :
+             {Person("JOHN", "", "SMITH", "14", "July", "1985"), Person("JOS\u00c9", "ANN", "O'NEIL", "29", 2, "2000"),
+              Person("BRYN", "", "GLYNN", "9", 11, "1993"), Person("AIA", "", "OUE", "1", "January", "2050"),
+              Person("-ANN", "", "'LEE", "31", 12, "1999"), Person("ZELDA", "Q", "XU", "3x", "Smarch", "19 85"),
+              Person(QString(3700, QLatin1Char('I')), "", "SMITH", "5", 5, "1950")}) {
+            const Reading reading = calculate(p, QDate(2026, 7, 2));
+            for (qsizetype i = 0; i < reading.working.size(); ++i) {
+                const QString line = reading.working.at(i).toString();
+                lines.append(line);
+                if (!line.contains(QStringLiteral("\u00ab")))
+                    unmarked.append(line);
+            }
+        }
+        QCoreApplication::removeTranslator(&marked);
+        QCOMPARE(unmarked, QStringList());
+        QVERIFY(lines.contains(QStringLiteral("\u00ab9 characters in the name\u00bb")));
+        QVERIFY(lines.contains(QStringLiteral("\u00abError 13: Type mismatch\u00bb")));
+    }
+
     void handWorked_data()
     {
         QTest::addColumn<QVariant>("who");
@@ -162,7 +207,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QStringList, lines);
         const QStringList w = who.toStringList();
-        const Reading reading = calculate(PersonProfile{w[0], w[1], w[2], w[4], w[3], w[5]}, QDate(2026, 7, 2));
+        const Reading reading = calculate(Person{w[0], w[1], w[2], w[4], w[3], w[5]}, QDate(2026, 7, 2));
         QCOMPARE(reading.workingOf(NumberId(number)), lines);
     }
 
@@ -199,25 +244,54 @@ private slots:
 
     // Every number's button on the real reading form is enabled and opens
     // its report, captioned and headed as the table of numbers says.
+    // The reading form's table: every number has a button, each button and
+    // label is listed once, the buttons fill the places of the grid, and the
+    // labels start from the captions the form has always had.
+    void readingFormTableIsConsistent()
+    {
+        QSet<QString> buttons;
+        QSet<int> places, ids;
+        for (const NumberButton &info : numberButtons()) {
+            buttons.insert(QLatin1String(info.objectName));
+            places.insert(info.place);
+            ids.insert(indexOf(info.id));
+            QCOMPARE(&numberButton(info.id), &info);
+        }
+        QCOMPARE(buttons.size(), kNumberCount);
+        QCOMPARE(ids.size(), kNumberCount);
+        // Every place of the grid from the first on is taken.
+        QCOMPARE(places.size(), kNumberCount);
+        QCOMPARE(*std::min_element(places.begin(), places.end()), 0);
+        QCOMPARE(*std::max_element(places.begin(), places.end()), kNumberCount - 1);
+        QSet<QString> labels;
+        for (int i = 0; i < kLabelCount; ++i) {
+            QCOMPARE(indexOf(resultLabels()[size_t(i)].id), i);
+            labels.insert(QLatin1String(resultLabels()[size_t(i)].objectName));
+        }
+        QCOMPARE(labels.size(), kLabelCount);
+        QCOMPARE(QLatin1String(resultLabel(LabelId::Balance).caption), QLatin1String("Balanc Number"));
+        QCOMPARE(QLatin1String(resultLabel(LabelId::LifePath).objectName), QLatin1String("lblLifePath"));
+    }
+
     void everyButtonOpensItsReport_data()
     {
         QTest::addColumn<int>("number");
-        for (const NumberInfo &info : numberTable())
-            QTest::newRow(info.button) << indexOf(info.id);
+        for (const NumberButton &info : numberButtons())
+            QTest::newRow(info.objectName) << indexOf(info.id);
     }
     void everyButtonOpensItsReport()
     {
         QFETCH(int, number);
-        const NumberInfo &info = numberInfo(NumberId(number));
+        const NumberButton &info = numberButton(NumberId(number));
         PlatformScope p;
         Calculator calculator;
         calculator.start();
         ReadingWindow *form = enter(calculator, "JOHN", "LEE", "SMITH", "July", "14", "1985");
-        QPushButton *button = child<QPushButton>(form, QLatin1String(info.button));
+        QPushButton *button = child<QPushButton>(form, QLatin1String(info.objectName));
         QVERIFY(button->isEnabled());
         // The caption, with its mnemonic where it has one.
-        QCOMPARE(button->text().remove('&'), QLatin1String(info.buttonCaption));
-        const QStringList lines = single(form, QLatin1String(info.button));
+        QCOMPARE(button->text().remove('&'), QLatin1String(info.caption));
+        const QStringList lines = single(form, QLatin1String(info.objectName));
         QVERIFY(lines.size() > 4);
         QVERIFY(lines.contains("Report Generated By Velor Numerology"));
         QVERIFY(p->messages.isEmpty());

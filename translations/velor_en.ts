@@ -2,6 +2,1525 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Chart</name>
+    <message>
+        <source>first %1, %2</source>
+        <extracomment>%1 the value of the row&apos;s first span, %2 its ages (&quot;ages 0 to 35&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second %1, %2</source>
+        <extracomment>%1 the value of the row&apos;s second span, %2 its ages (&quot;ages 36 to 44&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third %1, %2</source>
+        <extracomment>%1 the value of the row&apos;s third span, %2 its ages (&quot;ages 45 to 53&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fourth %1, %2</source>
+        <extracomment>%1 the value of the row&apos;s fourth span, %2 its ages (&quot;from age 54 on&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first Pinnacle, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second Pinnacle, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third Pinnacle, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fourth Pinnacle, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first Challenge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second Challenge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third Challenge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fourth Challenge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first Life Path period, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second Life Path period, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the third Life Path period, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from age %1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ages %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>A date: %1 the month&apos;s name, %2 the day, %3 the year (&quot;July 3, 1962&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>How often a value occurs in the name (once and twice have texts of their own)</extracomment>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 occurs once</source>
+        <extracomment>%1 a value, 1 to 9, that occurs once in the letters of the name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 occurs twice</source>
+        <extracomment>%1 a value, 1 to 9, that occurs twice in the letters of the name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 occurs %n times</source>
+        <extracomment>%1 a value, 1 to 9; %n how often it occurs in the letters of the name (once and twice have texts of their own)</extracomment>
+        <translation>
+            <numerusform>%1 occurs %n time</numerusform>
+            <numerusform>%1 occurs %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinnacles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path periods</source>
+        <extracomment>The timeline&apos;s row of the three Life Path periods; a name of more than two words is drawn on two lines</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of %1, born %2, on %3.</source>
+        <extracomment>%1 the person&apos;s name, %2 the date of birth, %3 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not known</source>
+        <extracomment>%1 the name of a number (&quot;Maturity&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, a master number</source>
+        <extracomment>%1 the name of a number (&quot;Life Path&quot;), %2 its value (11 or 22)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 the name of a number (&quot;Life Path&quot;), %2 its value</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers: %1.</source>
+        <extracomment>%1 the core numbers, each with its value, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no ages known.</source>
+        <extracomment>%1 a row of the timeline (&quot;Pinnacles&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 a row of the timeline (&quot;Pinnacles&quot;), %2 its spans, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today is before the year of birth. Personal Year %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today, at age %1 (counted in calendar years). Personal Year %2.</source>
+        <extracomment>%1 the person&apos;s age, %2 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today, at age %1 (counted in calendar years): %2. Personal Year %3.</source>
+        <extracomment>%1 the person&apos;s age, %2 the spans of the timeline the person is in today (&quot;the first Pinnacle, 5&quot;), separated by semicolons, %3 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2%, %3</source>
+        <extracomment>%1 a plane (&quot;Mental&quot;), %2 its percentage, %3 its rating (&quot;Strong&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression: %1. No plane stands above the others.</source>
+        <extracomment>%1 the planes, each with its percentage and rating, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression: %1. The %2 plane stands above the others.</source>
+        <extracomment>%1 the planes, each with its percentage and rating, separated by semicolons; %2 the dominant plane (&quot;Mental&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons, in the letters of the name: none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons, in the letters of the name: %1.</source>
+        <extracomment>%1 how often each value occurs (&quot;1 occurs twice&quot;), separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <extracomment>%1 the values that do not occur in the name, separated by commas (&quot;4, 7&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt: none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Born %1  ·  Chart of %2</source>
+        <extracomment>%1 the date of birth, %2 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>master number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ages known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today: age %1  ·  Personal Year %2</source>
+        <extracomment>%1 the person&apos;s age, %2 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today is before the year of birth  ·  Personal Year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each bar runs from 0 to 100%; its ticks mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where Average and Strong begin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each value occurs in the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Challenges share the Pinnacles&apos; ages. Ages count calendar years. The spans of today have a heavy frame;</source>
+        <extracomment>The first line of the chart&apos;s key; the second follows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the dashed line marks today&apos;s age. Master numbers among the core numbers have a double frame.</source>
+        <extracomment>The second line of the chart&apos;s key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology chart of %1</source>
+        <extracomment>The title of the chart as an SVG drawing; %1 the person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Compatibility</name>
+    <message>
+        <source>Life Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number that could not be computed has no relation: left out of the overall score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 of 0 has no relation: left out of the overall score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 meets as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 are of one family, %3: a natural match, score %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (family %2) and %3 (family %4): compatible across the families, score %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (family %2) and %3 (family %4): a challenging pair, score %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two Life Paths added: %1 + %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The relationship number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each pair&apos;s score by its weight: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3 (rounded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pair has a relation: the overall score is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
+        <source>Please Enter Your First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your First Name In Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Last Name In Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Specify Your Birth Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Specify Your Birth Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Specify Your Birth Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Forecast</name>
+    <message>
+        <source>The years of a forecast run from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last year, %1, comes before the first, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A forecast covers at most %n years.</source>
+        <translation>
+            <numerusform>A forecast covers at most %n year.</numerusform>
+            <numerusform>A forecast covers at most %n years.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NumerologyError</name>
+    <message>
+        <source>Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Person</name>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>A date of birth: %1 the month&apos;s name, %2 the day, %3 the year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>LifePath Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your LifePath Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is one of the most important numbers. Sometimes it is also called the Life Direction Number. This represents who you are at birth. It gives a broad outline of the various good and bad opportunities and struggles that you may have to face throughout your life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny / Expression Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Destiny Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number describes your vibration in the world and the tasks that you must achieve in this lifetime using the name given to you. Destiny / Expression number more correctly reads as what you MUST strive to become with the development of talents you are born with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Soul Urge Number is:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Soul Urge Number, also called the Heart&apos;s Desire, comes from the vowels of your name. It describes what you want most deeply: the motive behind your choices in work, love and personal growth, which you may not always show to others. Knowing it helps you recognize what truly satisfies you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dream Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your InnerDream Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the name suggests, this number is associated with your personality or your nature. This signifies your comfort level in relationships and how much of yourself you are willing to let others know about.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BirthDay Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your BirthDay Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This describes what may happen in your middle years. It also tells you about the various talents you possess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Year is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number describes the pattern of the particular year. Each year you work through one of the nine Personal Years that define your experiences in life. It is concurrent with the calendar year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Month Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Personal Month number describes what your lessons are during the course of the month, the trends and particular influences that are affecting you personally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Day is:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you think, imagine and do during the day sets the platform and example for the days to come. It is wise to pay close attention to the energy and purpose of the Personal Day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Essence Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This particular number indicates the possibilities that may arise during a specific time period. Your Essence Number uses the letters in your name to describe the different influences you may face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Passion Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Hidden Passion Number is:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hidden Passion Number unleashes the special talents and strengths that seem to stand out from your personality. This number has the power to shape your life and enable you to express your sleeping talents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Balance Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Balance Number describes how you react to life&apos;s challenges. It motivates you to handle them at your best. So the Balance Number reveals your strengths in emotional or turbulent times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subconscious Self Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Subconscious Self Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number shows how you deal with and respond to sudden situations. The Subconscious Self reflects the confidence you have in your personal power and competence, as well as the part of your nature that needs to be strengthened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your L/E Bridge Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number answers the &apos;whom&apos; in you. The L/E Bridge Number helps you understand yourself and close the gap with the path you are taking in your life. It helps you change the factors that are stopping you from leading a happy and prosperous life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your H/P Bridge Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number tries to close the gap between how you think you are projecting yourself and the way people see you. This will help improve your relationships and let others see the real you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth Challenge Number is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Challenge Numbers are: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number indicates what you must understand and learn in the various cycles of your life. This represents the challenges you will be facing in the coming future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period 1 from age 0 - %1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period 2 from age %1 - %2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period 3 from age %1 on is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LifePath Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Current LifePath Period Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number describes the general influences on the life of a person. The first cycle helps you know yourself better and come to terms with your surroundings. The second cycle helps you understand your true self and develop your creative talents. The third cycle is the blooming period with more self-expression and complete understanding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Maturity Number is dependent on your LifePath Number and Destiny Number. Please calculate these two figures first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Maturity Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Maturity Number describes your underlying wishes, desires, and goals for your later years. It gives you a definite direction in life and what you may contribute back to the universe with your unique expressions, creations, and knowledge cultivated from this life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>towards Intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balanced across all four planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balanced between the %1 planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balanced between the %1 and %2 planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotional Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive Ability %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Planes of Expression is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Personal Aspects: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These numbers show a person&apos;s temperament and expression. You are described in four planes, namely Mental, Physical, Emotional and Intuitive. This shows which of the four planes are stronger in you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane of expression: Physical (body):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of expression: Mental (mind): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane of Expression: Emotional (heart): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane of Expression: Intuitive (spirit):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Pinnacle from age %1-%2 years is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Pinnacle from age %1-%2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Pinnacle from age %1-%2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth Pinnacle from age %1 &amp; beyond is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle Phases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacles represent moments in your life in which you understand the goals you have to achieve and the features you need to integrate into your character to achieve them. You can prepare yourself for the future by knowing your pinnacle numbers. The different cycles are for different periods of your life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lesson Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Karmic Lesson Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons are areas that you are presently weak in, and that you must look into and work on in this life. There can be more than one Karmic Lesson for a person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt Numbers%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt Number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number signifies some mistake or misuse of opportunities in your previous lifetime that is reflected in the present lifetime. You can rectify the error in this lifetime by taking an additional burden known as Karmic Debt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rational Thought Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Rational Thought Number is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rational Thought Number reveals your particular way of thinking. This number describes your logical ability and lays out a map of the way your mind works.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: %1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1 %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How it was calculated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generated By %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology reading of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>%1: no letter to count, 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: digits %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 + %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: first and last digits %2 + %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a master number and is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The personal cycles run from 1 to 9: %1 counts as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters with marks count as their base letters: %1 is counted as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Passion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subconscious Self</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rational Thought</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1, month %2, year %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day, month and year: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every letter of the names, vowels and consonants alike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has no vowel and no Y: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No A, E, I, O or U in the name, so Y counts as the vowel: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vowels A, E, I, O, U (Y is not a vowel here): %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vowels A, E, I, O, U (Y is not a vowel here): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has no consonant: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The consonants (Y counts as one): %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The consonants (Y counts as one): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day of birth as it is, not reduced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1, month %2 (%3), year %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First: month %1 and day %2 differ by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second: year %1 and day %2 differ by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third: the first %1 and the second %2 differ by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth: year %1 and month %2 differ by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today is taken as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth day and month: %1 + %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year %1 + birth day and month %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth day %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth day %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth month %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s day %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s day %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First period, ruled by the month: %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second period, ruled by the day: %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second period, ruled by the day: %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third period, ruled by the year: %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third period, ruled by the year: %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The three together: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age in calendar years: %1 - %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tone %1 sets the ages: 0 - %2, %3 - %4, %5 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current period: none yet (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current period: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity needs a Life Path and a Destiny; one of them is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not yet born, 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its letters span %n years; at age %2 (year %3 of the cycle) the letter is %4, value %5</source>
+        <translation>
+            <numerusform>%1: its letters span %n year; at age %2 (year %3 of the cycle) the letter is %4, value %5</numerusform>
+            <numerusform>%1: its letters span %n years; at age %2 (year %3 of the cycle) the letter is %4, value %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The letters in transit: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters in the name</source>
+        <translation>
+            <numerusform>%n character in the name</numerusform>
+            <numerusform>%n characters in the name</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, %4 x 100 / %5 = %6%, %7 (Average from %8%, Strong from %9%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plane stands above the three others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strongest plane: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First, month and day: %1 + %2 = %3, so %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First, month and day: %1 + %2 = %3; %4, so %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second, day and year: %1 + %2 = %3, so %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second, day and year: %1 + %2 = %3; %4, so %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third, the first and the second: %1 + %2 = %3, so %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third, the first and the second: %1 + %2 = %3; %4, so %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth, month and year: %1 + %2 = %3, so %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth, month and year: %1 + %2 = %3; %4, so %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Life Path %1 sets the ages: %2-%3, %4-%5, %6-%7, %8 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has no letter to count: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each letter occurs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The most frequent letter (the first of equals in the name): %1, %n times, value %2</source>
+        <translation>
+            <numerusform>The most frequent letter (the first of equals in the name): %1, %n time, value %2</numerusform>
+            <numerusform>The most frequent letter (the first of equals in the name): %1, %n times, value %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Letters of each value in the name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every value from 1 to 9 occurs: no Karmic Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing, so Karmic Lessons: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The initials: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance keeps no master number: %1 is reduced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Nine values less the %n missing (the Karmic Lessons): %1</source>
+        <translation>
+            <numerusform>Nine values less the %n missing (the Karmic Lessons): %1</numerusform>
+            <numerusform>Nine values less the %n missing (the Karmic Lessons): %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day of birth %1 counts %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth %1 counts %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1 + first name %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path %1 and Destiny %2, their digits together: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path, digit sum of the day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path, digit sum of the day %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny total %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge total %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams total %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday %1 (debt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sources: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None shows 13, 14, 16 or 19: no Karmic Debt (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last source showing 13, 14, 16 or 19 gives the debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They differ by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bridge keeps no master number: %1 + %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny %1 and Life Path %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge %1 and Inner Dreams %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Pinnacle in force: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Challenge in force: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle in force: %1, value %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge in force: %1, value %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universal Year: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Life Path period in force: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path period in force: %1, value %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Life Path sets no Pinnacle ages: no Pinnacle or Challenge (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1: not yet born, no Pinnacle or Challenge (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 is within the ages %2-%3: Pinnacle and Challenge %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 is within the ages %2 on: Pinnacle and Challenge %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velor::AboutDialog</name>
     <message>
         <source>Velor Numerology is a numerology reading and numerology dictionary program. It gives free numerology readings, which gives an insight to your personality and thus helps you overcome your weaknesses and face life positively. It is also an easy reference of words and definitions related to the different meanings of numbers.</source>
@@ -167,6 +1686,72 @@
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of %1</source>
+        <extracomment>The accessible name of the drawn chart; %1 the person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart, drawn or as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the chart on the default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the chart as a PDF document of one page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the chart as an SVG drawing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the chart as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Chart as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Chart as SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -506,6 +2091,118 @@ written, or the command line is wrong.</source>
 <context>
     <name>velor::EntryWindow</name>
     <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters typed here become capitals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name (required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name (required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Birth Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks the entry and opens the reading form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a reading saved earlier and goes on to the reading form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check for Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velor Reading (*.num)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Choose from &amp;People…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -680,6 +2377,11 @@ the command line is wrong.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>command</source>
+        <comment>the name of the argument in the help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>list, search, add, remove, import or export.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -725,11 +2427,6 @@ the command line is wrong.</source>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (list, search, add, remove, import or export)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>command</source>
-        <comment>the name of the argument in the help</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -895,6 +2592,217 @@ Try &apos;velor-reading --help&apos;.</source>
 <context>
     <name>velor::ReadingWindow</name>
     <message>
+        <source>LifePath Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny or Expressions Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge or Heart&apos;s Desire Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams or Personality Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realization or Maturity Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes of Expression or Personal Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle Phases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden Passion Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Lessons Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karmic Debt Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subconscious Self Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P Bridge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rational Thought Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destiny Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soul Urge Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Dreams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BirthDay Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LifePath Periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle Phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maturity Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanc Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H/P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marriage Vibration Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the %1 of the person in a report window.</source>
+        <extracomment>%1 the name of a number (&quot;Life Path&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprehensive Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading at a glance: the core numbers, the life timeline, the planes and the Karmic Lessons on one page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &quot;How it was calculated&quot; to every report: the letters, digits and reductions each number was computed from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerology &amp;Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the &amp;First Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes every number of the reading into one document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns to the entry form with its names emptied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <extracomment>The person above the buttons: %1 the names, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <extracomment>A calculation that failed: %1 the error&apos;s number, %2 its description</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Keep in People</source>
         <translation type="unfinished"></translation>
     </message>
@@ -927,6 +2835,54 @@ Try &apos;velor-reading --help&apos;.</source>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numerology reading. Links in it open in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the person&apos;s entry, so that this reading can be opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the reading on the default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the reading as a PDF document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns to the reading form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the report as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Report as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1575,11 +3531,11 @@ Try &apos;velor-reading --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Closes the window without choosing anyone.</source>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Closes the window without choosing anyone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1686,11 +3642,11 @@ Try &apos;velor-reading --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Closes the window without keeping anything.</source>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Closes the window without keeping anything.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

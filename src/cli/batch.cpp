@@ -7,7 +7,7 @@
 #include "platform/file_writing.h"
 #include "reading_input.h"
 #include "reading_json.h"
-#include "report/string_targets.h"
+#include "report/report_outputs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,7 +213,7 @@ private:
                                          texts[Columns::Month], texts[Columns::Day], texts[Columns::Year]});
         if (const QString *refusal = std::get_if<QString>(&checked))
             return refuse(*refusal);
-        const PersonProfile &person = std::get<PersonProfile>(checked);
+        const Person &person = std::get<Person>(checked);
         QDate today = m_options.today;
         if (const QString &text = texts[Columns::Today]; !text.isEmpty()) {
             const auto date = dateFromText(text);
@@ -225,16 +225,16 @@ private:
         const Reading reading = calculate(person, today, m_withWorking);
         if (const auto error = reading.firstError())
             return refuse(Words::tr("error %1: %2").arg(error->number()).arg(error->description()));
-        RenderOptions render = m_options.render;
-        render.notice = [&](const QString &message) { chunk.messages += lineMessage(record.line, message); };
+        const auto notice = [&](const QString &message) { chunk.messages += lineMessage(record.line, message); };
 
         if (m_jsonl) {
             const QString &id = texts[Columns::Id];
             std::optional<QString> document;
             if (m_options.withDocument) {
-                PlainText plain;
-                renderComprehensive(reading, plain, render);
-                document = plain.text();
+                const ReportDocument report = renderComprehensive(reading, m_options.render);
+                for (const QString &message : report.notices)
+                    notice(message);
+                document = reportText(report);
             }
             appendReadingLine(chunk.output, record.line, id.isEmpty() ? nullptr : &id, reading,
                               document ? &*document : nullptr);
@@ -244,7 +244,7 @@ private:
 
         QByteArray bytes;
         try {
-            bytes = m_options.writeReading(reading, m_options.format, render);
+            bytes = m_options.writeReading(reading, m_options.format, m_options.render, notice);
         } catch (const NumerologyError &error) {
             return refuse(Words::tr("error %1: %2").arg(error.number()).arg(error.description()));
         }
@@ -252,8 +252,8 @@ private:
         // the line number, the dashes and the extension.
         const QString number = QString::number(record.line).rightJustified(4, QLatin1Char('0'));
         const qsizetype room = m_nameMax - number.size() - m_extension.size() - 3;
-        const QString name = number + QLatin1Char('-') + fileNamePart(person.lastName, room / 2) + QLatin1Char('-') +
-                             fileNamePart(person.firstName, room / 2) + QLatin1Char('.') + m_extension;
+        const QString name = number + QLatin1Char('-') + fileNamePart(person.lastName(), room / 2) + QLatin1Char('-') +
+                             fileNamePart(person.firstName(), room / 2) + QLatin1Char('.') + m_extension;
         const QString path = m_folder.filePath(name);
         NewFileFailure failed = NewFileFailure::None;
         const QString failure = WriteNewFile(path, bytes, m_options.force, &failed);

@@ -14,8 +14,10 @@ namespace velor::cli
 {
 
 // One reading in a file format (text, html, json or pdf), as velor-reading
-// writes it for one person; throws the reading's first calculation error.
-using ReadingWriter = std::function<QByteArray(const Reading &, const QString &format, const RenderOptions &)>;
+// writes it for one person; throws the reading's first calculation error. A
+// number's message goes to the last argument.
+using ReadingWriter = std::function<QByteArray(const Reading &, const QString &format, const RenderOptions &,
+                                               const std::function<void(const QString &)> &)>;
 
 struct BatchOptions {
     QString input;              // a CSV file, or "-" for standard input

@@ -10,14 +10,12 @@
 #include "platform/qt_core_platform.h"
 #include "platform/version.h"
 #include "reading_input.h"
+#include "reading_json.h"
 #include "report/renderer.h"
-#include "report/string_targets.h"
+#include "report/report_outputs.h"
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
@@ -76,65 +74,34 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
         writeMessage(message + QLatin1Char('\n'));
 }
 
-// The reading as JSON (schema 2): the result labels, the document as text,
-// and every number with its values and working.
-QJsonObject readingJson(const Reading &reading, const QString &document)
-{
-    QJsonObject labels;
-    for (const LabelInfo &label : labelTable())
-        labels.insert(QLatin1String(label.objectName), labelText(reading, label.id));
-    QJsonArray numbers;
-    for (int i = 0; i < kNumberCount; ++i) {
-        const auto id = NumberId(i);
-        const NumberInfo &info = numberInfo(id);
-        QJsonArray values;
-        for (const int value : reading.values(id))
-            values.append(value);
-        numbers.append(QJsonObject{{QStringLiteral("id"), QLatin1String(info.key)},
-                                   {QStringLiteral("name"), QLatin1String(info.name)},
-                                   {QStringLiteral("values"), values},
-                                   {QStringLiteral("working"), QJsonArray::fromStringList(reading.workingOf(id))}});
-    }
-    return {{QStringLiteral("schema"), 2},
-            {QStringLiteral("labels"), labels},
-            {QStringLiteral("document"), document},
-            {QStringLiteral("numbers"), numbers}};
-}
-
 // The PDF output, loaded only for a PDF.
 cli::PdfModule pdfModule;
 
-// The HTML page with the chart as inline SVG at its top.
-QByteArray htmlWithChart(const QString &html, const Reading &reading)
-{
-    const qsizetype body = html.indexOf(QLatin1String("<body"));
-    const qsizetype end = body < 0 ? -1 : html.indexOf(QLatin1Char('>'), body);
-    if (end < 0)
-        return html.toUtf8();
-    return html.left(end + 1).toUtf8() + '\n' + pdfModule.writeChart(reading, true) + html.mid(end + 1).toUtf8();
-}
-
 // The reading in one of the file formats (text, html, json, pdf, or svg for
-// the chart alone). Throws the reading's first calculation error before
-// anything is made.
-QByteArray readingBytes(const Reading &reading, const QString &formatName, const RenderOptions &render)
+// the chart alone), from its document, built once. Throws the reading's
+// first calculation error before anything is made; a number's message goes
+// to notice.
+QByteArray readingBytes(const Reading &reading, const QString &formatName, const RenderOptions &render,
+                        const std::function<void(const QString &)> &notice)
 {
     if (formatName == QLatin1String("svg")) {
         if (const auto error = reading.firstError())
             throw *error;
         return pdfModule.writeChart(reading, false);
     }
-    StyledText styled;
-    PlainText plain;
-    ReportTarget &target = formatName == QLatin1String("html") ? static_cast<ReportTarget &>(styled) : plain;
-    renderComprehensive(reading, target, render);
+    const ReportDocument document = renderComprehensive(reading, render);
+    for (const QString &message : document.notices)
+        notice(message);
     if (formatName == QLatin1String("text"))
-        return plain.text().toUtf8();
-    if (formatName == QLatin1String("html"))
-        return htmlWithChart(styled.toHtml(), reading);
+        return reportText(document).toUtf8();
+    if (formatName == QLatin1String("html")) {
+        // The chart as inline SVG at the page's top.
+        return reportHtml(document, [](const Reading &r) { return QString::fromUtf8(pdfModule.writeChart(r, true)); })
+            .toUtf8();
+    }
     if (formatName == QLatin1String("json"))
-        return QJsonDocument(readingJson(reading, plain.text())).toJson();
-    return pdfModule.writeReading(reading, render);
+        return cli::readingJson(reading, reportText(document));
+    return pdfModule.writeReading(document);
 }
 
 // The options of the command; the same set is read twice (see main).
@@ -332,9 +299,7 @@ int main(int argc, char *argv[])
     QtCorePlatform platform; // only for the settings the program shares with the desktop windows
     setCorePlatform(&platform);
     RenderOptions render;
-    render.single = false;
     render.makerSite = creditName();
-    render.notice = [](const QString &message) { writeMessage(message + QLatin1Char('\n')); };
     render.working = parser.isSet(working);
 
     if (isBatch) {
@@ -390,10 +355,11 @@ int main(int argc, char *argv[])
         writeMessage(*refusal + QLatin1Char('\n'));
         return kUsage;
     }
-    const Reading reading = calculate(std::get<PersonProfile>(checked), todayDate);
+    const Reading reading = calculate(std::get<Person>(checked), todayDate);
     QByteArray bytes;
     try {
-        bytes = readingBytes(reading, formatName, render);
+        bytes = readingBytes(reading, formatName, render,
+                             [](const QString &message) { writeMessage(message + QLatin1Char('\n')); });
     } catch (const NumerologyError &error) {
         // As the reading form does: the number and description of the error,
         // and no reading.

@@ -3,9 +3,9 @@
 // draws: a PDF, an HTML page with the chart, the chart alone.
 #include "pdf_module.h"
 
-#include "report/document_target.h"
 #include "report/reading_chart.h"
 #include "report/report_pdf.h"
+#include "report/text_document.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -20,14 +20,14 @@ extern "C" Q_DECL_EXPORT QCoreApplication *velorPdfApplication(int &argc, char *
     return new QGuiApplication(argc, argv);
 }
 
-extern "C" Q_DECL_EXPORT QByteArray velorPdfReading(const Reading &reading, const RenderOptions &options)
+extern "C" Q_DECL_EXPORT QByteArray velorPdfReading(const ReportDocument &report)
 {
     QTextDocument document;
     // The font a screenless GUI application lays text out in.
     document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
-    DocumentTarget target(&document);
-    renderComprehensive(reading, target, options);
-    return ReportPdf(document, QStringLiteral("Numerology reading"), target.chart());
+    const std::shared_ptr<const Reading> chartReading = appendReport(document, report);
+    const std::optional<ReadingChart> chart = chartReading ? std::optional(chartOf(*chartReading)) : std::nullopt;
+    return ReportPdf(document, QStringLiteral("Numerology reading"), chart ? &*chart : nullptr);
 }
 
 extern "C" Q_DECL_EXPORT QByteArray velorChart(const Reading &reading, bool inlineElement)

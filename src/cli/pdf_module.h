@@ -1,7 +1,7 @@
 #pragma once
 
 #include "numerology/reading.h"
-#include "report/renderer.h"
+#include "report/report_document.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,9 +19,9 @@ namespace velor::cli
 // What the module exports, by these names (extern "C").
 // The application a PDF is laid out in (a screenless GUI application).
 using MakePdfApplication = QCoreApplication *(*)(int &argc, char **argv);
-// The reading as a PDF file, its chart first; the reading has no calculation
-// error.
-using WritePdfReading = QByteArray (*)(const Reading &reading, const RenderOptions &options);
+// The report as a PDF file, laid out as printing lays it out, its chart (if
+// it has one) first.
+using WritePdfReading = QByteArray (*)(const ReportDocument &report);
 // The reading's chart as an SVG file, or (inlineElement) as an SVG element for
 // an HTML page; the reading has no calculation error.
 using WriteChart = QByteArray (*)(const Reading &reading, bool inlineElement);

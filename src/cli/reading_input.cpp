@@ -2,65 +2,33 @@
 
 #include "numerology/entry.h"
 
-#include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace velor::cli
 {
 
-QString monthFromText(const QString &text)
-{
-    static const QStringList months = entry::monthTexts();
-    for (const QString &month : months) {
-        if (text.compare(month, Qt::CaseInsensitive) == 0)
-            return month;
-    }
-    // A number of one or two digits, nothing else.
-    if (text.isEmpty() || text.size() > 2)
-        return {};
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
-    }
-    const int number = text.toInt();
-    return number >= 1 && number <= 12 ? months[number - 1] : QString();
-}
-
 namespace
 {
-// Each entry of a list with its first place.
-QHash<QString, int> placesOf(const QStringList &list)
+// The entries of a list, made once.
+QSet<QString> entriesOf(const QStringList &list)
 {
-    QHash<QString, int> places;
-    for (int i = int(list.size()) - 1; i >= 0; --i)
-        places.insert(list[i], i);
-    return places;
+    return QSet<QString>(list.begin(), list.end());
 }
 } // namespace
 
-std::variant<PersonProfile, QString> personFrom(const PersonTexts &texts)
+std::variant<Person, QString> personFrom(const PersonTexts &texts)
 {
-    // Only entries of their lists are selected, as on the form; each list
-    // is looked up by its entries' places, made once.
-    auto pick = [](const QHash<QString, int> &places, const QString &text, int &index) {
-        index = places.value(text, -1);
-        return index < 0 ? QString() : text;
-    };
-    static const QHash<QString, int> days = placesOf(entry::dayTexts());
-    static const QHash<QString, int> months = placesOf(entry::monthTexts());
-    static const QHash<QString, int> years = placesOf(entry::yearTexts());
-    entry::Entry entry;
-    entry.firstName = entry::typedText(texts.first);
-    entry.lastName = entry::typedText(texts.last);
-    entry.dayText = pick(days, texts.day, entry.dayIndex);
-    entry.monthText = pick(months, monthFromText(texts.month), entry.monthIndex);
-    int yearIndex = -1;
-    entry.yearText = pick(years, texts.year, yearIndex);
-    if (const auto refusal = entry::validate(entry))
+    // Only entries of their lists are chosen, as on the form: anything else
+    // is no day or no year.
+    static const QSet<QString> days = entriesOf(entry::dayTexts());
+    static const QSet<QString> years = entriesOf(entry::yearTexts());
+    const Person person(entry::typedText(texts.first), entry::typedText(texts.middle), entry::typedText(texts.last),
+                        days.contains(texts.day) ? texts.day : QString(), monthFromText(texts.month),
+                        years.contains(texts.year) ? texts.year : QString());
+    if (const auto refusal = entry::validate(person))
         return refusal->message;
-    return PersonProfile{entry.firstName, entry::typedText(texts.middle),
-                         entry.lastName,  entry.dayText,
-                         entry.monthText, entry.yearText};
+    return person;
 }
 
 bool textFromUtf8(QByteArrayView bytes, QString &text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numerology/profile.h"
+#include "numerology/person.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -24,13 +24,11 @@ struct PersonTexts {
     QString year;
 };
 
-// The month as the entry form's list holds it ("July"), from its name in any
-// case or its number 1 to 12 ("7" or "07"); empty for anything else.
-QString monthFromText(const QString &text);
-
-// The person as the entry form would hold it (names typed in upper case),
-// or the message the form refuses the entry with.
-std::variant<PersonProfile, QString> personFrom(const PersonTexts &texts);
+// The person as the entry form would make it (names typed in upper case,
+// the day and the year entries of its lists, the month by its name in any
+// case or its number, as monthFromText() reads it), or the message the form
+// refuses the entry with.
+std::variant<Person, QString> personFrom(const PersonTexts &texts);
 
 // bytes as text; false when they are not UTF-8. Names and fields that are
 // not are refused with "is not UTF-8 text", in a batch and on the command

@@ -1,139 +1,182 @@
 #include "reading_json.h"
 
-#include "platform/escaping.h"
-#include "report/renderer.h"
+#include "report/result_labels.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
-#include <string>
-#include <string_view>
 
 namespace velor::cli
 {
 
-using namespace std::string_view_literals;
+JsonWriter::JsonWriter(QByteArray &out, Layout layout) : m_out(out), m_layout(layout)
+{
+    const qsizetype written = out.size();
+    grow(0);
+    m_at = m_out.data() + written;
+}
+
+char *JsonWriter::grow(qsizetype bytes)
+{
+    // All the room the buffer has, or more, which it grows geometrically.
+    const qsizetype written = m_at ? m_at - m_out.data() : m_out.size();
+    m_out.resize(std::max(written + bytes, m_out.capacity()));
+    m_at = m_out.data() + written;
+    m_end = m_out.data() + m_out.size();
+    return m_at;
+}
+
+void JsonWriter::indent(qsizetype depth)
+{
+    char *to = room(1 + depth * 4);
+    *to++ = '\n';
+    std::memset(to, ' ', size_t(depth * 4));
+    m_at = to + depth * 4;
+}
+
+void JsonWriter::open(char bracket)
+{
+    item();
+    put(bracket);
+    m_hasItems.append(false);
+}
+
+void JsonWriter::close(char bracket)
+{
+    m_hasItems.removeLast();
+    if (m_layout == Layout::Indented)
+        indent(m_hasItems.size());
+    put(bracket);
+}
 
 namespace
 {
 
-char *writeRaw(char *to, std::string_view text)
-{
-    std::memcpy(to, text.data(), text.size());
-    return to + text.size();
-}
-
-char *writeNumber(char *to, qint64 value)
-{
-    char digits[24];
-    int at = sizeof digits;
-    const bool negative = value < 0;
-    quint64 rest = negative ? quint64(0) - quint64(value) : quint64(value);
-    do {
-        digits[--at] = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    if (negative)
-        digits[--at] = '-';
-    std::memcpy(to, digits + at, sizeof digits - size_t(at));
-    return to + (sizeof digits - size_t(at));
-}
-
-// The parts of a line that are the same in every line, made once: each
-// label's name and each number's id and name, as members.
-struct FixedParts {
-    std::array<std::string, kLabelCount> labels;   // "lblLifePath":
-    std::array<std::string, kNumberCount> numbers; // {"id":"lifePath","name":"Life Path","values":[
-    qsizetype size = 0;                            // of all of them together
+// The labels of schema 2: each label's member name, and the text it has
+// where the reading gives it none.
+struct LabelMember {
+    LabelId id;
+    QLatin1StringView name;
+    QLatin1StringView caption;
 };
 
-const FixedParts &fixedParts()
+// In the order of their names.
+const std::array<LabelMember, kLabelCount> &labelMembers()
 {
-    static const FixedParts parts = [] {
-        FixedParts made;
-        for (size_t k = 0; k < made.labels.size(); ++k) {
-            made.labels[k] = std::string("\"") + labelTable()[k].objectName + "\":";
-            made.size += qsizetype(made.labels[k].size());
-        }
-        for (size_t i = 0; i < made.numbers.size(); ++i) {
-            const NumberInfo &info = numberInfo(NumberId(i));
-            made.numbers[i] = std::string("{\"id\":\"") + info.key + "\",\"name\":\"" + info.name + "\",\"values\":[";
-            made.size += qsizetype(made.numbers[i].size());
-        }
-        return made;
+    using L = LabelId;
+    static const std::array<LabelMember, kLabelCount> members = [] {
+        std::array<LabelMember, kLabelCount> list = {{
+            {L::LifePath, QLatin1StringView("lblLifePath"), QLatin1StringView("LifePath Number")},
+            {L::Destiny, QLatin1StringView("lblDestiny"), QLatin1StringView("Destiny Number")},
+            {L::SoulUrge, QLatin1StringView("lblSoulUrge"), QLatin1StringView("Soul Urge Number")},
+            {L::InnerDreams, QLatin1StringView("lblInnerDreams"), QLatin1StringView("Inner Dreams")},
+            {L::Birthday, QLatin1StringView("lblBirthDay"), QLatin1StringView("BirthDay Number")},
+            {L::Challenge, QLatin1StringView("lblChallenge"), QLatin1StringView("Challenge Number")},
+            {L::PersonalYear, QLatin1StringView("lblPersonal"), QLatin1StringView("Personal Year")},
+            {L::PersonalMonth, QLatin1StringView("lblPersonalMonth"), QLatin1StringView("Personal Month")},
+            {L::PersonalDay, QLatin1StringView("lblPersonalDay"), QLatin1StringView("Personal Day")},
+            {L::LifePathPeriods, QLatin1StringView("lblLifePathPeriods"), QLatin1StringView("LifePath Periods")},
+            {L::PinnaclePhases, QLatin1StringView("lblPinnaclePhases"), QLatin1StringView("Pinnacle Phase")},
+            {L::Maturity, QLatin1StringView("lblMaturity"), QLatin1StringView("Maturity Number")},
+            {L::Essence, QLatin1StringView("lblEssence"), QLatin1StringView("Essence")},
+            {L::PersonalAspects, QLatin1StringView("lblPersonalAspects"), QLatin1StringView("Personal Aspects")},
+            {L::HiddenPassion, QLatin1StringView("lblHiddenPassionNumber"), QLatin1StringView("Hidden Passion Number")},
+            {L::KarmicLessons, QLatin1StringView("lblKarmicLessonsNumber"), QLatin1StringView("Karmic Lessons Number")},
+            {L::KarmicDebt, QLatin1StringView("lblKarmicDebtNumbers"), QLatin1StringView("Karmic Debt Numbers")},
+            {L::Balance, QLatin1StringView("lblBalanceNumber"), QLatin1StringView("Balanc Number")},
+            {L::SubconsciousSelf, QLatin1StringView("lblSubconsciousSelfNumber"),
+             QLatin1StringView("Subconscious Self Number")},
+            {L::RationalThought, QLatin1StringView("lblRationalThoughtNumber"),
+             QLatin1StringView("Rational Thought Number")},
+            {L::LEBridge, QLatin1StringView("lblLEBridgeNumber"), QLatin1StringView("L/E")},
+            {L::HPBridge, QLatin1StringView("lblHPBridgeNumber"), QLatin1StringView("H/P")},
+            {L::MarriageVibration, QLatin1StringView("lblMarriageVibrationNumber"),
+             QLatin1StringView("Marriage Vibration Number")},
+        }};
+        std::sort(list.begin(), list.end(), [](const LabelMember &a, const LabelMember &b) { return a.name < b.name; });
+        return list;
     }();
-    return parts;
+    return members;
 }
 
 } // namespace
 
+void writeReadingMembers(JsonWriter &json, const Reading &reading)
+{
+    json.name(QLatin1StringView("labels"));
+    json.beginObject();
+    // One text for every label's, with room for the longest (Rational
+    // Thought's, which carries its interpretation).
+    QString text;
+    text.reserve(2048);
+    for (const LabelMember &label : labelMembers()) {
+        json.name(label.name);
+        if (hasLabelText(reading, label.id)) {
+            text.resize(0);
+            appendLabelText(text, reading, label.id);
+            json.value(text);
+        } else {
+            json.value(label.caption);
+        }
+    }
+    json.endObject();
+    json.name(QLatin1StringView("numbers"));
+    json.beginArray();
+    for (int i = 0; i < kNumberCount; ++i) {
+        const auto id = NumberId(i);
+        const NumberInfo &info = numberInfo(id);
+        json.beginObject();
+        json.name(QLatin1StringView("id"));
+        json.value(QLatin1StringView(info.key));
+        json.name(QLatin1StringView("name"));
+        json.value(QLatin1StringView(info.name));
+        json.name(QLatin1StringView("values"));
+        json.beginArray();
+        for (const int value : reading.numberValues(id))
+            json.value(qint64(value));
+        json.endArray();
+        json.name(QLatin1StringView("working"));
+        json.beginArray();
+        const StepLines::Span working = reading.workingLines(id);
+        for (qsizetype s = 0; s < working.size(); ++s)
+            json.value(working[s]);
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+}
+
+QByteArray readingJson(const Reading &reading, const QString &document)
+{
+    QByteArray out;
+    JsonWriter json(out, JsonWriter::Layout::Indented);
+    json.beginObject();
+    json.name(QLatin1StringView("document"));
+    json.value(document);
+    writeReadingMembers(json, reading);
+    json.name(QLatin1StringView("schema"));
+    json.value(qint64(2));
+    json.endObject();
+    json.end();
+    return out;
+}
+
 void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Reading &reading, const QString *document)
 {
-    // Everything is measured first, so that the line is written in one
-    // piece into bytes already there.
-    const FixedParts &fixed = fixedParts();
-    qsizetype bound =
-        64 + fixed.size + (id ? jsonStringBound(*id) : 0) + (document ? jsonStringBound(*document) + 16 : 0);
-    // The texts of the labels one after another, and where each ends.
-    StepLine labels;
-    std::array<qsizetype, kLabelCount> labelEnds{};
-    for (size_t k = 0; k < labelEnds.size(); ++k) {
-        appendLabelText(labels, reading, labelTable()[k].id);
-        labelEnds[k] = labels.view().size();
-        bound += 3;
-    }
-    bound += jsonStringBound(labels.view());
-    std::array<NumberValues, kNumberCount> values;
-    for (int i = 0; i < kNumberCount; ++i) {
-        const auto number = NumberId(i);
-        values[size_t(i)] = reading.numberValues(number);
-        const StepLines::Span working = reading.workingLines(number);
-        bound += 32 + values[size_t(i)].size() * 12 + working.characters() * 6 + working.size() * 3;
-    }
-
-    const qsizetype start = out.size();
-    out.resize(start + bound);
-    char *to = out.data() + start;
-    to = writeRaw(to, "{\"line\":"sv);
-    to = writeNumber(to, line);
+    JsonWriter json(out, JsonWriter::Layout::Compact);
+    json.beginObject();
+    json.name(QLatin1StringView("line"));
+    json.value(line);
     if (id) {
-        to = writeRaw(to, ",\"id\":"sv);
-        to = writeJsonString(to, *id);
+        json.name(QLatin1StringView("id"));
+        json.value(*id);
     }
-    to = writeRaw(to, ",\"labels\":{"sv);
-    for (size_t k = 0; k < labelEnds.size(); ++k) {
-        if (k > 0)
-            *to++ = ',';
-        to = writeRaw(to, fixed.labels[k]);
-        const qsizetype start = k == 0 ? 0 : labelEnds[k - 1];
-        to = writeJsonString(to, labels.view().sliced(start, labelEnds[k] - start));
-    }
-    to = writeRaw(to, "},\"numbers\":["sv);
-    for (int i = 0; i < kNumberCount; ++i) {
-        if (i > 0)
-            *to++ = ',';
-        to = writeRaw(to, fixed.numbers[size_t(i)]);
-        const NumberValues &numbers = values[size_t(i)];
-        for (qsizetype v = 0; v < numbers.size(); ++v) {
-            if (v > 0)
-                *to++ = ',';
-            to = writeNumber(to, numbers[v]);
-        }
-        to = writeRaw(to, "],\"working\":["sv);
-        const StepLines::Span working = reading.workingLines(NumberId(i));
-        for (qsizetype s = 0; s < working.size(); ++s) {
-            if (s > 0)
-                *to++ = ',';
-            to = writeJsonString(to, working[s]);
-        }
-        to = writeRaw(to, "]}"sv);
-    }
-    *to++ = ']';
+    writeReadingMembers(json, reading);
     if (document) {
-        to = writeRaw(to, ",\"document\":"sv);
-        to = writeJsonString(to, *document);
+        json.name(QLatin1StringView("document"));
+        json.value(*document);
     }
-    to = writeRaw(to, "}\n"sv);
-    out.resize(to - out.constData());
+    json.endObject();
+    json.end();
 }
 
 } // namespace velor::cli

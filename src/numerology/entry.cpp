@@ -2,6 +2,8 @@
 
 #include "primitives.h"
 
+#include <QCoreApplication>
+
 namespace velor::entry
 {
 
@@ -11,14 +13,6 @@ QStringList dayTexts()
     for (int day = 1; day <= 31; ++day)
         days.append(QString::number(day));
     return days;
-}
-
-QStringList monthTexts()
-{
-    return {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-            QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-            QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-            QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
 }
 
 QStringList yearTexts()
@@ -66,33 +60,42 @@ bool hasCountedLetter(const QString &name)
     return false;
 }
 
-std::optional<Refusal> validate(const Entry &entry)
+namespace
 {
-    if (entry.firstName.isEmpty())
-        return Refusal{QStringLiteral("Please Enter Your First Name"), Field::FirstName};
+Refusal refusal(const char *message, Field focus)
+{
+    return {QCoreApplication::translate("Entry", message), focus};
+}
+} // namespace
+
+std::optional<Refusal> validate(const Person &person)
+{
+    if (person.typedName(Person::First).isEmpty())
+        return refusal(QT_TRANSLATE_NOOP("Entry", "Please Enter Your First Name"), Field::FirstName);
     // A name of spaces, digits or signs alone has nothing to count.
-    if (!hasCountedLetter(entry.firstName))
-        return Refusal{QStringLiteral("Please Enter Your First Name In Letters"), Field::FirstName};
-    if (entry.lastName.isEmpty())
-        return Refusal{QStringLiteral("Please Enter Your Last Name"), Field::LastName};
-    if (!hasCountedLetter(entry.lastName))
-        return Refusal{QStringLiteral("Please Enter Your Last Name In Letters"), Field::LastName};
-    if (entry.dayText.isEmpty())
-        return Refusal{QStringLiteral("Please Specify Your Birth Date"), Field::Date};
-    if (entry.monthText.isEmpty())
-        return Refusal{QStringLiteral("Please Specify Your Birth Month"), Field::Month};
-    if (entry.yearText.isEmpty())
-        return Refusal{QStringLiteral("Please Specify Your Birth Year"), Field::Year};
+    if (!hasCountedLetter(person.firstName()))
+        return refusal(QT_TRANSLATE_NOOP("Entry", "Please Enter Your First Name In Letters"), Field::FirstName);
+    if (person.typedName(Person::Last).isEmpty())
+        return refusal(QT_TRANSLATE_NOOP("Entry", "Please Enter Your Last Name"), Field::LastName);
+    if (!hasCountedLetter(person.lastName()))
+        return refusal(QT_TRANSLATE_NOOP("Entry", "Please Enter Your Last Name In Letters"), Field::LastName);
+    if (person.day().isEmpty())
+        return refusal(QT_TRANSLATE_NOOP("Entry", "Please Specify Your Birth Date"), Field::Date);
+    if (person.month() == 0)
+        return refusal(QT_TRANSLATE_NOOP("Entry", "Please Specify Your Birth Month"), Field::Month);
+    if (person.year().isEmpty())
+        return refusal(QT_TRANSLATE_NOOP("Entry", "Please Specify Your Birth Year"), Field::Year);
 
     // A leap year of the Gregorian calendar: every fourth year, but a
     // century year only when it divides by 400 (2000, not 1900 or 2100).
-    const int year = entry.yearText.toInt();
+    const int year = person.year().toInt();
+    const int day = person.day().toInt();
+    const int month = person.month();
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    if (entry.monthIndex == 1 && (leap ? entry.dayIndex >= 29 : entry.dayIndex >= 28))
-        return Refusal{QStringLiteral("Please Enter Correct Date Or Month!"), Field::None};
-    const int m = entry.monthIndex;
-    if ((m == 3 || m == 5 || m == 8 || m == 10) && entry.dayIndex == 30)
-        return Refusal{QStringLiteral("Please Enter Correct Date Or Month !"), Field::None};
+    if (month == 2 && day > (leap ? 29 : 28))
+        return refusal(QT_TRANSLATE_NOOP("Entry", "Please Enter Correct Date Or Month!"), Field::None);
+    if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31)
+        return refusal(QT_TRANSLATE_NOOP("Entry", "Please Enter Correct Date Or Month !"), Field::None);
     return std::nullopt;
 }
 

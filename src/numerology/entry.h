@@ -1,5 +1,7 @@
 #pragma once
 
+#include "person.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,9 +11,8 @@
 namespace velor::entry
 {
 
-QStringList dayTexts();   // "1".."31"
-QStringList monthTexts(); // "January".."December"
-QStringList yearTexts();  // "1900".."2050"
+QStringList dayTexts();  // "1".."31"
+QStringList yearTexts(); // "1900".."2050"
 
 // A typed letter becomes upper case (a..z, and Latin letters with marks such
 // as é or ø); every other character passes.
@@ -25,25 +26,13 @@ struct Refusal {
     Field focus; // where the entry form puts the focus; None: unchanged
 };
 
-// The entry as the form holds it: the texts, and the selected positions of
-// the day and month lists (-1 when nothing is selected, in which case the
-// text is empty).
-struct Entry {
-    QString firstName;
-    QString lastName;
-    int dayIndex = -1;
-    QString dayText;
-    int monthIndex = -1;
-    QString monthText;
-    QString yearText;
-};
-
 // Whether a name has at least one letter of the table, in either case (A to
 // Z, or a letter with marks counted as its base letter): a name of spaces,
 // digits, signs or letters of other scripts alone has nothing to count.
 bool hasCountedLetter(const QString &name);
 
-// The checks in their order; the first that fails gives its message.
-std::optional<Refusal> validate(const Entry &entry);
+// The checks in their order; the first that fails gives its message. An
+// empty day or year text, or month 0, is one the entry did not give.
+std::optional<Refusal> validate(const Person &person);
 
 } // namespace velor::entry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -19,9 +20,16 @@ public:
     QString description() const { return m_description; }
     const char *what() const noexcept override { return m_what.c_str(); }
 
-    static NumerologyError overflow() { return {6, QStringLiteral("Overflow")}; }
-    static NumerologyError divisionByZero() { return {11, QStringLiteral("Division by zero")}; }
-    static NumerologyError typeMismatch() { return {13, QStringLiteral("Type mismatch")}; }
+    // The descriptions in the user's language.
+    static NumerologyError overflow() { return {6, QCoreApplication::translate("NumerologyError", "Overflow")}; }
+    static NumerologyError divisionByZero()
+    {
+        return {11, QCoreApplication::translate("NumerologyError", "Division by zero")};
+    }
+    static NumerologyError typeMismatch()
+    {
+        return {13, QCoreApplication::translate("NumerologyError", "Type mismatch")};
+    }
 
 private:
     int m_number;

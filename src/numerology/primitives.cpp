@@ -2,12 +2,16 @@
 
 #include "errors.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 #include <array>
 #include <atomic>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -156,6 +160,149 @@ StepLine StepLines::takeFrom(qsizetype line, QStringView separator)
     return taken;
 }
 
+namespace
+{
+// Counts the changes of language: the application is told of every
+// translator installed or removed.
+std::atomic<unsigned> g_language{0};
+
+class LanguageWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The application's own, not the copies its windows are sent.
+        if (event->type() == QEvent::LanguageChange && watched == parent())
+            g_language.fetch_add(1, std::memory_order_acq_rel);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs as the application is made, before any translator can be installed.
+void watchLanguage()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    application->installEventFilter(new LanguageWatch(application));
+}
+Q_COREAPP_STARTUP_FUNCTION(watchLanguage)
+} // namespace
+
+WorkingText::WorkingText(QString text) : m_text(std::move(text))
+{
+    const qsizetype count = m_text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i + 1 < count; ++i) {
+        if (m_text[i] != QLatin1Char('%') || m_text[i + 1] < QLatin1Char('1') || m_text[i + 1] > QLatin1Char('9'))
+            continue;
+        m_pieces.append({start, i - start, m_text[i + 1].unicode() - '0'});
+        start = i + 2;
+        ++i;
+    }
+    m_pieces.append({start, count - start, 0});
+}
+
+StepLine WorkingText::filled(std::initializer_list<StepArgument> arguments) const
+{
+    StepLine line;
+    const QStringView text = m_text;
+    for (const Piece &piece : m_pieces) {
+        line << text.sliced(piece.from, piece.size);
+        if (piece.argument == 0)
+            continue;
+        // A "%" and a digit with no argument for it stay as they are.
+        if (piece.argument > int(arguments.size())) {
+            line << text.sliced(piece.from + piece.size, 2);
+            continue;
+        }
+        const StepArgument &argument = arguments.begin()[piece.argument - 1];
+        switch (argument.kind) {
+        case StepArgument::Integer:
+            line << argument.integer;
+            break;
+        case StepArgument::Text:
+            line << argument.text;
+            break;
+        case StepArgument::Latin1:
+            line << argument.latin1;
+            break;
+        case StepArgument::Character:
+            line << argument.character;
+            break;
+        }
+    }
+    return line;
+}
+
+namespace
+{
+// The texts of the working one thread was given, by where their source is,
+// in the language they were given in; the last one of each slot at hand
+// first. The texts of a language left stay until the thread ends: one
+// taken just before the change stays valid.
+struct WorkingTexts {
+    using Texts = std::unordered_map<const char *, WorkingText>;
+    unsigned language = 0;
+    std::vector<std::unique_ptr<Texts>> languages;
+    std::array<std::pair<const char *, const WorkingText *>, 256> recent{};
+    // The texts with a count, by source and count: a few hundred at most
+    // for any number of readings, which the limit keeps so.
+    struct CountedKey {
+        size_t operator()(const std::pair<const char *, int> &key) const
+        {
+            return size_t(quintptr(key.first) * 0x9E3779B97F4A7C15ull) ^ size_t(key.second);
+        }
+    };
+    std::unordered_map<std::pair<const char *, int>, QString, CountedKey> counted;
+
+    void check()
+    {
+        const unsigned now = g_language.load(std::memory_order_acquire);
+        if (now != language || languages.empty())
+            startLanguage(now);
+    }
+    Q_NEVER_INLINE void startLanguage(unsigned now)
+    {
+        languages.push_back(std::make_unique<Texts>());
+        recent.fill({});
+        counted.clear();
+        language = now;
+    }
+    Q_NEVER_INLINE const WorkingText &look(const char *source, std::pair<const char *, const WorkingText *> &slot)
+    {
+        Texts &texts = *languages.back();
+        auto known = texts.find(source);
+        if (known == texts.end())
+            known = texts.emplace(source, WorkingText(QCoreApplication::translate("Working", source))).first;
+        slot = {source, &known->second};
+        return known->second;
+    }
+};
+
+thread_local WorkingTexts t_workingTexts;
+
+} // namespace
+
+const WorkingText &workingText(const char *source)
+{
+    WorkingTexts &texts = t_workingTexts;
+    texts.check();
+    auto &slot = texts.recent[(quintptr(source) * 0x9E3779B97F4A7C15ull) >> 56];
+    return slot.first == source ? *slot.second : texts.look(source, slot);
+}
+
+QString workingCount(const char *source, int n)
+{
+    WorkingTexts &texts = t_workingTexts;
+    texts.check();
+    const std::pair<const char *, int> key{source, n};
+    if (const auto known = texts.counted.find(key); known != texts.counted.end())
+        return known->second;
+    if (texts.counted.size() >= 4096)
+        texts.counted.clear();
+    return texts.counted.emplace(key, QCoreApplication::translate("Working", source, nullptr, n)).first->second;
+}
+
 bool isTableLetter(QChar c)
 {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
@@ -255,22 +402,22 @@ Number NameValue(const QString &text, Steps steps)
     const QString counted = CountingText(text);
     Number total = 0;
     // "JOHN: J 1 + O 6 + H 8 + N 5 = 20"
-    StepLine line;
+    StepLine sum;
     int terms = 0;
-    if (steps)
-        line << TrimSpaces(text) << u": ";
     for (const QChar c : counted) {
         const Number value = LetterValue(c);
         total = add16(total, value);
         if (steps && value > 0)
-            line << (terms++ > 0 ? u" + "sv : u""sv) << c << QLatin1Char(' ') << value;
+            sum << (terms++ > 0 ? u" + "sv : u""sv) << c << QLatin1Char(' ') << value;
     }
     if (steps) {
+        const QString name = TrimSpaces(text);
         if (terms == 0)
-            line << u"no letter to count, 0";
-        else if (terms > 1)
-            line << u" = " << total;
-        steps->append(line);
+            steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: no letter to count, 0")), name));
+        else if (terms == 1)
+            steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: %2")), name, sum));
+        else
+            steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: %2 = %3")), name, sum, total));
     }
     return total;
 }
@@ -285,12 +432,10 @@ Number DigitSum(QStringView digits, Steps steps)
     }
     if (steps && digits.size() > 1) {
         // "1985: digits 1 + 9 + 8 + 5 = 23"
-        StepLine line;
-        line << digits << u": digits ";
+        StepLine sum;
         for (qsizetype i = 0; i < digits.size(); ++i)
-            line << (i > 0 ? u" + "sv : u""sv) << digits[i];
-        line << u" = " << total;
-        steps->append(line);
+            sum << (i > 0 ? u" + "sv : u""sv) << digits[i];
+        steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: digits %2 = %3")), digits, sum, total));
     }
     return total;
 }
@@ -310,10 +455,11 @@ Number FirstPlusLast(Number value, Steps steps)
     const int last = value % 10;
     const Number result = add16(first, last);
     if (steps) {
-        StepLine line;
-        line << value << (digits == 2 ? u": "sv : u": first and last digits "sv) << first << u" + " << last << u" = "
-             << result;
-        steps->append(line);
+        steps->append(
+            digits == 2
+                ? stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: %2 + %3 = %4")), value, first, last, result)
+                : stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: first and last digits %2 + %3 = %4")), value,
+                           first, last, result));
     }
     return result;
 }
@@ -323,7 +469,7 @@ namespace
 void masterKept(Number value, Steps steps)
 {
     if (steps)
-        steps->append(stepText(u"%1 is a master number and is kept", value));
+        steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 is a master number and is kept")), value));
 }
 } // namespace
 
@@ -360,49 +506,11 @@ Number ReduceDigitsOnce(QStringView digits, Steps steps)
     return FirstPlusLast(s, steps);
 }
 
-namespace
+Number MonthValue(int month)
 {
-const QStringList &monthNames()
-{
-    static const QStringList names = {
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-    return names;
-}
-// The place of a month name in the year, or -1.
-int monthIndex(QStringView month)
-{
-    const QStringList &names = monthNames();
-    for (int i = 0; i < 12; ++i) {
-        if (names[i].size() == month.size() && names[i] == month)
-            return i;
-    }
-    return -1;
-}
-Number monthIndexValue(int index)
-{
-    return static_cast<Number>(index < 9 ? index + 1 : index - 8);
-}
-} // namespace
-
-Number MonthNameValue(const QString &month)
-{
-    const int index = monthIndex(month);
-    return index < 0 ? 0 : monthIndexValue(index);
-}
-
-Number MonthNumber(const QString &month)
-{
-    const int index = monthIndex(month);
-    if (index >= 0)
-        return monthIndexValue(index);
-    for (int i = 0; i < 12; ++i) {
-        if (month == QString::number(i + 1))
-            return monthIndexValue(i);
-    }
-    return 0;
+    if (month < 1 || month > 12)
+        return 0;
+    return static_cast<Number>(month <= 9 ? month : month - 9);
 }
 
 } // namespace velor

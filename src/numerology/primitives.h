@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstring>
@@ -57,10 +58,9 @@ Number MasterReduction(Number digitSum, Steps steps = nullptr);
 Number ReduceDigits(QStringView digits, Steps steps = nullptr);
 Number ReduceNumber(Number value, Steps steps = nullptr);
 Number ReduceDigitsOnce(QStringView digits, Steps steps = nullptr);
-// January..September 1..9, October..December 1..3 (also "1".."12"); else 0.
-Number MonthNumber(const QString &month);
-// The month names alone ("October" gives 1); number texts and anything else 0.
-Number MonthNameValue(const QString &month);
+// What a month 1..12 counts: January..September 1..9, October..December
+// 1..3; 0 for no month.
+Number MonthValue(int month);
 
 // Decimal text of a number, as labels and headings show it.
 inline QString numberText(qint64 value)
@@ -279,5 +279,47 @@ StepLine stepText(const char16_t (&pattern)[N], const Arguments &...arguments)
 {
     return stepText(QStringView(pattern, qsizetype(N) - 1), {StepArgument(arguments)...});
 }
+// The same with a pattern of its own, such as workingCount() gives.
+template <typename... Arguments> StepLine stepText(const QString &pattern, const Arguments &...arguments)
+{
+    return stepText(QStringView(pattern), {StepArgument(arguments)...});
+}
+
+// A text of the working in the user's language, with where its %1 to %9
+// are found once: most lines of a reading are made from the same few dozen.
+class WorkingText
+{
+public:
+    explicit WorkingText(QString text);
+
+    QStringView view() const { return m_text; }
+    operator QStringView() const { return m_text; }
+    // The text with its %1 to %9 replaced by the arguments there are, as
+    // stepText() does.
+    StepLine filled(std::initializer_list<StepArgument> arguments) const;
+
+private:
+    // A stretch of the text, then the argument after it (0 for none).
+    struct Piece {
+        qsizetype from;
+        qsizetype size;
+        int argument; // 1..9
+    };
+    QString m_text;
+    QVarLengthArray<Piece, 6> m_pieces;
+};
+
+template <typename... Arguments> StepLine stepText(const WorkingText &pattern, const Arguments &...arguments)
+{
+    return pattern.filled({StepArgument(arguments)...});
+}
+
+// A text of the working in the user's language: source is marked with
+// QT_TRANSLATE_NOOP("Working", ...), a literal that lives as long as the
+// program. Each thread keeps the texts it was given, for as long as it runs.
+const WorkingText &workingText(const char *source);
+// The same for a text with a count, marked with QT_TRANSLATE_N_NOOP: the
+// form for the count, its %n replaced by it.
+QString workingCount(const char *source, int n);
 
 } // namespace velor

@@ -33,7 +33,11 @@ Number withoutMasters(Number r, Steps steps)
 {
     if (r == 11 || r == 22) {
         const Number single = r == 11 ? 2 : 4;
-        note(steps, [&] { return stepText(u"The personal cycles run from 1 to 9: %1 counts as %2", r, single); });
+        note(steps, [&] {
+            return stepText(
+                workingText(QT_TRANSLATE_NOOP("Working", "The personal cycles run from 1 to 9: %1 counts as %2")), r,
+                single);
+        });
         return single;
     }
     return r;
@@ -59,8 +63,9 @@ void noteMarks(const QString &typed, const QString &counted, Steps steps)
 {
     if (counted != typed)
         note(steps, [&] {
-            return stepText(u"Letters with marks count as their base letters: %1 is counted as %2", TrimSpaces(typed),
-                            TrimSpaces(counted));
+            return stepText(workingText(QT_TRANSLATE_NOOP(
+                                "Working", "Letters with marks count as their base letters: %1 is counted as %2")),
+                            TrimSpaces(typed), TrimSpaces(counted));
         });
 }
 
@@ -73,8 +78,9 @@ void noteMarks(const QString &typed, Steps steps)
 // The same for the joined names, counted once for the reading.
 void noteNameMarks(const Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
-    if (steps && !(isPlainAscii(person.firstName) && isPlainAscii(person.middleName) && isPlainAscii(person.lastName)))
+    const Person &person = r.person;
+    if (steps &&
+        !(isPlainAscii(person.firstName()) && isPlainAscii(person.middleName()) && isPlainAscii(person.lastName())))
         noteMarks(person.JoinedName(), r.countedName, steps);
 }
 
@@ -92,27 +98,65 @@ struct Terms {
     StepLine text;
 };
 
+// A number's name as the last line of its working states it ("Life Path"):
+// the number table's name in the user's language.
+QStringView numberName(NumberId id)
+{
+    // The names of the number table, as they are translated.
+    [[maybe_unused]] static const char *const names[] = {
+        QT_TRANSLATE_NOOP("Working", "Life Path"),
+        QT_TRANSLATE_NOOP("Working", "Destiny"),
+        QT_TRANSLATE_NOOP("Working", "Soul Urge"),
+        QT_TRANSLATE_NOOP("Working", "Inner Dreams"),
+        QT_TRANSLATE_NOOP("Working", "Birthday"),
+        QT_TRANSLATE_NOOP("Working", "Challenges"),
+        QT_TRANSLATE_NOOP("Working", "Personal Year"),
+        QT_TRANSLATE_NOOP("Working", "Personal Day"),
+        QT_TRANSLATE_NOOP("Working", "Personal Month"),
+        QT_TRANSLATE_NOOP("Working", "Life Path Periods"),
+        QT_TRANSLATE_NOOP("Working", "Maturity"),
+        QT_TRANSLATE_NOOP("Working", "Essence"),
+        QT_TRANSLATE_NOOP("Working", "Planes of Expression"),
+        QT_TRANSLATE_NOOP("Working", "Pinnacles"),
+        QT_TRANSLATE_NOOP("Working", "Hidden Passion"),
+        QT_TRANSLATE_NOOP("Working", "Karmic Lessons"),
+        QT_TRANSLATE_NOOP("Working", "Balance"),
+        QT_TRANSLATE_NOOP("Working", "Karmic Debt"),
+        QT_TRANSLATE_NOOP("Working", "Subconscious Self"),
+        QT_TRANSLATE_NOOP("Working", "L/E Bridge"),
+        QT_TRANSLATE_NOOP("Working", "H/P Bridge"),
+        QT_TRANSLATE_NOOP("Working", "Rational Thought"),
+    };
+    return workingText(numberInfo(id).name);
+}
+
 // ----- the numbers, each from the person and today alone -----
 
 void lifePath(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
+    const Person &person = r.person;
     // Life Path reduces on its own terms: no master number survives an
     // intermediate step, and the final digit sum is not tested for 11 or 22.
-    note(steps, [&] { return stepText(u"Day %1, month %2, year %3", person.day, person.month, person.year); });
-    const Number d = DigitSum(person.day, steps);
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Day %1, month %2, year %3")), person.day(),
+                        r.monthName, person.year());
+    });
+    const Number d = DigitSum(person.day(), steps);
     const Number dayValue = FirstPlusLast(d, steps);
-    const Number monthValue = MonthNameValue(person.month);
-    note(steps, [&] { return stepText(u"%1 counts %2", person.month, monthValue); });
-    const Number yearValue = FirstPlusLast(DigitSum(person.year, steps), steps);
+    const Number monthValue = MonthValue(person.month());
+    note(steps,
+         [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 counts %2")), r.monthName, monthValue); });
+    const Number yearValue = FirstPlusLast(DigitSum(person.year(), steps), steps);
     const Number total = add16(add16(dayValue, monthValue), yearValue);
     note(steps, [&] {
-        return stepText(u"Day, month and year: %1 = %2", joinNumbers(std::array{dayValue, monthValue, yearValue}),
-                        total);
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Day, month and year: %1 = %2")),
+                        joinNumbers(std::array{dayValue, monthValue, yearValue}), total);
     });
     Number number;
     if (total == 11 || total == 22) {
-        note(steps, [&] { return stepText(u"%1 is a master number and is kept", total); });
+        note(steps, [&] {
+            return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 is a master number and is kept")), total);
+        });
         number = total;
     } else {
         number = FirstPlusLast(DigitSum(DecimalText(total), steps), steps);
@@ -123,20 +167,23 @@ void lifePath(Reading &r, Steps steps)
 
 void destiny(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
-    note(steps, [&] { return QStringLiteral("Every letter of the names, vowels and consonants alike:"); });
+    const Person &person = r.person;
+    note(steps, [&] {
+        return workingText(QT_TRANSLATE_NOOP("Working", "Every letter of the names, vowels and consonants alike:"));
+    });
     StepLine parts;
     int partCount = 0;
-    for (const QString *name : {&person.firstName, &person.middleName, &person.lastName}) {
-        if (!steps || TrimSpaces(*name).isEmpty())
+    for (const QString *name : {&person.firstName(), &person.middleName(), &person.lastName()}) {
+        if (!steps || name->isEmpty())
             continue;
         noteMarks(*name, steps);
-        parts << (partCount++ > 0 ? u" + "sv : u""sv) << NameValue(TrimSpaces(*name), steps);
+        parts << (partCount++ > 0 ? u" + "sv : u""sv) << NameValue(*name, steps);
     }
-    const Number total = add16(add16(NameValue(TrimSpaces(person.firstName)), NameValue(TrimSpaces(person.middleName))),
-                               NameValue(TrimSpaces(person.lastName)));
+    const Number total =
+        add16(add16(NameValue(person.firstName()), NameValue(person.middleName())), NameValue(person.lastName()));
     if (steps && partCount > 1)
-        note(steps, [&] { return stepText(u"Total: %1 = %2", parts, total); });
+        note(steps,
+             [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Total: %1 = %2")), parts, total); });
     const Number number = ReduceNumber(total, steps);
     r.destinyTotal = total;
     r.destiny = number;
@@ -182,15 +229,21 @@ void soulUrge(Reading &r, Steps steps)
             }
         }
         note(steps, [&] {
-            return terms.count == 0 ? StepLine(u"The name has no vowel and no Y: 0")
-                                    : stepText(u"No A, E, I, O or U in the name, so Y counts as the vowel: %1 = %2",
-                                               terms.text, total);
+            return terms.count == 0
+                       ? StepLine(workingText(QT_TRANSLATE_NOOP("Working", "The name has no vowel and no Y: 0")))
+                       : stepText(workingText(QT_TRANSLATE_NOOP(
+                                      "Working", "No A, E, I, O or U in the name, so Y counts as the vowel: %1 = %2")),
+                                  terms.text, total);
         });
     } else {
         note(steps, [&] {
             return terms.count > 1
-                       ? stepText(u"The vowels A, E, I, O, U (Y is not a vowel here): %1 = %2", terms.text, total)
-                       : stepText(u"The vowels A, E, I, O, U (Y is not a vowel here): %1", terms.text);
+                       ? stepText(workingText(QT_TRANSLATE_NOOP(
+                                      "Working", "The vowels A, E, I, O, U (Y is not a vowel here): %1 = %2")),
+                                  terms.text, total)
+                       : stepText(workingText(QT_TRANSLATE_NOOP(
+                                      "Working", "The vowels A, E, I, O, U (Y is not a vowel here): %1")),
+                                  terms.text);
         });
     }
     const Number number = ReduceNumber(total, steps);
@@ -215,9 +268,13 @@ void innerDreams(Reading &r, Steps steps)
         }
     }
     note(steps, [&] {
-        return terms.count == 0  ? StepLine(u"The name has no consonant: 0")
-               : terms.count > 1 ? stepText(u"The consonants (Y counts as one): %1 = %2", terms.text, total)
-                                 : stepText(u"The consonants (Y counts as one): %1", terms.text);
+        if (terms.count == 0)
+            return StepLine(workingText(QT_TRANSLATE_NOOP("Working", "The name has no consonant: 0")));
+        return terms.count > 1
+                   ? stepText(workingText(QT_TRANSLATE_NOOP("Working", "The consonants (Y counts as one): %1 = %2")),
+                              terms.text, total)
+                   : stepText(workingText(QT_TRANSLATE_NOOP("Working", "The consonants (Y counts as one): %1")),
+                              terms.text);
     });
     const Number number = ReduceNumber(total, steps);
     r.innerDreamsTotal = total;
@@ -228,28 +285,46 @@ void birthday(Reading &r, Steps steps)
 {
     // The day of birth itself, 1 to 31, not reduced: each day has its own
     // interpretation.
-    r.birthdayText = TrimSpaces(r.person.day);
+    r.birthdayText = r.person.day();
     r.birthday = toNumber(r.birthdayText);
-    note(steps, [&] { return stepText(u"The day of birth as it is, not reduced: %1", r.birthday); });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "The day of birth as it is, not reduced: %1")),
+                        r.birthday);
+    });
 }
 
 void challenges(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
+    const Person &person = r.person;
     // Day, month and year as they stand: the day reduced once, the year twice.
-    const Number d = FirstPlusLast(DigitSum(person.day, steps), steps);
-    const Number m = MonthNameValue(person.month);
-    const Number y = FirstPlusLast(FirstPlusLast(DigitSum(person.year, steps), steps), steps);
-    note(steps, [&] { return stepText(u"Day %1, month %2 (%3), year %4", d, m, person.month, y); });
+    const Number d = FirstPlusLast(DigitSum(person.day(), steps), steps);
+    const Number m = MonthValue(person.month());
+    const Number y = FirstPlusLast(FirstPlusLast(DigitSum(person.year(), steps), steps), steps);
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Day %1, month %2 (%3), year %4")), d, m, r.monthName,
+                        y);
+    });
     const Number first = abs16(sub16(m, d));
     const Number second = abs16(sub16(y, d));
     const Number third = abs16(sub16(first, second));
     const Number fourth = abs16(sub16(y, m));
     r.challenges = {first, second, third, fourth};
-    note(steps, [&] { return stepText(u"First: month %1 and day %2 differ by %3", m, d, first); });
-    note(steps, [&] { return stepText(u"Second: year %1 and day %2 differ by %3", y, d, second); });
-    note(steps, [&] { return stepText(u"Third: the first %1 and the second %2 differ by %3", first, second, third); });
-    note(steps, [&] { return stepText(u"Fourth: year %1 and month %2 differ by %3", y, m, fourth); });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "First: month %1 and day %2 differ by %3")), m, d,
+                        first);
+    });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Second: year %1 and day %2 differ by %3")), y, d,
+                        second);
+    });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Third: the first %1 and the second %2 differ by %3")),
+                        first, second, third);
+    });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Fourth: year %1 and month %2 differ by %3")), y, m,
+                        fourth);
+    });
 }
 
 void todayUsed(const QDate &today, Steps steps)
@@ -261,42 +336,58 @@ void todayUsed(const QDate &today, Steps steps)
         int month = 0;
         int day = 0;
         today.getDate(&year, &month, &day);
+        const WorkingText &pattern = workingText(QT_TRANSLATE_NOOP("Working", "Today is taken as %1"));
         if (year < 1000 || year > 9999)
-            return stepText(u"Today is taken as %1", today.toString(Qt::ISODate));
-        StepLine line;
-        line << u"Today is taken as " << year;
+            return stepText(pattern, today.toString(Qt::ISODate));
+        StepLine date;
+        date << year;
         for (const int part : {month, day})
-            line << (part < 10 ? u"-0"sv : u"-"sv) << part;
-        return line;
+            date << (part < 10 ? u"-0"sv : u"-"sv) << part;
+        return stepText(pattern, date);
     });
 }
 
 void personalYear(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
+    const Person &person = r.person;
     todayUsed(r.today, steps);
     // The birth day and month as they stand, each reduced on its own terms.
-    const Number dayValue = FirstPlusLast(DigitSum(person.day, steps), steps);
-    const Number monthValue = MonthNameValue(person.month);
-    note(steps, [&] { return stepText(u"%1 counts %2", person.month, monthValue); });
+    const Number dayValue = FirstPlusLast(DigitSum(person.day(), steps), steps);
+    const Number monthValue = MonthValue(person.month());
+    note(steps,
+         [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 counts %2")), r.monthName, monthValue); });
     const Number sum = add16(dayValue, monthValue);
-    note(steps, [&] { return stepText(u"Birth day and month: %1 + %2 = %3", dayValue, monthValue, sum); });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Birth day and month: %1 + %2 = %3")), dayValue,
+                        monthValue, sum);
+    });
     const Number base = FirstPlusLast(sum, steps);
-    const Number yearValue = ReduceDigits(DecimalText(r.today.year()), steps);
+    const Number yearValue = UniversalYearNumber(r.today.year(), steps);
+    r.universalYear = yearValue;
     const Number total = add16(yearValue, base);
-    note(steps, [&] { return stepText(u"This year %1 + birth day and month %2 = %3", yearValue, base, total); });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "This year %1 + birth day and month %2 = %3")),
+                        yearValue, base, total);
+    });
     r.personalYear = withoutMasters(ReduceDigits(DecimalText(total), steps), steps);
 }
 
-Number cyclePart(QStringView what, QStringView digits, Steps steps)
+// The two lines of working a part of a cycle may show: its digits and what
+// they count, without and with the lines of their reduction.
+struct PartLines {
+    const char *plain;   // "Birth day %1 counts %2"
+    const char *reduced; // "Birth day %1 counts %2 (%3)"
+};
+
+Number cyclePart(const PartLines &lines, QStringView digits, Steps steps)
 {
     // The lines of the reduction go in brackets on the part's own line.
     const qsizetype first = steps ? steps->size() : 0;
     const Number value = ReduceDigits(digits, steps);
     if (steps) {
         const StepLine reduction = steps->takeFrom(first, u"; ");
-        steps->append(reduction.isEmpty() ? stepText(u"%1 %2 counts %3", what, digits, value)
-                                          : stepText(u"%1 %2 counts %3 (%4)", what, digits, value, reduction));
+        steps->append(reduction.isEmpty() ? stepText(workingText(lines.plain), digits, value)
+                                          : stepText(workingText(lines.reduced), digits, value, reduction));
     }
     return value;
 }
@@ -306,25 +397,36 @@ Number cyclePart(QStringView what, QStringView digits, Steps steps)
 // their sum.
 Number personalCycle(const Reading &r, bool withDay, Steps steps)
 {
-    const PersonProfile &person = r.person;
+    const Person &person = r.person;
     todayUsed(r.today, steps);
     QVarLengthArray<Number, 5> parts;
-    parts.append(cyclePart(u"Birth day", TrimSpaces(person.day), steps));
-    const Number month = MonthNumber(TrimSpaces(person.month));
-    note(steps, [&] { return stepText(u"Birth month %1 counts %2", TrimSpaces(person.month), month); });
+    parts.append(cyclePart({QT_TRANSLATE_NOOP("Working", "Birth day %1 counts %2"),
+                            QT_TRANSLATE_NOOP("Working", "Birth day %1 counts %2 (%3)")},
+                           person.day(), steps));
+    const Number month = MonthValue(person.month());
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Birth month %1 counts %2")), r.monthName, month);
+    });
     parts.append(month);
     int thisYear = 0;
     int thisMonth = 0;
     int today = 0;
     r.today.getDate(&thisYear, &thisMonth, &today);
     if (withDay)
-        parts.append(cyclePart(u"Today's day", DecimalText(today), steps));
-    parts.append(cyclePart(u"This month", DecimalText(thisMonth), steps));
-    parts.append(cyclePart(u"This year", DecimalText(thisYear), steps));
+        parts.append(cyclePart({QT_TRANSLATE_NOOP("Working", "Today's day %1 counts %2"),
+                                QT_TRANSLATE_NOOP("Working", "Today's day %1 counts %2 (%3)")},
+                               DecimalText(today), steps));
+    parts.append(cyclePart({QT_TRANSLATE_NOOP("Working", "This month %1 counts %2"),
+                            QT_TRANSLATE_NOOP("Working", "This month %1 counts %2 (%3)")},
+                           DecimalText(thisMonth), steps));
+    parts.append(cyclePart({QT_TRANSLATE_NOOP("Working", "This year %1 counts %2"),
+                            QT_TRANSLATE_NOOP("Working", "This year %1 counts %2 (%3)")},
+                           DecimalText(thisYear), steps));
     Number sum = 0;
     for (const Number part : parts)
         sum = add16(sum, part);
-    note(steps, [&] { return stepText(u"%1 = %2", joinNumbers(parts), sum); });
+    note(steps,
+         [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 = %2")), joinNumbers(parts), sum); });
     return withoutMasters(ReduceDigits(DecimalText(sum), steps), steps);
 }
 
@@ -354,25 +456,36 @@ void periodBounds(LifePathPeriods &p)
 
 void lifePathPeriods(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
-    const QString year = TrimSpaces(person.year);
+    const Person &person = r.person;
+    const QString &year = person.year();
     LifePathPeriods &p = r.periods;
     // The month, the day and the year rule the three periods; masters
     // survive in each.
-    p.values[0] = MonthNumber(TrimSpaces(person.month));
+    p.values[0] = MonthValue(person.month());
     note(steps, [&] {
-        return stepText(u"First period, ruled by the month: %1 counts %2", TrimSpaces(person.month), p.values[0]);
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "First period, ruled by the month: %1 counts %2")),
+                        r.monthName, p.values[0]);
     });
-    p.values[1] = cyclePart(u"Second period, ruled by the day:", TrimSpaces(person.day), steps);
-    p.values[2] = cyclePart(u"Third period, ruled by the year:", year, steps);
+    p.values[1] = cyclePart({QT_TRANSLATE_NOOP("Working", "Second period, ruled by the day: %1 counts %2"),
+                             QT_TRANSLATE_NOOP("Working", "Second period, ruled by the day: %1 counts %2 (%3)")},
+                            person.day(), steps);
+    p.values[2] = cyclePart({QT_TRANSLATE_NOOP("Working", "Third period, ruled by the year: %1 counts %2"),
+                             QT_TRANSLATE_NOOP("Working", "Third period, ruled by the year: %1 counts %2 (%3)")},
+                            year, steps);
     const Number sum = add16(add16(p.values[0], p.values[1]), p.values[2]);
-    note(steps, [&] { return stepText(u"The three together: %1 = %2", joinNumbers(p.values), sum); });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "The three together: %1 = %2")), joinNumbers(p.values),
+                        sum);
+    });
     // Not the Life Path number: a sum of 11 gives 2 here.
     p.tone = ReduceDigits(DecimalText(sum), steps);
     todayUsed(r.today, steps);
     // Only the years count: the age goes up on 1 January.
     p.age = sub16(r.today.year(), toNumber(year));
-    note(steps, [&] { return stepText(u"Age in calendar years: %1 - %2 = %3", r.today.year(), year, p.age); });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Age in calendar years: %1 - %2 = %3")),
+                        r.today.year(), year, p.age);
+    });
     periodBounds(p);
     p.current = 3;
     if (p.age < 0)
@@ -383,11 +496,13 @@ void lifePathPeriods(Reading &r, Steps steps)
         p.current = 2;
     if (p.known)
         note(steps, [&] {
-            return stepText(u"The tone %1 sets the ages: 0 - %2, %3 - %4, %5 on", p.tone, p.firstEnd, p.firstEnd + 1,
-                            p.secondEnd, p.secondEnd + 1);
+            return stepText(
+                workingText(QT_TRANSLATE_NOOP("Working", "The tone %1 sets the ages: 0 - %2, %3 - %4, %5 on")), p.tone,
+                p.firstEnd, p.firstEnd + 1, p.secondEnd, p.secondEnd + 1);
         });
     note(steps, [&] {
-        return p.current == 0 ? StepLine(u"Current period: none yet (0)") : stepText(u"Current period: %1", p.current);
+        return p.current == 0 ? StepLine(workingText(QT_TRANSLATE_NOOP("Working", "Current period: none yet (0)")))
+                              : stepText(workingText(QT_TRANSLATE_NOOP("Working", "Current period: %1")), p.current);
     });
 }
 
@@ -395,7 +510,10 @@ void maturity(Reading &r, Steps steps)
 {
     r.maturityKnown = r.lifePath != 0 && r.destiny != 0;
     if (!r.maturityKnown) {
-        note(steps, [&] { return QStringLiteral("Maturity needs a Life Path and a Destiny; one of them is 0"); });
+        note(steps, [&] {
+            return workingText(
+                QT_TRANSLATE_NOOP("Working", "Maturity needs a Life Path and a Destiny; one of them is 0"));
+        });
         return;
     }
     r.maturity = MaturityNumber(r.lifePath, r.destiny, steps);
@@ -404,52 +522,61 @@ void maturity(Reading &r, Steps steps)
 // The letter in transit at the given age: the letters of the name part lie
 // end to end, each for as many years as its value, starting with the first
 // letter at age 0 and repeating. Other characters have no span. A negative
-// age, or a name part without a table letter, gives 0.
-Number transitValue(const QString &namePart, Number age, Steps steps)
+// age, or a name part without a table letter, gives no letter and 0.
+Transit transit(const QString &namePart, Number age, Steps steps)
 {
     if (namePart.isEmpty())
-        return 0;
+        return {};
     if (age < 0) {
-        note(steps, [&] { return namePart + QStringLiteral(": not yet born, 0"); });
-        return 0;
+        note(steps,
+             [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: not yet born, 0")), namePart); });
+        return {};
     }
     const QString counted = CountingText(namePart);
     const Number cycle = NameValue(namePart);
     if (cycle == 0) {
-        note(steps, [&] { return namePart + QStringLiteral(": no letter to count, 0"); });
-        return 0;
+        note(steps, [&] {
+            return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: no letter to count, 0")), namePart);
+        });
+        return {};
     }
     int year = age % cycle;
     for (const QChar c : counted) {
         const Number value = LetterValue(c);
         if (year < value) {
             note(steps, [&] {
-                return stepText(u"%1: its letters span %2 years; at age %3 (year %4 of the cycle) the letter is %5, "
-                                u"value %6",
-                                namePart, cycle, age, age % cycle, c, value);
+                return stepText(
+                    workingCount(QT_TRANSLATE_N_NOOP("Working", "%1: its letters span %n years; at age %2 (year %3 "
+                                                                "of the cycle) the letter is %4, value %5"),
+                                 cycle),
+                    namePart, age, age % cycle, c, value);
             });
-            return value;
+            return {c, value};
         }
         year -= value;
     }
-    return 0; // not reached: year < cycle
+    return {}; // not reached: year < cycle
 }
 
 void essence(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
+    const Person &person = r.person;
     todayUsed(r.today, steps);
     // Only the calendar years count, not the birthday within the year.
-    const Number age = sub16(r.today.year(), toNumber(person.year));
+    const Number age = sub16(r.today.year(), toNumber(person.year()));
     note(steps, [&] {
-        return stepText(u"Age in calendar years: %1 - %2 = %3", r.today.year(), TrimSpaces(person.year), age);
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Age in calendar years: %1 - %2 = %3")),
+                        r.today.year(), person.year(), age);
     });
-    const Number first = transitValue(TrimSpaces(person.firstName), age, steps);
-    const Number middle = transitValue(TrimSpaces(person.middleName), age, steps);
-    const Number last = transitValue(TrimSpaces(person.lastName), age, steps);
+    for (const Person::Name name : {Person::First, Person::Middle, Person::Last})
+        r.transits[name] = transit(person.name(name), age, steps);
+    const Number first = r.transits[Person::First].value;
+    const Number middle = r.transits[Person::Middle].value;
+    const Number last = r.transits[Person::Last].value;
     const Number total = add16(add16(first, middle), last);
     note(steps, [&] {
-        return stepText(u"The letters in transit: %1 = %2", joinNumbers(std::array{first, middle, last}), total);
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "The letters in transit: %1 = %2")),
+                        joinNumbers(std::array{first, middle, last}), total);
     });
     r.essenceAge = age;
     r.essence = ReduceDigits(DecimalText(total), steps);
@@ -461,10 +588,10 @@ struct PlaneInfo {
 };
 
 constexpr std::array<PlaneInfo, Planes::Count> planeInfo = {{
-    {{"Mental", 26, 33}, "AGHJLNP"},
-    {{"Physical", 18, 24}, "DEMW"},
-    {{"Emotional", 21, 35}, "BIORSTXZ"},
-    {{"Intuitive", 12, 18}, "CFKQUVY"},
+    {{QT_TRANSLATE_NOOP("Working", "Mental"), 26, 33}, "AGHJLNP"},
+    {{QT_TRANSLATE_NOOP("Working", "Physical"), 18, 24}, "DEMW"},
+    {{QT_TRANSLATE_NOOP("Working", "Emotional"), 21, 35}, "BIORSTXZ"},
+    {{QT_TRANSLATE_NOOP("Working", "Intuitive"), 12, 18}, "CFKQUVY"},
 }};
 
 // The plane of each letter A to Z, or -1.
@@ -500,28 +627,31 @@ void planes(Reading &r, Steps steps)
                 letters[p] << c;
         }
     }
-    note(steps, [&] { return stepText(u"%1 characters in the name", pl.length); });
+    note(steps, [&] {
+        return StepLine(workingCount(QT_TRANSLATE_N_NOOP("Working", "%n characters in the name"), pl.length));
+    });
     for (int p = 0; p < Planes::Count; ++p) {
         pl.percent[p] = pl.length == 0 ? Number(0) : Number(mul16(pl.counts[p], 100) / pl.length);
         const int percent = pl.percent[p];
-        const char *const bandNames[] = {"Weak", "Average", "Strong"};
+        static const char *const bandNames[] = {QT_TRANSLATE_NOOP("Working", "Weak"),
+                                                QT_TRANSLATE_NOOP("Working", "Average"),
+                                                QT_TRANSLATE_NOOP("Working", "Strong")};
         const char *band = bandNames[int(RatePlane(p, percent))];
         note(steps, [&] {
             // "Mental (A G H J L N P): H A A P H, 5 x 100 / 20 = 25%, Weak ..."
-            StepLine line;
-            line << QLatin1StringView(planeInfo[p].bands.name) << u" (";
+            StepLine tableLetters;
             for (const char *l = planeInfo[p].letters; *l; ++l)
-                line << (l == planeInfo[p].letters ? u""sv : u" "sv) << QLatin1Char(*l);
-            line << u"): ";
-            if (letters[p].isEmpty())
-                line << u"none";
-            const QStringView inPlane = letters[p].view();
-            for (qsizetype i = 0; i < inPlane.size(); ++i)
-                line << (i > 0 ? u" "sv : u""sv) << inPlane[i];
-            line << u", " << pl.counts[p] << u" x 100 / " << pl.length << u" = " << percent << u"%, "
-                 << QLatin1StringView(band) << u" (Average from " << planeInfo[p].bands.averageFrom
-                 << u"%, Strong from " << planeInfo[p].bands.strongFrom << u"%)";
-            return line;
+                tableLetters << (l == planeInfo[p].letters ? u""sv : u" "sv) << QLatin1Char(*l);
+            StepLine inPlane;
+            const QStringView found = letters[p].view();
+            for (qsizetype i = 0; i < found.size(); ++i)
+                inPlane << (i > 0 ? u" "sv : u""sv) << found[i];
+            if (found.isEmpty())
+                inPlane << workingText(QT_TRANSLATE_NOOP("Working", "none"));
+            return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1 (%2): %3, %4 x 100 / %5 = %6%, %7 (Average "
+                                                                     "from %8%, Strong from %9%)")),
+                            workingText(planeInfo[p].bands.name), tableLetters, inPlane, pl.counts[p], pl.length,
+                            percent, workingText(band), planeInfo[p].bands.averageFrom, planeInfo[p].bands.strongFrom);
         });
     }
     // The dominant plane is the one strictly above all three others; a shared
@@ -536,41 +666,57 @@ void planes(Reading &r, Steps steps)
             pl.dominant = p;
     }
     note(steps, [&] {
-        return pl.dominant < 0 ? StepLine(u"No plane stands above the three others")
-                               : stepText(u"Strongest plane: %1", QLatin1StringView(planeInfo[pl.dominant].bands.name));
+        return pl.dominant < 0
+                   ? StepLine(workingText(QT_TRANSLATE_NOOP("Working", "No plane stands above the three others")))
+                   : stepText(workingText(QT_TRANSLATE_NOOP("Working", "Strongest plane: %1")),
+                              workingText(planeInfo[pl.dominant].bands.name));
     });
 }
 
 void pinnacles(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
-    const Number d = toNumber(TrimSpaces(person.day));
-    const Number m = MonthNumber(TrimSpaces(person.month));
-    const Number y = toNumber(TrimSpaces(person.year));
-    note(steps, [&] { return stepText(u"Day %1, month %2, year %3", d, m, y); });
-    auto reduce = [&](QStringView what, Number a, Number b) {
+    const Person &person = r.person;
+    const Number d = toNumber(person.day());
+    const Number m = MonthValue(person.month());
+    const Number y = toNumber(person.year());
+    note(steps,
+         [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Day %1, month %2, year %3")), d, m, y); });
+    // plain: "First, month and day: %1 + %2 = %3, so %4"; reduced: the
+    // same with the lines of the reduction as %4 and the value as %5.
+    auto reduce = [&](const PartLines &lines, Number a, Number b) {
         const Number sum = add16(a, b);
         // The lines of the reduction go on the Pinnacle's own line.
         const qsizetype first = steps ? steps->size() : 0;
         const Number value = ReduceNumber(sum, steps);
         if (steps) {
             const StepLine reduction = steps->takeFrom(first, u"; ");
-            steps->append(reduction.isEmpty()
-                              ? stepText(u"%1: %2 + %3 = %4, so %5", what, a, b, sum, value)
-                              : stepText(u"%1: %2 + %3 = %4; %5, so %6", what, a, b, sum, reduction, value));
+            steps->append(reduction.isEmpty() ? stepText(workingText(lines.plain), a, b, sum, value)
+                                              : stepText(workingText(lines.reduced), a, b, sum, reduction, value));
         }
         return value;
     };
-    const Number p1 = reduce(u"First, month and day", m, d);
-    const Number p2 = reduce(u"Second, day and year", d, y);
-    const Number p3 = reduce(u"Third, the first and the second", p1, p2);
-    const Number p4 = reduce(u"Fourth, month and year", m, y);
+    const Number p1 = reduce({QT_TRANSLATE_NOOP("Working", "First, month and day: %1 + %2 = %3, so %4"),
+                              QT_TRANSLATE_NOOP("Working", "First, month and day: %1 + %2 = %3; %4, so %5")},
+                             m, d);
+    const Number p2 = reduce({QT_TRANSLATE_NOOP("Working", "Second, day and year: %1 + %2 = %3, so %4"),
+                              QT_TRANSLATE_NOOP("Working", "Second, day and year: %1 + %2 = %3; %4, so %5")},
+                             d, y);
+    const Number p3 = reduce({QT_TRANSLATE_NOOP("Working", "Third, the first and the second: %1 + %2 = %3, so %4"),
+                              QT_TRANSLATE_NOOP("Working", "Third, the first and the second: %1 + %2 = %3; %4, so %5")},
+                             p1, p2);
+    const Number p4 = reduce({QT_TRANSLATE_NOOP("Working", "Fourth, month and year: %1 + %2 = %3, so %4"),
+                              QT_TRANSLATE_NOOP("Working", "Fourth, month and year: %1 + %2 = %3; %4, so %5")},
+                             m, y);
     r.pinnacles = {p1, p2, p3, p4};
     const PinnacleAges &ages = r.pinnacleAges = PinnacleAgesOf(r.lifePath);
+    // The age as Essence counts it, in plain integers: it decides only which
+    // Pinnacle is in force, and the reading states no line for that.
+    r.pinnacleInForce = PinnacleInForce(ages, r.today.year() - y);
     if (ages.known)
         note(steps, [&] {
-            return stepText(u"The Life Path %1 sets the ages: %2-%3, %4-%5, %6-%7, %8 on", r.lifePath, ages.from[0],
-                            ages.to[0], ages.from[1], ages.to[1], ages.from[2], ages.to[2], ages.from[3]);
+            return stepText(
+                workingText(QT_TRANSLATE_NOOP("Working", "The Life Path %1 sets the ages: %2-%3, %4-%5, %6-%7, %8 on")),
+                r.lifePath, ages.from[0], ages.to[0], ages.from[1], ages.to[1], ages.from[2], ages.to[2], ages.from[3]);
         });
 }
 
@@ -611,12 +757,16 @@ void hiddenPassion(Reading &r, Steps steps)
     }
     r.hiddenPassion = number;
     if (best == 0) {
-        note(steps, [&] { return QStringLiteral("The name has no letter to count: 0"); });
+        note(steps, [&] { return workingText(QT_TRANSLATE_NOOP("Working", "The name has no letter to count: 0")); });
     } else {
-        note(steps, [&] { return stepText(u"How often each letter occurs: %1", seen); });
         note(steps, [&] {
-            return stepText(u"The most frequent letter (the first of equals in the name): %1, %2 times, value %3",
-                            winner, best, number);
+            return stepText(workingText(QT_TRANSLATE_NOOP("Working", "How often each letter occurs: %1")), seen);
+        });
+        note(steps, [&] {
+            return stepText(workingCount(QT_TRANSLATE_N_NOOP("Working", "The most frequent letter (the first of equals "
+                                                                        "in the name): %1, %n times, value %2"),
+                                         best),
+                            winner, number);
         });
     }
 }
@@ -637,15 +787,17 @@ void karmicLessons(Reading &r, Steps steps)
         if (r.valueCounts[value] == 0)
             r.missingLessons.append(value);
     }
-    note(steps, [&] { return stepText(u"Letters of each value in the name: %1", counts); });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Letters of each value in the name: %1")), counts);
+    });
     note(steps, [&] {
         if (r.missingLessons.isEmpty())
-            return StepLine(u"Every value from 1 to 9 occurs: no Karmic Lesson");
+            return StepLine(
+                workingText(QT_TRANSLATE_NOOP("Working", "Every value from 1 to 9 occurs: no Karmic Lesson")));
         StepLine missing;
-        missing << u"Missing, so Karmic Lessons: ";
         for (qsizetype i = 0; i < r.missingLessons.size(); ++i)
             missing << (i > 0 ? u", "sv : u""sv) << r.missingLessons[i];
-        return missing;
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Missing, so Karmic Lessons: %1")), missing);
     });
 }
 
@@ -658,13 +810,14 @@ QChar countedInitial(QChar c)
 
 void balance(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
-    // The first character of each name as typed (not trimmed): a name that is
-    // empty or starts with a space has no initial and counts 0.
+    const Person &person = r.person;
+    // The first character of each name as it is counted (without the spaces
+    // at its ends): an empty name has no initial, and one that starts with a
+    // sign or a digit counts 0.
     std::array<Number, 3> values{};
     Terms terms(steps);
     int i = 0;
-    for (const QString *name : {&person.firstName, &person.middleName, &person.lastName}) {
+    for (const QString *name : {&person.firstName(), &person.middleName(), &person.lastName()}) {
         const int at = i++;
         if (name->isEmpty())
             continue;
@@ -672,16 +825,22 @@ void balance(Reading &r, Steps steps)
         terms.add(name->front(), values[at]);
     }
     const Number total = add16(add16(values[0], values[1]), values[2]);
-    note(steps, [&] { return stepText(u"The initials: %1 = %2", terms.text, total); });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "The initials: %1 = %2")), terms.text, total);
+    });
     // The digit sum is reduced, so totals of 11 and 22 give 2 and 4.
     if (total == 11 || total == 22)
-        note(steps, [&] { return stepText(u"Balance keeps no master number: %1 is reduced", total); });
+        note(steps, [&] {
+            return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Balance keeps no master number: %1 is reduced")),
+                            total);
+        });
     // A master total shows its reduction in one line of its own.
     const qsizetype first = steps ? steps->size() : 0;
     r.balance = ReduceDigits(DecimalText(total), steps);
     if (steps && (total == 11 || total == 22)) {
         steps->truncate(first);
-        steps->append(stepText(u"%1: %2 + %3 = %4", total, total / 10, total % 10, r.balance));
+        steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: %2 + %3 = %4")), total, total / 10,
+                               total % 10, r.balance));
     }
 }
 
@@ -700,25 +859,34 @@ void subconsciousSelf(Reading &r, Steps steps)
             ++number;
     }
     note(steps, [&] {
-        return stepText(u"Nine values less the %1 missing (the Karmic Lessons): %2", r.missingLessons.size(), number);
+        return stepText(workingCount(QT_TRANSLATE_N_NOOP("Working", "Nine values less the %n missing (the Karmic "
+                                                                    "Lessons): %1"),
+                                     int(r.missingLessons.size())),
+                        number);
     });
     r.subconsciousSelf = number;
 }
 
-void bridge(Number a, const QString &aName, Number b, const QString &bName, Number &result, Steps steps)
+// pattern: "Destiny %1 and Life Path %2", the two numbers the bridge spans.
+void bridge(Number a, const char *pattern, Number b, Number &result, Steps steps)
 {
-    note(steps, [&] { return stepText(u"%1 %2 and %3 %4", aName, a, bName, b); });
+    note(steps, [&] { return stepText(workingText(pattern), a, b); });
     result = BridgeNumber(a, b, steps);
 }
 
 void rationalThought(Reading &r, Steps steps)
 {
-    const PersonProfile &person = r.person;
-    const Number dayValue = cyclePart(u"Day of birth", TrimSpaces(person.day), steps);
-    noteMarks(person.firstName, steps);
-    const Number nameValue = NameValue(TrimSpaces(person.firstName), steps);
+    const Person &person = r.person;
+    const Number dayValue = cyclePart({QT_TRANSLATE_NOOP("Working", "Day of birth %1 counts %2"),
+                                       QT_TRANSLATE_NOOP("Working", "Day of birth %1 counts %2 (%3)")},
+                                      person.day(), steps);
+    noteMarks(person.firstName(), steps);
+    const Number nameValue = NameValue(person.firstName(), steps);
     const Number sum = add16(dayValue, nameValue);
-    note(steps, [&] { return stepText(u"Day %1 + first name %2 = %3", dayValue, nameValue, sum); });
+    note(steps, [&] {
+        return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Day %1 + first name %2 = %3")), dayValue, nameValue,
+                        sum);
+    });
     r.rationalThought = ReduceNumber(sum, steps);
 }
 
@@ -731,7 +899,9 @@ Number MaturityNumber(Number lifePath, Number destiny, Steps steps)
     joined << lifePath << destiny;
     if (steps)
         note(steps, [&] {
-            return stepText(u"Life Path %1 and Destiny %2, their digits together: %3", lifePath, destiny, joined);
+            return stepText(
+                workingText(QT_TRANSLATE_NOOP("Working", "Life Path %1 and Destiny %2, their digits together: %3")),
+                lifePath, destiny, joined);
         });
     return ReduceDigitsOnce(joined.view(), steps);
 }
@@ -739,24 +909,33 @@ Number MaturityNumber(Number lifePath, Number destiny, Steps steps)
 Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps)
 {
     // The last source holding a debt number wins.
-    static const char *const names[] = {"Life Path, digit sum of the day", "Destiny total", "Soul Urge total",
-                                        "Inner Dreams total", "Birthday"};
+    // Each source with its value, and with its value marked as a debt.
+    static const char *const sourceLines[5][2] = {
+        {QT_TRANSLATE_NOOP("Working", "Life Path, digit sum of the day %1"),
+         QT_TRANSLATE_NOOP("Working", "Life Path, digit sum of the day %1 (debt)")},
+        {QT_TRANSLATE_NOOP("Working", "Destiny total %1"), QT_TRANSLATE_NOOP("Working", "Destiny total %1 (debt)")},
+        {QT_TRANSLATE_NOOP("Working", "Soul Urge total %1"), QT_TRANSLATE_NOOP("Working", "Soul Urge total %1 (debt)")},
+        {QT_TRANSLATE_NOOP("Working", "Inner Dreams total %1"),
+         QT_TRANSLATE_NOOP("Working", "Inner Dreams total %1 (debt)")},
+        {QT_TRANSLATE_NOOP("Working", "Birthday %1"), QT_TRANSLATE_NOOP("Working", "Birthday %1 (debt)")},
+    };
     auto isDebt = [](Number value) { return value == 13 || value == 14 || value == 16 || value == 19; };
     StepLine shown;
     Number debt = 0;
     for (int i = 0; i < 5; ++i) {
-        if (steps) {
-            shown << (i == 0 ? u"The sources: "sv : u", "sv) << QLatin1StringView(names[i]) << QLatin1Char(' ')
-                  << sources[i] << (isDebt(sources[i]) ? u" (debt)"sv : u""sv);
-        }
+        if (steps)
+            shown << (i == 0 ? u""sv : u", "sv)
+                  << stepText(workingText(sourceLines[i][isDebt(sources[i])]), sources[i]).view();
         if (isDebt(sources[i]))
             debt = sources[i];
     }
     if (steps) {
-        steps->append(shown);
+        steps->append(stepText(workingText(QT_TRANSLATE_NOOP("Working", "The sources: %1")), shown));
         note(steps, [&] {
-            return debt == 0 ? QStringLiteral("None shows 13, 14, 16 or 19: no Karmic Debt (0)")
-                             : QStringLiteral("The last source showing 13, 14, 16 or 19 gives the debt");
+            return debt == 0
+                       ? workingText(QT_TRANSLATE_NOOP("Working", "None shows 13, 14, 16 or 19: no Karmic Debt (0)"))
+                       : workingText(
+                             QT_TRANSLATE_NOOP("Working", "The last source showing 13, 14, 16 or 19 gives the debt"));
         });
     }
     return debt;
@@ -766,14 +945,15 @@ Number BridgeNumber(Number a, Number b, Steps steps)
 {
     const Number difference = abs16(sub16(a, b));
     // The digit sum first: a difference of 11 gives 2, of 22 gives 4.
-    note(steps, [&] { return stepText(u"They differ by %1", difference); });
+    note(steps, [&] { return stepText(workingText(QT_TRANSLATE_NOOP("Working", "They differ by %1")), difference); });
     // A master difference shows its reduction in one line of its own.
     const qsizetype first = steps ? steps->size() : 0;
     const Number result = ReduceDigits(DecimalText(difference), steps);
     if (steps && (difference == 11 || difference == 22)) {
         steps->truncate(first);
         steps->append(
-            stepText(u"A bridge keeps no master number: %1 + %2 = %3", difference / 10, difference % 10, result));
+            stepText(workingText(QT_TRANSLATE_NOOP("Working", "A bridge keeps no master number: %1 + %2 = %3")),
+                     difference / 10, difference % 10, result));
     }
     return result;
 }
@@ -803,6 +983,45 @@ PinnacleAges PinnacleAgesOf(Number lifePath)
     ages.from = {0, 37 - k, 46 - k, 55 - k};
     ages.to = {36 - k, 45 - k, 54 - k};
     return ages;
+}
+
+int PinnacleInForce(const PinnacleAges &ages, int age, Steps steps)
+{
+    if (!ages.known) {
+        note(steps, [&] {
+            return workingText(
+                QT_TRANSLATE_NOOP("Working", "The Life Path sets no Pinnacle ages: no Pinnacle or Challenge (0)"));
+        });
+        return 0;
+    }
+    if (age < 0) {
+        note(steps, [&] {
+            return stepText(
+                workingText(QT_TRANSLATE_NOOP("Working", "Age %1: not yet born, no Pinnacle or Challenge (0)")), age);
+        });
+        return 0;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (age <= ages.to[size_t(i)]) {
+            note(steps, [&] {
+                return stepText(workingText(QT_TRANSLATE_NOOP(
+                                    "Working", "Age %1 is within the ages %2-%3: Pinnacle and Challenge %4")),
+                                age, ages.from[size_t(i)], ages.to[size_t(i)], i + 1);
+            });
+            return i + 1;
+        }
+    }
+    note(steps, [&] {
+        return stepText(
+            workingText(QT_TRANSLATE_NOOP("Working", "Age %1 is within the ages %2 on: Pinnacle and Challenge %3")),
+            age, ages.from[3], 4);
+    });
+    return 4;
+}
+
+Number UniversalYearNumber(int year, Steps steps)
+{
+    return ReduceDigits(DecimalText(year), steps);
 }
 
 NumberValues Reading::numberValues(NumberId id) const
@@ -869,14 +1088,16 @@ std::optional<NumerologyError> Reading::firstError() const
     return std::nullopt;
 }
 
-Reading calculate(const PersonProfile &person, const QDate &today, bool withWorking)
+Reading calculate(const Person &person, const QDate &today, bool withWorking)
 {
     Reading r;
     r.person = person;
     r.today = today;
     r.countedName = CountingText(person.JoinedName());
-    if (withWorking)
+    if (withWorking) {
         r.working.reserve(8192, 256);
+        r.monthName = person.monthName();
+    }
 
     auto run = [&r, withWorking](NumberId id, const std::function<void(Reading &, Steps)> &compute,
                                  std::initializer_list<NumberId> madeOf = {}) {
@@ -892,18 +1113,20 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
             compute(r, steps);
             // The last line states the result, as the report does.
             note(steps, [&] {
-                StepLine line;
-                line << QLatin1StringView(numberInfo(id).name) << u": ";
+                StepLine stated;
                 const NumberValues values = r.numberValues(id);
                 if (values.isEmpty())
-                    line << u"none";
+                    stated << workingText(QT_TRANSLATE_NOOP("Working", "none"));
                 for (qsizetype i = 0; i < values.size(); ++i)
-                    line << (i > 0 ? u", "sv : u""sv) << values[i];
-                return line;
+                    stated << (i > 0 ? u", "sv : u""sv) << values[i];
+                return stepText(workingText(QT_TRANSLATE_NOOP("Working", "%1: %2")), numberName(id), stated);
             });
         } catch (const NumerologyError &error) {
             r.errors[indexOf(id)] = error;
-            note(steps, [&] { return stepText(u"Error %1: %2", error.number(), error.description()); });
+            note(steps, [&] {
+                return stepText(workingText(QT_TRANSLATE_NOOP("Working", "Error %1: %2")), error.number(),
+                                error.description());
+            });
         }
         r.workingRanges[indexOf(id)] = {first, r.working.size()};
     };
@@ -930,13 +1153,13 @@ Reading calculate(const PersonProfile &person, const QDate &today, bool withWork
     run(N::SubconsciousSelf, subconsciousSelf, {N::KarmicLessons});
     run(N::LEBridge,
         [](Reading &x, Steps s) {
-            bridge(x.destiny, QStringLiteral("Destiny"), x.lifePath, QStringLiteral("Life Path"), x.leBridge, s);
+            bridge(x.destiny, QT_TRANSLATE_NOOP("Working", "Destiny %1 and Life Path %2"), x.lifePath, x.leBridge, s);
         },
         {N::LifePath, N::Destiny});
     run(N::HPBridge,
         [](Reading &x, Steps s) {
-            bridge(x.soulUrge, QStringLiteral("Soul Urge"), x.innerDreams, QStringLiteral("Inner Dreams"), x.hpBridge,
-                   s);
+            bridge(x.soulUrge, QT_TRANSLATE_NOOP("Working", "Soul Urge %1 and Inner Dreams %2"), x.innerDreams,
+                   x.hpBridge, s);
         },
         {N::SoulUrge, N::InnerDreams});
     run(N::RationalThought, rationalThought);

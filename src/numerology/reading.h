@@ -2,8 +2,8 @@
 
 #include "errors.h"
 #include "number_table.h"
+#include "person.h"
 #include "primitives.h"
-#include "profile.h"
 
 #include <QDate>
 #include <QStringList>
@@ -57,6 +57,15 @@ struct PinnacleAges {
     std::array<int, 3> to{};   // last age of the first three; the fourth runs on
 };
 
+// The letter of a name in transit in a year of the Essence, and its value:
+// no letter and 0 for an empty name, a name without a letter to count, and
+// before birth.
+struct Transit {
+    QChar letter; // as it is counted: A to Z
+    Number value = 0;
+    friend bool operator==(const Transit &, const Transit &) = default;
+};
+
 // The number or numbers a report states for one of the numbers: at most
 // nine (the Karmic Lessons of a name without a letter), kept in place.
 class NumberValues
@@ -81,9 +90,10 @@ private:
 };
 
 struct Reading {
-    PersonProfile person;
+    Person person;
     QDate today;
     QString countedName; // the joined names as they are counted
+    QString monthName;   // the month as the working names it (with the working only)
 
     Number lifePath = 0;
     Number lifePathDaySum = 0; // the digit sum of the day, as Karmic Debt reads it
@@ -97,6 +107,7 @@ struct Reading {
     QString birthdayText; // the day as typed, trimmed
     std::array<Number, 4> challenges{};
     Number personalYear = 0;
+    Number universalYear = 0; // this year's digits reduced, as the Personal Year adds them
     Number personalMonth = 0;
     Number personalDay = 0;
     LifePathPeriods periods;
@@ -104,9 +115,11 @@ struct Reading {
     Number maturity = 0;
     Number essence = 0;
     Number essenceAge = 0;
+    std::array<Transit, 3> transits{}; // of the first, middle and last name (Person::Name)
     Planes planes;
     std::array<Number, 4> pinnacles{};
     PinnacleAges pinnacleAges; // also the Challenges' ages
+    int pinnacleInForce = 0;   // 1..4 at this year's age, 0 (see PinnacleInForce()); so is the Challenge
     Number hiddenPassion = 0;
     std::array<Number, 10> valueCounts{}; // how often each letter value 1..9 occurs
     QList<int> missingLessons;            // the values 1..9 that do not occur
@@ -152,11 +165,19 @@ Number MaturityNumber(Number lifePath, Number destiny, Steps steps = nullptr);
 Number KarmicDebtNumber(const std::array<Number, 5> &sources, Steps steps = nullptr);
 // The Pinnacle ages of a Life Path number.
 PinnacleAges PinnacleAgesOf(Number lifePath);
+// The Pinnacle (and the Challenge of the same place) in force at an age in
+// calendar years: 1 to 4 by the ages, 0 before birth (a negative age) and
+// for a Life Path without a row of ages. The steps state which, and why.
+int PinnacleInForce(const PinnacleAges &ages, int age, Steps steps = nullptr);
+// The Universal Year: the digit sum of the year, kept when it is 11 or 22,
+// otherwise reduced by first plus last digits (twice at most) to one digit.
+// It is the year's part of the Personal Year, reduced by the same steps.
+Number UniversalYearNumber(int year, Steps steps = nullptr);
 // A bridge: the difference of two numbers, its digits summed and reduced.
 Number BridgeNumber(Number a, Number b, Steps steps = nullptr);
 
 // The whole reading of a person on a day, with the working of every number
 // unless withWorking is false. Never throws: errors are kept per number.
-Reading calculate(const PersonProfile &person, const QDate &today, bool withWorking = true);
+Reading calculate(const Person &person, const QDate &today, bool withWorking = true);
 
 } // namespace velor

@@ -2,6 +2,7 @@
 
 #include "cli/reading_input.h"
 #include "numerology/entry.h"
+#include "numerology/person.h"
 #include "numerology/reading.h"
 
 namespace velor::people
@@ -24,30 +25,35 @@ std::variant<PersonRecord, QString> checkedPerson(const PersonTexts &texts)
     const auto checked = cli::personFrom({texts.first, texts.middle, texts.last, texts.month, texts.day, texts.year});
     if (const QString *refusal = std::get_if<QString>(&checked))
         return *refusal;
-    return recordOf(std::get<PersonProfile>(checked));
+    return recordOf(std::get<Person>(checked));
 }
 
-PersonProfile profileOf(const PersonRecord &person)
+std::variant<PersonRecord, entry::Refusal> checkedEntry(const PersonTexts &texts)
 {
-    return {person.first,
-            person.middle,
-            person.last,
-            QString::number(person.day),
-            entry::monthTexts().value(person.month - 1),
-            QString::number(person.year)};
+    const Person person(entry::typedText(texts.first), entry::typedText(texts.middle), entry::typedText(texts.last),
+                        texts.day, texts.month, texts.year);
+    if (const std::optional<entry::Refusal> refusal = entry::validate(person))
+        return *refusal;
+    return recordOf(person);
 }
 
-PersonRecord recordOf(const PersonProfile &profile)
+Person personOf(const PersonRecord &person)
 {
-    PersonRecord person;
-    person.first = TrimSpaces(profile.firstName);
-    person.middle = TrimSpaces(profile.middleName);
-    person.last = TrimSpaces(profile.lastName);
-    person.day = TrimSpaces(profile.day).toInt();
-    person.month = int(entry::monthTexts().indexOf(TrimSpaces(profile.month))) + 1;
-    person.year = TrimSpaces(profile.year).toInt();
-    computeNumbers(person);
-    return person;
+    return Person(person.first, person.middle, person.last, QString::number(person.day), person.month,
+                  QString::number(person.year));
+}
+
+PersonRecord recordOf(const Person &person)
+{
+    PersonRecord record;
+    record.first = person.firstName();
+    record.middle = person.middleName();
+    record.last = person.lastName();
+    record.day = person.day().toInt();
+    record.month = person.month();
+    record.year = person.year().toInt();
+    computeNumbers(record);
+    return record;
 }
 
 void computeNumbers(PersonRecord &person)
@@ -59,7 +65,7 @@ void computeNumbers(PersonRecord &person)
 
 CoreNumbers coreNumbers(const PersonRecord &person)
 {
-    const Reading reading = calculate(profileOf(person), AnyDay, false);
+    const Reading reading = calculate(personOf(person), AnyDay, false);
     CoreNumbers numbers;
     numbers.lifePath = valueOf(reading, NumberId::LifePath, reading.lifePath);
     numbers.destiny = valueOf(reading, NumberId::Destiny, reading.destiny);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerology/entry.h"
 #include "person_record.h"
 
 #include <QString>
@@ -7,7 +8,7 @@
 
 namespace velor
 {
-struct PersonProfile;
+class Person;
 }
 
 // Where the people list meets the calculator: the entry checks, the
@@ -31,12 +32,15 @@ struct PersonTexts {
 // capitals, a date that exists, a year of its list), with the numbers the
 // list shows; or the message the entry form refuses it with.
 std::variant<PersonRecord, QString> checkedPerson(const PersonTexts &texts);
+// The same for a form of the list's own (the person's editor): the refusal
+// with the field to correct.
+std::variant<PersonRecord, entry::Refusal> checkedEntry(const PersonTexts &texts);
 
-// What the reading form reads for a kept person.
-PersonProfile profileOf(const PersonRecord &person);
+// The person of a reading, for a kept person.
+Person personOf(const PersonRecord &person);
 // The person a reading is made for, as the list keeps them (with the
 // numbers it shows); the names, the date and nothing else.
-PersonRecord recordOf(const PersonProfile &profile);
+PersonRecord recordOf(const Person &person);
 
 // Gives the person the numbers the list shows: Life Path and Destiny.
 void computeNumbers(PersonRecord &person);

@@ -1,6 +1,7 @@
 #include "person_dialog.h"
 
 #include "numerology/entry.h"
+#include "numerology/person.h"
 #include "people_reading.h"
 #include "platform/accessibility.h"
 #include "platform/platform.h"
@@ -71,7 +72,10 @@ PersonDialog::PersonDialog(const PersonRecord &person, QWidget *parent) : QDialo
         auto *list = new QComboBox(birth);
         list->setObjectName(objectName);
         list->setAccessibleName(spoken);
-        list->addItems(items);
+        // Each entry with its number (a month by its name in the user's
+        // language).
+        for (int i = 0; i < items.size(); ++i)
+            list->addItem(items.at(i), i + 1);
         list->setCurrentIndex(selected);
         label->setBuddy(list);
         dateGrid->addWidget(label, 0, column);
@@ -79,7 +83,10 @@ PersonDialog::PersonDialog(const PersonRecord &person, QWidget *parent) : QDialo
         return list;
     };
     const QStringList years = entry::yearTexts();
-    m_month = addList(0, tr("M&onth"), QStringLiteral("cboMonth"), tr("Month of birth"), entry::monthTexts(),
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months.append(standaloneMonthName(month));
+    m_month = addList(0, tr("M&onth"), QStringLiteral("cboMonth"), tr("Month of birth"), months,
                       person.month >= 1 ? person.month - 1 : 0);
     m_day = addList(1, tr("&Day"), QStringLiteral("cboDate"), tr("Day of birth"), entry::dayTexts(),
                     person.day >= 1 ? person.day - 1 : 0);
@@ -124,14 +131,13 @@ PersonDialog::PersonDialog(const PersonRecord &person, QWidget *parent) : QDialo
 
 void PersonDialog::accept()
 {
-    const auto refusal = entry::validate({m_first->text(), m_last->text(), m_day->currentIndex(), m_day->currentText(),
-                                          m_month->currentIndex(), m_month->currentText(), m_year->currentText()});
-    const auto checked = checkedPerson({m_first->text(), m_middle->text(), m_last->text(), m_month->currentText(),
-                                        m_day->currentText(), m_year->currentText()});
-    if (refusal || std::holds_alternative<QString>(checked)) {
-        platform().information(this, refusal ? refusal->message : std::get<QString>(checked));
+    const auto checked =
+        checkedEntry({m_first->text(), m_middle->text(), m_last->text(),
+                      QString::number(m_month->currentData().toInt()), m_day->currentText(), m_year->currentText()});
+    if (const entry::Refusal *refusal = std::get_if<entry::Refusal>(&checked)) {
+        platform().information(this, refusal->message);
         QWidget *focus = nullptr;
-        switch (refusal ? refusal->focus : entry::Field::None) {
+        switch (refusal->focus) {
         case entry::Field::FirstName:
             focus = m_first;
             break;

@@ -37,8 +37,9 @@ inline qsizetype jsonStringBound(QStringView text)
 
 // Writes text as a JSON string in quotes at to, which has room for
 // jsonStringBound(text) bytes; returns the end. Control characters, quotes
-// and backslashes are escaped, everything else is UTF-8 (a lone surrogate
-// becomes U+FFFD).
+// and backslashes are escaped, everything else is UTF-8 (a lone surrogate,
+// which has no UTF-8 form, is kept as its \uXXXX escape): as QJsonDocument
+// writes a string.
 char *writeJsonString(char *to, QStringView text);
 
 // Appends text as a JSON string, in quotes.

@@ -99,7 +99,8 @@ void saveWithDialog(QWidget *parent, const FileDialogOptions &options, const std
     const QString failure = WriteWholeFile(path, bytes());
     if (!failure.isEmpty())
         platform().error(parent,
-                         QStringLiteral("The chart could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
+                         //: %1 the file's path
+                         ChartWindow::tr("The chart could not be saved to %1.").arg(QDir::toNativeSeparators(path)) +
                              QLatin1Char('\r') + failure);
 }
 
@@ -117,11 +118,13 @@ ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(pare
 
     const QString description = chartDescription(m_chart).join(QLatin1Char('\n'));
     m_view = new ChartView(m_chart, this);
-    m_view->setAccessibleName(QStringLiteral("Chart of %1").arg(m_chart.name));
+    //: The accessible name of the drawn chart; %1 the person's name
+    const QString name = tr("Chart of %1").arg(m_chart.name);
+    m_view->setAccessibleName(name);
     m_view->setAccessibleDescription(description);
     auto *scroll = new ChartScrollArea(this);
     scroll->setObjectName(QStringLiteral("chartScroll"));
-    scroll->setAccessibleName(QStringLiteral("The chart"));
+    scroll->setAccessibleName(tr("The chart"));
     // The chart itself takes the focus, and its keys scroll it.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -133,12 +136,12 @@ ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(pare
     m_text->setObjectName(QStringLiteral("txtChartText"));
     m_text->setReadOnly(true);
     m_text->setPlainText(chartDescription(m_chart).join(QStringLiteral("\n\n")));
-    m_text->setAccessibleName(QStringLiteral("The chart as text"));
+    m_text->setAccessibleName(tr("The chart as text"));
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabChart"));
     setAccessibleRole(m_tabs, QAccessible::Grouping); // before its name, which makes its interface
-    m_tabs->setAccessibleName(QStringLiteral("The chart, drawn or as text"));
+    m_tabs->setAccessibleName(tr("The chart, drawn or as text"));
     m_tabs->addTab(scroll, tr("C&hart"));
     m_tabs->addTab(m_text, tr("As &Text"));
 
@@ -151,10 +154,10 @@ ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(pare
     m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_close->setDefault(true);
-    m_print->setAccessibleDescription(QStringLiteral("Prints the chart on the default printer."));
-    m_savePdf->setAccessibleDescription(QStringLiteral("Saves the chart as a PDF document of one page."));
-    m_saveSvg->setAccessibleDescription(QStringLiteral("Saves the chart as an SVG drawing."));
-    m_close->setAccessibleDescription(QStringLiteral("Closes the chart."));
+    m_print->setAccessibleDescription(tr("Prints the chart on the default printer."));
+    m_savePdf->setAccessibleDescription(tr("Saves the chart as a PDF document of one page."));
+    m_saveSvg->setAccessibleDescription(tr("Saves the chart as an SVG drawing."));
+    m_close->setAccessibleDescription(tr("Closes the chart."));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_print);
@@ -181,18 +184,16 @@ void ChartWindow::printChart()
                 paintChartPage(painter, device, m_chart);
         }))
         return;
-    const QString why = printer ? QStringLiteral("The chart could not be printed.")
-                                : QStringLiteral("No printer is set up on this computer.");
-    if (platform().question(this, why + QLatin1Char('\r') +
-                                      QStringLiteral("Do you want to save the chart as a PDF file instead?")))
+    const QString why = printer ? tr("The chart could not be printed.") : tr("No printer is set up on this computer.");
+    if (platform().question(this, why + QLatin1Char('\r') + tr("Do you want to save the chart as a PDF file instead?")))
         saveAsPdf();
 }
 
 void ChartWindow::saveAsPdf()
 {
     FileDialogOptions options;
-    options.title = QStringLiteral("Save the Chart as PDF");
-    options.filter = QStringLiteral("PDF Document (*.pdf)");
+    options.title = tr("Save the Chart as PDF");
+    options.filter = tr("PDF Document (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
     options.confirmOverwrite = true;
     options.fileName = suggestedFileName(m_chart.name, QStringLiteral("chart"), options.defaultSuffix);
@@ -202,8 +203,8 @@ void ChartWindow::saveAsPdf()
 void ChartWindow::saveAsSvg()
 {
     FileDialogOptions options;
-    options.title = QStringLiteral("Save the Chart as SVG");
-    options.filter = QStringLiteral("SVG Image (*.svg)");
+    options.title = tr("Save the Chart as SVG");
+    options.filter = tr("SVG Image (*.svg)");
     options.defaultSuffix = QStringLiteral("svg");
     options.confirmOverwrite = true;
     options.fileName = suggestedFileName(m_chart.name, QStringLiteral("chart"), options.defaultSuffix);

@@ -4,6 +4,7 @@
 #include "renderer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -19,9 +20,51 @@ namespace velor
 namespace
 {
 
-const char *const ordinals[] = {"first", "second", "third", "fourth"};
-const char *const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
+QString chartText(const char *source)
+{
+    return QCoreApplication::translate("Chart", source);
+}
+
+// A span as the text alternative lists it in its row, by its place.
+const char *const listedSpans[] = {
+    //: %1 the value of the row's first span, %2 its ages ("ages 0 to 35")
+    QT_TRANSLATE_NOOP("Chart", "first %1, %2"),
+    //: %1 the value of the row's second span, %2 its ages ("ages 36 to 44")
+    QT_TRANSLATE_NOOP("Chart", "second %1, %2"),
+    //: %1 the value of the row's third span, %2 its ages ("ages 45 to 53")
+    QT_TRANSLATE_NOOP("Chart", "third %1, %2"),
+    //: %1 the value of the row's fourth span, %2 its ages ("from age 54 on")
+    QT_TRANSLATE_NOOP("Chart", "fourth %1, %2"),
+};
+
+// The spans the person is in today, as the text alternative names them; %1
+// the span's value.
+const char *const pinnaclesNow[] = {
+    QT_TRANSLATE_NOOP("Chart", "the first Pinnacle, %1"),
+    QT_TRANSLATE_NOOP("Chart", "the second Pinnacle, %1"),
+    QT_TRANSLATE_NOOP("Chart", "the third Pinnacle, %1"),
+    QT_TRANSLATE_NOOP("Chart", "the fourth Pinnacle, %1"),
+};
+const char *const challengesNow[] = {
+    QT_TRANSLATE_NOOP("Chart", "the first Challenge, %1"),
+    QT_TRANSLATE_NOOP("Chart", "the second Challenge, %1"),
+    QT_TRANSLATE_NOOP("Chart", "the third Challenge, %1"),
+    QT_TRANSLATE_NOOP("Chart", "the fourth Challenge, %1"),
+};
+const char *const periodsNow[] = {
+    QT_TRANSLATE_NOOP("Chart", "the first Life Path period, %1"),
+    QT_TRANSLATE_NOOP("Chart", "the second Life Path period, %1"),
+    QT_TRANSLATE_NOOP("Chart", "the third Life Path period, %1"),
+};
+
+const char *const monthNames[] = {
+    QT_TRANSLATE_NOOP("Chart", "January"),   QT_TRANSLATE_NOOP("Chart", "February"),
+    QT_TRANSLATE_NOOP("Chart", "March"),     QT_TRANSLATE_NOOP("Chart", "April"),
+    QT_TRANSLATE_NOOP("Chart", "May"),       QT_TRANSLATE_NOOP("Chart", "June"),
+    QT_TRANSLATE_NOOP("Chart", "July"),      QT_TRANSLATE_NOOP("Chart", "August"),
+    QT_TRANSLATE_NOOP("Chart", "September"), QT_TRANSLATE_NOOP("Chart", "October"),
+    QT_TRANSLATE_NOOP("Chart", "November"),  QT_TRANSLATE_NOOP("Chart", "December"),
+};
 
 QString agesText(const ChartSpan &span)
 {
@@ -33,31 +76,57 @@ QString agesText(const ChartSpan &span)
 QString agesWords(const ChartSpan &span)
 {
     if (span.to < 0)
-        return QStringLiteral("from age %1 on").arg(span.from);
-    return QStringLiteral("ages %1 to %2").arg(span.from).arg(span.to);
+        return QCoreApplication::translate("Chart", "from age %1 on").arg(span.from);
+    return QCoreApplication::translate("Chart", "ages %1 to %2").arg(span.from).arg(span.to);
 }
 
 QString longDate(const QDate &date)
 {
-    return QStringLiteral("%1 %2, %3")
-        .arg(QLatin1String(monthNames[date.month() - 1]))
+    //: A date: %1 the month's name, %2 the day, %3 the year ("July 3, 1962")
+    return QCoreApplication::translate("Chart", "%1 %2, %3")
+        .arg(chartText(monthNames[date.month() - 1]))
         .arg(date.day())
         .arg(date.year());
 }
 
+// How often a value occurs in the name, as its cell of the Karmic Lessons
+// says it.
 QString timesText(int count)
 {
     if (count == 1)
-        return QStringLiteral("once");
+        return QCoreApplication::translate("Chart", "once");
     if (count == 2)
-        return QStringLiteral("twice");
-    return QStringLiteral("%1 times").arg(count);
+        return QCoreApplication::translate("Chart", "twice");
+    //: How often a value occurs in the name (once and twice have texts of their own)
+    return QCoreApplication::translate("Chart", "%n times", nullptr, count);
 }
 
-ChartRow row(const QString &name, const QString &noun, const QList<int> &values, const QList<int> &from,
+// The same as a sentence of the text alternative, with the value.
+QString occursText(int value, int count)
+{
+    if (count == 1)
+        //: %1 a value, 1 to 9, that occurs once in the letters of the name
+        return QCoreApplication::translate("Chart", "%1 occurs once").arg(value);
+    if (count == 2)
+        //: %1 a value, 1 to 9, that occurs twice in the letters of the name
+        return QCoreApplication::translate("Chart", "%1 occurs twice").arg(value);
+    //: %1 a value, 1 to 9; %n how often it occurs in the letters of the name (once and twice have texts of
+    //: their own)
+    return QCoreApplication::translate("Chart", "%1 occurs %n times", nullptr, count).arg(value);
+}
+
+QStringList nowTexts(const char *const *texts, int count)
+{
+    QStringList result;
+    for (int i = 0; i < count; ++i)
+        result << chartText(texts[i]);
+    return result;
+}
+
+ChartRow row(const QString &name, const QStringList &now, const QList<int> &values, const QList<int> &from,
              const QList<int> &to, int age)
 {
-    ChartRow result{name, noun, {}};
+    ChartRow result{name, now, {}};
     for (qsizetype i = 0; i < values.size(); ++i) {
         ChartSpan span{values[i], from[i], to[i], false};
         span.current = age >= span.from && (span.to < 0 || age <= span.to);
@@ -76,7 +145,8 @@ ReadingChart chartOf(const Reading &r)
     c.today = r.today;
 
     const auto tile = [](NumberId id, int value, bool known = true) {
-        return ChartTile{QString::fromLatin1(numberInfo(id).name), value, known, known && (value == 11 || value == 22)};
+        return ChartTile{QCoreApplication::translate("Working", numberInfo(id).name), value, known,
+                         known && (value == 11 || value == 22)};
     };
     c.tiles = {tile(NumberId::LifePath, r.lifePath), tile(NumberId::Destiny, r.destiny),
                tile(NumberId::SoulUrge, r.soulUrge), tile(NumberId::InnerDreams, r.innerDreams),
@@ -96,24 +166,27 @@ ReadingChart chartOf(const Reading &r)
     const auto values = [&](const std::array<Number, 4> &v) {
         return ages.known ? QList<int>{v[0], v[1], v[2], v[3]} : QList<int>{};
     };
-    c.timeline.append(
-        row(QStringLiteral("Pinnacles"), QStringLiteral("Pinnacle"), values(r.pinnacles), from, to, c.age));
-    c.timeline.append(
-        row(QStringLiteral("Challenges"), QStringLiteral("Challenge"), values(r.challenges), from, to, c.age));
+    c.timeline.append(row(QCoreApplication::translate("Chart", "Pinnacles"), nowTexts(pinnaclesNow, 4),
+                          values(r.pinnacles), from, to, c.age));
+    c.timeline.append(row(QCoreApplication::translate("Chart", "Challenges"), nowTexts(challengesNow, 4),
+                          values(r.challenges), from, to, c.age));
     const LifePathPeriods &p = r.periods;
+    //: The timeline's row of the three Life Path periods; a name of more than two words is drawn on two lines
+    const QString periods = QCoreApplication::translate("Chart", "Life Path periods");
     if (p.known) {
-        c.timeline.append(row(QStringLiteral("Life Path periods"), QStringLiteral("Life Path period"),
-                              {p.values[0], p.values[1], p.values[2]}, {0, p.firstEnd + 1, p.secondEnd + 1},
-                              {p.firstEnd, p.secondEnd, -1}, c.age));
+        c.timeline.append(row(periods, nowTexts(periodsNow, 3), {p.values[0], p.values[1], p.values[2]},
+                              {0, p.firstEnd + 1, p.secondEnd + 1}, {p.firstEnd, p.secondEnd, -1}, c.age));
     } else {
-        c.timeline.append({QStringLiteral("Life Path periods"), QStringLiteral("Life Path period"), {}});
+        c.timeline.append({periods, nowTexts(periodsNow, 3), {}});
     }
 
     for (int i = 0; i < Planes::Count; ++i) {
         const PlaneBands &bands = planeBands(i);
         const int percent = r.planes.percent[i];
-        c.planes.append({QString::fromLatin1(bands.name), percent, planeRatingText(RatePlane(i, percent)),
-                         bands.averageFrom, bands.strongFrom, r.planes.dominant == i});
+        const QByteArray rating = planeRatingText(RatePlane(i, percent)).toLatin1();
+        c.planes.append({QCoreApplication::translate("Working", bands.name), percent,
+                         QCoreApplication::translate("Working", rating.constData()), bands.averageFrom,
+                         bands.strongFrom, r.planes.dominant == i});
     }
     for (int v = 1; v <= 9; ++v)
         c.lessons[v] = r.valueCounts[v];
@@ -124,77 +197,114 @@ ReadingChart chartOf(const Reading &r)
 
 QStringList chartDescription(const ReadingChart &c)
 {
+    // The separator of the items of a list within a paragraph.
+    const QString separator = QCoreApplication::translate("Chart", "; ");
     QStringList lines;
-    lines << QStringLiteral("Chart of %1, born %2, on %3.").arg(c.name, c.birthDate, longDate(c.today));
+    //: %1 the person's name, %2 the date of birth, %3 the chart's day
+    lines << QCoreApplication::translate("Chart", "Chart of %1, born %2, on %3.")
+                 .arg(c.name, c.birthDate, longDate(c.today));
 
     QStringList tiles;
     for (const ChartTile &t : c.tiles) {
         if (!t.known)
-            tiles << QStringLiteral("%1 not known").arg(t.name);
+            //: %1 the name of a number ("Maturity")
+            tiles << QCoreApplication::translate("Chart", "%1 not known").arg(t.name);
+        else if (t.master)
+            //: %1 the name of a number ("Life Path"), %2 its value (11 or 22)
+            tiles << QCoreApplication::translate("Chart", "%1 %2, a master number").arg(t.name).arg(t.value);
         else
-            tiles << QStringLiteral("%1 %2%3").arg(t.name).arg(t.value).arg(
-                t.master ? QStringLiteral(", a master number") : QString());
+            //: %1 the name of a number ("Life Path"), %2 its value
+            tiles << QCoreApplication::translate("Chart", "%1 %2").arg(t.name).arg(t.value);
     }
-    lines << QStringLiteral("Core numbers: ") + tiles.join(QStringLiteral("; ")) + QLatin1Char('.');
+    //: %1 the core numbers, each with its value, separated by semicolons
+    lines << QCoreApplication::translate("Chart", "Core numbers: %1.").arg(tiles.join(separator));
 
     for (const ChartRow &row : c.timeline) {
         if (row.spans.isEmpty()) {
-            lines << QStringLiteral("%1: no ages known.").arg(row.name);
+            //: %1 a row of the timeline ("Pinnacles")
+            lines << QCoreApplication::translate("Chart", "%1: no ages known.").arg(row.name);
             continue;
         }
         QStringList spans;
         for (qsizetype i = 0; i < row.spans.size(); ++i) {
             const ChartSpan &s = row.spans[i];
-            spans << QStringLiteral("%1 %2, %3").arg(QLatin1String(ordinals[i])).arg(s.value).arg(agesWords(s));
+            spans << chartText(listedSpans[i]).arg(s.value).arg(agesWords(s));
         }
-        lines << row.name + QStringLiteral(": ") + spans.join(QStringLiteral("; ")) + QLatin1Char('.');
+        //: %1 a row of the timeline ("Pinnacles"), %2 its spans, separated by semicolons
+        lines << QCoreApplication::translate("Chart", "%1: %2.").arg(row.name, spans.join(separator));
     }
 
     if (c.age < 0) {
-        lines << QStringLiteral("Today is before the year of birth. Personal Year %1.").arg(c.personalYear);
+        lines << QCoreApplication::translate("Chart", "Today is before the year of birth. Personal Year %1.")
+                     .arg(c.personalYear);
     } else {
         QStringList now;
         for (const ChartRow &row : c.timeline) {
             for (qsizetype i = 0; i < row.spans.size(); ++i) {
                 if (row.spans[i].current)
-                    now << QStringLiteral("the %1 %2, %3")
-                               .arg(QLatin1String(ordinals[i]), row.noun)
-                               .arg(row.spans[i].value);
+                    now << row.now.value(i).arg(row.spans[i].value);
             }
         }
-        QString line = QStringLiteral("Today, at age %1 (counted in calendar years)").arg(c.age);
-        if (!now.isEmpty())
-            line += QStringLiteral(": ") + now.join(QStringLiteral("; "));
-        lines << line + QStringLiteral(". Personal Year %1.").arg(c.personalYear);
+        if (now.isEmpty())
+            //: %1 the person's age, %2 the Personal Year
+            lines << QCoreApplication::translate("Chart", "Today, at age %1 (counted in calendar years). Personal "
+                                                          "Year %2.")
+                         .arg(c.age)
+                         .arg(c.personalYear);
+        else
+            //: %1 the person's age, %2 the spans of the timeline the person is in today ("the first Pinnacle,
+            //: 5"), separated by semicolons, %3 the Personal Year
+            lines << QCoreApplication::translate("Chart", "Today, at age %1 (counted in calendar years): %2. "
+                                                          "Personal Year %3.")
+                         .arg(c.age)
+                         .arg(now.join(separator))
+                         .arg(c.personalYear);
     }
 
     QStringList planes;
     QString dominant;
     for (const ChartPlane &p : c.planes) {
-        planes << QStringLiteral("%1 %2%, %3").arg(p.name).arg(p.percent).arg(p.rating);
+        //: %1 a plane ("Mental"), %2 its percentage, %3 its rating ("Strong")
+        planes << QCoreApplication::translate("Chart", "%1 %2%, %3").arg(p.name).arg(p.percent).arg(p.rating);
         if (p.dominant)
             dominant = p.name;
     }
-    lines << QStringLiteral("Planes of Expression: ") + planes.join(QStringLiteral("; ")) + QStringLiteral(". ") +
-                 (dominant.isEmpty() ? QStringLiteral("No plane stands above the others.")
-                                     : QStringLiteral("The %1 plane stands above the others.").arg(dominant));
+    if (dominant.isEmpty())
+        //: %1 the planes, each with its percentage and rating, separated by semicolons
+        lines << QCoreApplication::translate("Chart", "Planes of Expression: %1. No plane stands above the others.")
+                     .arg(planes.join(separator));
+    else
+        //: %1 the planes, each with its percentage and rating, separated by semicolons; %2 the dominant plane
+        //: ("Mental")
+        lines << QCoreApplication::translate("Chart", "Planes of Expression: %1. The %2 plane stands above the others.")
+                     .arg(planes.join(separator), dominant);
 
     QStringList counts;
     for (int v = 1; v <= 9; ++v) {
         if (c.lessons[v] > 0)
-            counts << QStringLiteral("%1 occurs %2").arg(v).arg(timesText(c.lessons[v]));
+            counts << occursText(v, c.lessons[v]);
     }
     QStringList missing;
     for (const int v : c.missingLessons)
         missing << QString::number(v);
-    QString lessons = QStringLiteral("Karmic Lessons, in the letters of the name: ") +
-                      (counts.isEmpty() ? QStringLiteral("none") : counts.join(QStringLiteral("; "))) +
-                      QStringLiteral(". ");
-    lessons += missing.isEmpty() ? QStringLiteral("No value is missing.")
-                                 : QStringLiteral("Missing: %1.").arg(missing.join(QStringLiteral(", ")));
+    QString lessons;
+    if (counts.isEmpty())
+        lessons = QCoreApplication::translate("Chart", "Karmic Lessons, in the letters of the name: none.");
+    else
+        //: %1 how often each value occurs ("1 occurs twice"), separated by semicolons
+        lessons = QCoreApplication::translate("Chart", "Karmic Lessons, in the letters of the name: %1.")
+                      .arg(counts.join(separator));
+    lessons += QLatin1Char(' ');
+    if (missing.isEmpty())
+        lessons += QCoreApplication::translate("Chart", "No value is missing.");
+    else
+        //: %1 the values that do not occur in the name, separated by commas ("4, 7")
+        lessons += QCoreApplication::translate("Chart", "Missing: %1.")
+                       .arg(missing.join(QCoreApplication::translate("Chart", ", ")));
     lines << lessons;
-    lines << (c.karmicDebt == 0 ? QStringLiteral("Karmic Debt: none.")
-                                : QStringLiteral("Karmic Debt: %1.").arg(c.karmicDebt));
+    lines << (c.karmicDebt == 0 ? QCoreApplication::translate("Chart", "Karmic Debt: none.")
+                                //: %1 the Karmic Debt number (13, 14, 16 or 19)
+                                : QCoreApplication::translate("Chart", "Karmic Debt: %1.").arg(c.karmicDebt));
     return lines;
 }
 
@@ -283,14 +393,17 @@ private:
     void title()
     {
         text(kLeft, 78, c.name, font(36, true));
-        text(kLeft, 112, QStringLiteral("Born %1  \u00b7  Chart of %2").arg(c.birthDate, longDate(c.today)), font(17));
+        //: %1 the date of birth, %2 the chart's day
+        text(kLeft, 112,
+             QCoreApplication::translate("Chart", "Born %1  \u00b7  Chart of %2").arg(c.birthDate, longDate(c.today)),
+             font(17));
         p.setPen(QPen(rule, 1.5));
         p.drawLine(QPointF(kLeft, 132), QPointF(kRight, 132));
     }
 
     void tiles()
     {
-        heading(kLeft, 174, QStringLiteral("Core numbers"));
+        heading(kLeft, 174, QCoreApplication::translate("Chart", "Core numbers"));
         const qreal top = 190, height = 140, gap = 12;
         const qreal width = (kRight - kLeft - gap * (c.tiles.size() - 1)) / c.tiles.size();
         for (qsizetype i = 0; i < c.tiles.size(); ++i) {
@@ -308,9 +421,9 @@ private:
             centered(mid, top + 98, t.known ? QString::number(t.value) : QStringLiteral("\u2013"), font(54, true),
                      t.master ? teal : ink);
             if (t.master)
-                centered(mid, top + 124, QStringLiteral("master number"), font(14, false, true));
+                centered(mid, top + 124, QCoreApplication::translate("Chart", "master number"), font(14, false, true));
             else if (!t.known)
-                centered(mid, top + 124, QStringLiteral("not known"), font(14, false, true));
+                centered(mid, top + 124, QCoreApplication::translate("Chart", "not known"), font(14, false, true));
         }
     }
 
@@ -318,7 +431,7 @@ private:
 
     void timeline()
     {
-        heading(kLeft, 382, QStringLiteral("Life timeline"));
+        heading(kLeft, 382, QCoreApplication::translate("Chart", "Life timeline"));
         const qreal rowHeight = 74, rowGap = 8;
         const qreal firstTop = 420;
         const qreal axisY = firstTop + c.timeline.size() * (rowHeight + rowGap) + 4;
@@ -380,7 +493,8 @@ private:
                 text(kLeft, top + 43, row.name, font(16, true));
             }
             if (row.spans.isEmpty())
-                text(kTimelineLeft + 10, top + 43, QStringLiteral("no ages known"), font(15, false, true));
+                text(kTimelineLeft + 10, top + 43, QCoreApplication::translate("Chart", "no ages known"),
+                     font(15, false, true));
             for (qsizetype i = 0; i < row.spans.size(); ++i) {
                 const ChartSpan &s = row.spans[i];
                 const QRectF box = spanBox(r, s);
@@ -401,7 +515,7 @@ private:
         // The age axis.
         p.setPen(QPen(ink, 1.5));
         p.drawLine(QPointF(kTimelineLeft, axisY), QPointF(kRight, axisY));
-        text(kLeft, axisY + 24, QStringLiteral("Age"), font(15, true));
+        text(kLeft, axisY + 24, QCoreApplication::translate("Chart", "Age"), font(15, true));
         for (int age = 0; age <= c.lastAge; age += 10) {
             const qreal x = ageX(age);
             p.setPen(QPen(ink, 1.5));
@@ -412,14 +526,18 @@ private:
         const QFont f = font(16, true);
         if (shown) {
             const QString label =
-                QStringLiteral("Today: age %1  \u00b7  Personal Year %2").arg(c.age).arg(c.personalYear);
+                //: %1 the person's age, %2 the Personal Year
+                QCoreApplication::translate("Chart", "Today: age %1  \u00b7  Personal Year %2")
+                    .arg(c.age)
+                    .arg(c.personalYear);
             const qreal width = advance(label, f);
             const qreal x = std::clamp(todayX - width / 2, kTimelineLeft, kRight - width);
             text(x, firstTop - 14, label, f, teal);
         } else {
             text(kTimelineLeft, firstTop - 14,
-                 QStringLiteral("Today is before the year of birth  \u00b7  Personal Year %1").arg(c.personalYear), f,
-                 teal);
+                 QCoreApplication::translate("Chart", "Today is before the year of birth  \u00b7  Personal Year %1")
+                     .arg(c.personalYear),
+                 f, teal);
         }
     }
 
@@ -429,14 +547,14 @@ private:
     void planes()
     {
         const qreal top = 790;
-        heading(kLeft, top - 22, QStringLiteral("Planes of Expression"));
+        heading(kLeft, top - 22, QCoreApplication::translate("Chart", "Planes of Expression"));
         const qreal barLeft = 175, barWidth = 200, rowHeight = 56;
         for (qsizetype i = 0; i < c.planes.size(); ++i) {
             const ChartPlane &pl = c.planes[i];
             const qreal y = top + i * rowHeight;
             text(kLeft, y + 24, pl.name, font(17, pl.dominant));
             if (pl.dominant)
-                text(kLeft, y + 44, QStringLiteral("dominant"), font(14, false, true));
+                text(kLeft, y + 44, QCoreApplication::translate("Chart", "dominant"), font(14, false, true));
             const QRectF frame(barLeft, y + 7, barWidth, 24);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x70, 0x70, 0x70));
@@ -455,14 +573,16 @@ private:
                  font(17));
         }
         const qreal below = top + c.planes.size() * rowHeight + 14;
-        text(kLeft, below, QStringLiteral("Each bar runs from 0 to 100%; its ticks mark"), font(14, false, true));
-        text(kLeft, below + 20, QStringLiteral("where Average and Strong begin."), font(14, false, true));
+        text(kLeft, below, QCoreApplication::translate("Chart", "Each bar runs from 0 to 100%; its ticks mark"),
+             font(14, false, true));
+        text(kLeft, below + 20, QCoreApplication::translate("Chart", "where Average and Strong begin."),
+             font(14, false, true));
     }
 
     void lessons()
     {
         const qreal top = 790;
-        heading(kColumn, top - 22, QStringLiteral("Karmic Lessons"));
+        heading(kColumn, top - 22, QCoreApplication::translate("Chart", "Karmic Lessons"));
         const qreal cellWidth = (kRight - kColumn - 2 * 8) / 3, cellHeight = 70, gap = 8;
         for (int v = 1; v <= 9; ++v) {
             const int col = (v - 1) % 3, line = (v - 1) / 3;
@@ -480,7 +600,7 @@ private:
             p.drawRect(cell);
             const qreal mid = cell.center().x();
             centered(mid, cell.top() + 34, QString::number(v), font(30, true));
-            const QString what = missing ? QStringLiteral("missing") : timesText(count);
+            const QString what = missing ? QCoreApplication::translate("Chart", "missing") : timesText(count);
             const QFont f = font(15, missing);
             if (missing) {
                 // On a clear ground, to stay readable over the hatching.
@@ -493,10 +613,11 @@ private:
             centered(mid, cell.top() + 60, what, f);
         }
         const qreal below = top + 3 * (cellHeight + gap) + 22;
-        text(kColumn, below, QStringLiteral("How often each value occurs in the name."), font(14, false, true));
+        text(kColumn, below, QCoreApplication::translate("Chart", "How often each value occurs in the name."),
+             font(14, false, true));
         text(kColumn, below + 34,
-             c.karmicDebt == 0 ? QStringLiteral("Karmic Debt: none")
-                               : QStringLiteral("Karmic Debt: %1").arg(c.karmicDebt),
+             c.karmicDebt == 0 ? QCoreApplication::translate("Chart", "Karmic Debt: none")
+                               : QCoreApplication::translate("Chart", "Karmic Debt: %1").arg(c.karmicDebt),
              font(19, true));
     }
 
@@ -507,12 +628,15 @@ private:
         p.drawLine(QPointF(kLeft, top - 26), QPointF(kRight, top - 26));
         const QFont f = font(14);
         text(kLeft, top,
-             QStringLiteral("The Challenges share the Pinnacles' ages. Ages count calendar years. The spans of today "
-                            "have a heavy frame;"),
+             //: The first line of the chart's key; the second follows
+             QCoreApplication::translate("Chart",
+                                         "The Challenges share the Pinnacles' ages. Ages count calendar years. "
+                                         "The spans of today have a heavy frame;"),
              f);
         text(kLeft, top + 22,
-             QStringLiteral(
-                 "the dashed line marks today's age. Master numbers among the core numbers have a double frame."),
+             //: The second line of the chart's key
+             QCoreApplication::translate("Chart", "the dashed line marks today's age. Master numbers among the core "
+                                                  "numbers have a double frame."),
              f);
     }
 
@@ -549,7 +673,9 @@ QByteArray chartSvg(const ReadingChart &chart)
     generator.setViewBox(QRectF(0, 0, kWidth, kHeight));
     // The generator writes the title and the description as they are given,
     // and escapes the texts drawn but keeps every character in them.
-    generator.setTitle(xmlEscaped(QStringLiteral("Numerology chart of %1").arg(chart.name)));
+    //: The title of the chart as an SVG drawing; %1 the person's name
+    const QString title = QCoreApplication::translate("Chart", "Numerology chart of %1").arg(chart.name);
+    generator.setTitle(xmlEscaped(title));
     generator.setDescription(xmlEscaped(chartDescription(chart).join(QLatin1Char('\n'))));
     ReadingChart drawn = chart;
     drawn.name = xmlCharacters(chart.name);

@@ -33,7 +33,9 @@ struct ChartSpan {
 // periods. A row without known ages has no spans.
 struct ChartRow {
     QString name; // "Pinnacles"
-    QString noun; // "Pinnacle", as the text alternative names one span
+    // How the text alternative names each span the person is in today, with
+    // %1 for its value ("the first Pinnacle, %1").
+    QStringList now;
     QList<ChartSpan> spans;
 };
 

@@ -10,10 +10,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextLayout>
 #include <memory>
 
 namespace velor
@@ -38,11 +36,6 @@ int screenDpi()
 void paintDocumentPages(QPainter &painter, QPagedPaintDevice &device, const QTextDocument &source, int firstNumber)
 {
     const std::unique_ptr<QTextDocument> document(source.clone());
-    // The formats a highlighter added (the underlined web addresses) are
-    // the layout's, not the text's: copy them too.
-    for (QTextBlock from = source.firstBlock(), to = document->firstBlock(); from.isValid() && to.isValid();
-         from = from.next(), to = to.next())
-        to.layout()->setFormats(from.layout()->formats());
     document->documentLayout()->setPaintDevice(painter.device());
 
     const qreal dpi = screenDpi();

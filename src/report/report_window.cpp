@@ -3,16 +3,15 @@
 #include "platform/file_writing.h"
 #include "platform/platform.h"
 #include "platform/window_fit.h"
+#include "reading_chart.h"
 #include "report_pdf.h"
 #include "saved_reading.h"
+#include "text_document.h"
 
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSyntaxHighlighter>
-#include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -22,38 +21,6 @@ namespace velor
 namespace
 {
 
-const QRegularExpression &addressPattern()
-{
-    // A web address is a run of non-space characters starting with a scheme
-    // or "www.", as the box's automatic address detection saw it.
-    static const QRegularExpression pattern(QStringLiteral("(?:[A-Za-z][A-Za-z0-9+.-]*://|www\\.)\\S+"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-// Underlines the web addresses of the box, as links are shown; the document's
-// own formats stay as the report wrote them.
-class AddressHighlighter : public QSyntaxHighlighter
-{
-public:
-    using QSyntaxHighlighter::QSyntaxHighlighter;
-
-protected:
-    void highlightBlock(const QString &text) override
-    {
-        auto it = addressPattern().globalMatch(text);
-        while (it.hasNext()) {
-            const auto match = it.next();
-            if (Platform::webAddress(match.captured()).isEmpty())
-                continue;
-            for (int i = match.capturedStart(); i < match.capturedEnd(); ++i) {
-                QTextCharFormat f = format(i);
-                f.setFontUnderline(true);
-                setFormat(i, 1, f);
-            }
-        }
-    }
-};
 // The save dialog, then the file. A cancelled dialog ends silently; a file
 // that could not be written is reported with its name and the reason.
 void saveWithDialog(QWidget *parent, const FileDialogOptions &options, const QString &what,
@@ -85,9 +52,8 @@ ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
     m_text->setFocusPolicy(Qt::StrongFocus);
-    m_text->setAccessibleName(QStringLiteral("Reading"));
-    m_text->setAccessibleDescription(
-        QStringLiteral("The numerology reading. Web addresses in it open in your browser."));
+    m_text->setAccessibleName(tr("Reading"));
+    m_text->setAccessibleDescription(tr("The numerology reading. Links in it open in your browser."));
     // The report's teal and dark red are written for a light page: the box
     // keeps dark text on a light page whatever the desktop's colours.
     QPalette page = m_text->palette();
@@ -96,7 +62,6 @@ ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog
     m_text->setPalette(page);
     const QFontMetrics metrics = m_text->fontMetrics();
     m_text->setMinimumSize(metrics.averageCharWidth() * 32, metrics.lineSpacing() * 8);
-    m_target = std::make_unique<DocumentTarget>(m_text->document());
 
     m_save = new QPushButton(tr("&Save"), this);
     m_save->setObjectName(QStringLiteral("cmdSave"));
@@ -111,12 +76,11 @@ ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog
     m_exit->setObjectName(QStringLiteral("cmdExit"));
 
     m_back->setDefault(true);
-    m_save->setAccessibleDescription(
-        QStringLiteral("Saves the person's entry, so that this reading can be opened again."));
-    m_print->setAccessibleDescription(QStringLiteral("Prints the reading on the default printer."));
-    m_savePdf->setAccessibleDescription(QStringLiteral("Saves the reading as a PDF document."));
-    m_back->setAccessibleDescription(QStringLiteral("Returns to the reading form."));
-    m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
+    m_save->setAccessibleDescription(tr("Saves the person's entry, so that this reading can be opened again."));
+    m_print->setAccessibleDescription(tr("Prints the reading on the default printer."));
+    m_savePdf->setAccessibleDescription(tr("Saves the reading as a PDF document."));
+    m_back->setAccessibleDescription(tr("Returns to the reading form."));
+    m_exit->setAccessibleDescription(tr("Ends the program."));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_save);
@@ -137,25 +101,21 @@ ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog
     connect(m_print, &QPushButton::clicked, this, &ReportWindow::printReading);
     connect(m_savePdf, &QPushButton::clicked, this, &ReportWindow::saveAsPdf);
 
-    new AddressHighlighter(m_text->document());
     m_text->viewport()->setMouseTracking(true);
     m_text->viewport()->installEventFilter(this);
     m_text->installEventFilter(this);
 }
 
+void ReportWindow::showReport(const ReportDocument &document)
+{
+    m_text->clear();
+    m_chart = appendReport(*m_text->document(), document);
+    m_text->moveCursor(QTextCursor::Start);
+}
+
 QString ReportWindow::addressAt(const QPoint &viewportPos) const
 {
-    const QTextCursor cursor = m_text->cursorForPosition(viewportPos);
-    const QTextBlock block = cursor.block();
-    const QString text = block.text();
-    const int pos = cursor.positionInBlock();
-    auto it = addressPattern().globalMatch(text);
-    while (it.hasNext()) {
-        const auto match = it.next();
-        if (pos >= match.capturedStart() && pos < match.capturedEnd())
-            return match.captured().left(1024);
-    }
-    return {};
+    return m_text->anchorAt(viewportPos);
 }
 
 bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
@@ -191,15 +151,12 @@ void ReportWindow::exitProgram()
 
 QString ReportWindow::personName() const
 {
-    // The snapshot's names are trimmed already.
-    QStringList names = entrySnapshot ? entrySnapshot().mid(0, 3) : QStringList();
-    names.removeAll(QString());
-    return names.join(QLatin1Char(' '));
+    return person ? person().DisplayName() : QString();
 }
 
 void ReportWindow::saveReading()
 {
-    const QStringList snapshot = entrySnapshot ? entrySnapshot() : QStringList();
+    const Person saved = person ? person() : Person();
     FileDialogOptions options;
     options.title = QStringLiteral("Save Your Numerology Reading");
     options.filter = QStringLiteral("Velor Reading (*.num)");
@@ -207,7 +164,7 @@ void ReportWindow::saveReading()
     options.confirmOverwrite = true;
     options.fileName = suggestedFileName(personName(), QString(), options.defaultSuffix);
     saveWithDialog(this, options, QStringLiteral("reading"),
-                   [&](const QString &path) { return WriteSavedReading(path, snapshot); });
+                   [&](const QString &path) { return WriteSavedReading(path, saved); });
 }
 
 void ReportWindow::printReading()
@@ -215,28 +172,30 @@ void ReportWindow::printReading()
     m_text->setTextCursor(QTextCursor(m_text->document()));
     const bool printer = platform().hasPrinter();
     // The comprehensive reading starts with its chart.
-    const auto pages = [this](QPagedPaintDevice &device) {
-        PrintReport(device, *m_text->document(), m_target->chart());
+    const std::optional<ReadingChart> chart = m_chart ? std::optional(chartOf(*m_chart)) : std::nullopt;
+    const auto pages = [&](QPagedPaintDevice &device) {
+        PrintReport(device, *m_text->document(), chart ? &*chart : nullptr);
     };
     if (printer && platform().printPages(pages))
         return;
-    const QString why = printer ? QStringLiteral("The report could not be printed.")
-                                : QStringLiteral("No printer is set up on this computer.");
-    if (platform().question(this, why + QLatin1Char('\r') +
-                                      QStringLiteral("Do you want to save the report as a PDF file instead?")))
+    const QString why = printer ? tr("The report could not be printed.") : tr("No printer is set up on this computer.");
+    if (platform().question(this,
+                            why + QLatin1Char('\r') + tr("Do you want to save the report as a PDF file instead?")))
         saveAsPdf();
 }
 
 void ReportWindow::saveAsPdf()
 {
     FileDialogOptions options;
-    options.title = QStringLiteral("Save the Report as PDF");
-    options.filter = QStringLiteral("PDF Document (*.pdf)");
+    options.title = tr("Save the Report as PDF");
+    options.filter = tr("PDF Document (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
     options.confirmOverwrite = true;
     options.fileName = suggestedFileName(personName(), QStringLiteral("reading"), options.defaultSuffix);
     saveWithDialog(this, options, QStringLiteral("report"), [this](const QString &path) {
-        return WriteReportPdf(path, *m_text->document(), QStringLiteral("Numerology reading"), m_target->chart());
+        const std::optional<ReadingChart> chart = m_chart ? std::optional(chartOf(*m_chart)) : std::nullopt;
+        return WriteReportPdf(path, *m_text->document(), QStringLiteral("Numerology reading"),
+                              chart ? &*chart : nullptr);
     });
 }
 

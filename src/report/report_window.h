@@ -1,6 +1,7 @@
 #pragma once
 
-#include "document_target.h"
+#include "numerology/person.h"
+#include "report_document.h"
 
 #include <QDialog>
 #include <functional>
@@ -13,20 +14,22 @@ namespace velor
 {
 
 // A report window: a rich-text box (object name "RTB") and its Save, Print,
-// Save as PDF, Back and Exit buttons. Web addresses in the text open in the
-// user's browser on a left click. The box offers no copying of the report:
-// its text cannot be selected and it has no context menu.
+// Save as PDF, Back and Exit buttons. The report's links open in the user's
+// browser on a left click. The box offers no copying of the report: its text
+// cannot be selected and it has no context menu.
 class ReportWindow : public QDialog
 {
     Q_OBJECT
 public:
-    DocumentTarget &target() { return *m_target; }
+    // Shows the document in the box, in place of what it showed; its chart,
+    // if it has one, is the first page of a printout or a PDF.
+    void showReport(const ReportDocument &document);
 
-    // The six entry texts that Save writes (first, middle, last name, month,
-    // day, year), as the entry form last captured them.
-    std::function<QStringList()> entrySnapshot;
+    // The person the report is of, whom Save writes: the calculator's.
+    std::function<Person()> person;
 
-    // The web address under a point of the box's viewport, if any.
+    // The web address of the link under a point of the box's viewport, if
+    // any.
     QString addressAt(const QPoint &viewportPos) const;
 
 signals:
@@ -47,7 +50,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The name of the person the reading is of, from the entry snapshot.
+    // The name of the person the reading is of.
     QString personName() const;
 
     QTextEdit *m_text = nullptr;
@@ -56,7 +59,8 @@ private:
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_exit = nullptr;
-    std::unique_ptr<DocumentTarget> m_target;
+    // The reading whose chart opens a printout, if any.
+    std::shared_ptr<const Reading> m_chart;
 };
 
 // The single-reading window: one number's report. Object name "frmDisp".

@@ -1,7 +1,6 @@
 #include "calculator.h"
 
 #include "entry_window.h"
-#include "numerology/profile.h"
 #include "people/people_open.h"
 #include "people/people_reading.h"
 #include "platform/platform.h"
@@ -13,44 +12,7 @@
 namespace velor
 {
 
-void WindowTarget::setCaption(const QString &caption)
-{
-    m_window()->setWindowTitle(personCaption(m_person(), caption));
-}
-void WindowTarget::moveCaretToEnd()
-{
-    m_window()->target().moveCaretToEnd();
-}
-void WindowTarget::setBold(bool on)
-{
-    m_window()->target().setBold(on);
-}
-void WindowTarget::setColour(ReportColour colour)
-{
-    m_window()->target().setColour(colour);
-}
-void WindowTarget::insertText(const QString &text)
-{
-    m_window()->target().insertText(text);
-}
-void WindowTarget::showModal()
-{
-    m_window()->exec();
-}
-void WindowTarget::clear()
-{
-    m_window()->target().clear();
-}
-void WindowTarget::setChart(const Reading &reading)
-{
-    m_window()->target().setChart(reading);
-}
-
 Calculator::Calculator()
-    : m_singleTarget([this] { return static_cast<ReportWindow *>(singleReadingWindow()); },
-                     [this] { return personName(); }),
-      m_documentTarget([this] { return static_cast<ReportWindow *>(readingDocumentWindow()); },
-                       [this] { return personName(); })
 {
     connect(this, &Calculator::aboutRequested, this, &web::showAbout);
 }
@@ -88,14 +50,13 @@ ReadingDocumentWindow *Calculator::readingDocumentWindow()
     if (!m_document) {
         m_document = new ReadingDocumentWindow;
         wireReportWindow(m_document);
-        m_document->target().clear();
     }
     return m_document;
 }
 
 void Calculator::wireReportWindow(ReportWindow *window)
 {
-    window->entrySnapshot = [this] { return m_entry ? m_entry->entrySnapshot() : QStringList(); };
+    window->person = [this] { return m_person; };
     connect(window, &ReportWindow::backRequested, this, [this] {
         if (m_reading)
             m_reading->show();
@@ -107,10 +68,8 @@ void Calculator::start()
     entryWindow()->show();
 }
 
-void Calculator::showPerson(const PersonProfile &person)
+void Calculator::showPerson(const Person &person)
 {
-    // The reading form is made for one person.
-    delete m_reading.data();
     entryWindow()->showPerson(person);
 }
 
@@ -119,20 +78,23 @@ ReadingWindow *Calculator::readingWindow() const
     return m_reading;
 }
 
-QString Calculator::personName()
+QString Calculator::personName() const
 {
-    return entryWindow()->profile().DisplayName();
+    return m_person.DisplayName();
 }
 
-void Calculator::showReadingWindow()
+void Calculator::showReadingWindow(const Person &person)
 {
-    if (!m_reading) {
-        readingDocumentWindow()->target().clear();
+    m_person = person;
+    if (m_reading) {
+        // Open still (behind the dictionary, say): it shows the new person.
+        m_reading->showPerson();
+    } else {
         ReadingServices services;
-        services.profile = [this] { return entryWindow()->profile(); };
+        services.person = [this] { return m_person; };
         services.today = [] { return platform().today(); };
-        services.single = &m_singleTarget;
-        services.document = &m_documentTarget;
+        services.showSingle = [this](const ReportDocument &document) { showSingleReport(document); };
+        services.showDocument = [this](const ReportDocument &document) { showComprehensiveDocument(document); };
         services.makerSite = creditName();
         m_reading = new ReadingWindow(services);
         connect(m_reading, &ReadingWindow::backRequested, this, [this](bool emptyNames) {
@@ -143,21 +105,30 @@ void Calculator::showReadingWindow()
                 entry->clearNames();
         });
         connect(m_reading, &ReadingWindow::aboutRequested, this, [this] { emit aboutRequested(m_reading); });
-        connect(m_reading, &ReadingWindow::comprehensiveReadingFinished, this, &Calculator::showComprehensiveDocument);
         connect(m_reading, &ReadingWindow::dictionaryRequested, this, &Calculator::dictionaryRequested);
         connect(m_reading, &ReadingWindow::firstWindowRequested, this, &Calculator::firstWindowRequested);
-        m_reading->show();
-        // A new person's reading: kept in People when the user asked for that.
-        people::keepReading(m_reading, people::recordOf(entryWindow()->profile()));
     }
     m_reading->show();
+    // A reading: its person kept in People when the user asked for that.
+    people::keepReading(m_reading, people::recordOf(person));
 }
 
-void Calculator::showComprehensiveDocument()
+void Calculator::showSingleReport(const ReportDocument &document)
 {
-    ReadingDocumentWindow *document = readingDocumentWindow();
-    document->setWindowTitle(personCaption(personName()));
-    document->exec();
+    SingleReadingWindow *window = singleReadingWindow();
+    // A number's message alone leaves the window's title as it was.
+    if (!document.caption.isEmpty())
+        window->setWindowTitle(personCaption(personName(), document.caption));
+    window->showReport(document);
+    window->exec();
+}
+
+void Calculator::showComprehensiveDocument(const ReportDocument &document)
+{
+    ReadingDocumentWindow *window = readingDocumentWindow();
+    window->setWindowTitle(personCaption(personName()));
+    window->showReport(document);
+    window->exec();
 }
 
 } // namespace velor

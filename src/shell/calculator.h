@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numerology/report_target.h"
+#include "numerology/person.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,39 +11,16 @@ namespace velor
 {
 
 class EntryWindow;
-struct PersonProfile;
 class ReadingWindow;
 class ReadingDocumentWindow;
 class ReportWindow;
 class SingleReadingWindow;
-
-// A report window as a report target: the window is created on first use
-// and a closed window (whose text is discarded) is created afresh.
-class WindowTarget : public ReportTarget
-{
-public:
-    // person: the name of the person whose reading the window shows, for
-    // its caption.
-    WindowTarget(std::function<ReportWindow *()> window, std::function<QString()> person)
-        : m_window(std::move(window)), m_person(std::move(person))
-    {
-    }
-    void setCaption(const QString &caption) override;
-    void moveCaretToEnd() override;
-    void setBold(bool on) override;
-    void setColour(ReportColour colour) override;
-    void insertText(const QString &text) override;
-    void showModal() override;
-    void clear() override;
-    void setChart(const Reading &reading) override;
-
-private:
-    std::function<ReportWindow *()> m_window;
-    std::function<QString()> m_person;
-};
+struct ReportDocument;
 
 // The numerology calculator's windows: the entry form, the reading form and
-// the two report windows.
+// the two report windows. The calculator holds the person the entry form's
+// Next made: the reading form, its reports, the chart, Save, Print and PDF
+// all take that person.
 class Calculator : public QObject
 {
     Q_OBJECT
@@ -57,12 +34,14 @@ public:
     ReadingWindow *readingWindow() const;
     SingleReadingWindow *singleReadingWindow();
     ReadingDocumentWindow *readingDocumentWindow();
+    // The person of the reading, as the last Next made it.
+    const Person &person() const { return m_person; }
 
     // Shows the entry form.
     void start();
     // Shows the reading form for this person (from People), in place of
     // one open for another.
-    void showPerson(const PersonProfile &person);
+    void showPerson(const Person &person);
 
 signals:
     void aboutRequested(QWidget *parent);
@@ -72,18 +51,20 @@ signals:
     void firstWindowRequested();
 
 private:
-    void showReadingWindow();
-    void showComprehensiveDocument();
+    void showReadingWindow(const Person &person);
+    // Shows a report in the single-reading window, or the comprehensive
+    // reading in its document window, until the window is closed.
+    void showSingleReport(const ReportDocument &document);
+    void showComprehensiveDocument(const ReportDocument &document);
     void wireReportWindow(ReportWindow *window);
-    // The name of the person on the entry form, as the captions show it.
-    QString personName();
+    // The name of the person, as the captions show it.
+    QString personName() const;
 
+    Person m_person;
     QPointer<EntryWindow> m_entry;
     QPointer<ReadingWindow> m_reading;
     QPointer<SingleReadingWindow> m_singleReading;
     QPointer<ReadingDocumentWindow> m_document;
-    WindowTarget m_singleTarget;
-    WindowTarget m_documentTarget;
 };
 
 } // namespace velor

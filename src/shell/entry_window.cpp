@@ -1,7 +1,6 @@
 #include "entry_window.h"
 
 #include "numerology/entry.h"
-#include "numerology/profile.h"
 #include "numerology/trim.h"
 #include "people/people_open.h"
 #include "people/people_reading.h"
@@ -12,11 +11,14 @@
 #include "web/web_pages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -43,6 +45,57 @@ public:
         return Acceptable;
     }
 };
+
+// The month list, which keys choose from as a person would write the month:
+// its number ("7", "12"), or the start of its name in the user's language or
+// in English, in any case.
+class MonthList : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString text = event->text();
+        if (text.size() != 1 || !text[0].isLetterOrNumber() ||
+            (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            QComboBox::keyPressEvent(event);
+            return;
+        }
+        // Keys typed in quick succession make one text, as in any list.
+        if (!m_typing.isValid() || m_typing.elapsed() > QApplication::keyboardInputInterval())
+            m_typed.clear();
+        m_typing.start();
+        int month = monthStartingWith(m_typed + text);
+        m_typed += text;
+        if (month == 0) {
+            m_typed = text;
+            month = monthStartingWith(m_typed);
+        }
+        if (month > 0)
+            setCurrentIndex(findData(month));
+        event->accept();
+    }
+
+private:
+    // The month a typed text names or starts the name of, or 0.
+    static int monthStartingWith(const QString &typed)
+    {
+        if (typed[0].isDigit())
+            return monthFromText(typed);
+        for (int month = 1; month <= 12; ++month) {
+            for (const QString &name : {standaloneMonthName(month), monthName(month), englishMonthName(month)}) {
+                if (name.startsWith(typed, Qt::CaseInsensitive))
+                    return month;
+            }
+        }
+        return 0;
+    }
+
+    QString m_typed;
+    QElapsedTimer m_typing;
+};
 } // namespace
 
 EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
@@ -55,7 +108,7 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     auto *central = new QWidget(this);
     setCentralWidget(central);
 
-    auto *nameFrame = new QGroupBox(QStringLiteral("Name"), central);
+    auto *nameFrame = new QGroupBox(tr("Name"), central);
     nameFrame->setObjectName(QStringLiteral("fraName"));
     auto *nameGrid = new QGridLayout(nameFrame);
     auto *capitals = new NameCapitals(this);
@@ -66,28 +119,27 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
         auto *box = new QLineEdit(nameFrame);
         box->setObjectName(boxName);
         box->setAccessibleName(spoken);
-        box->setAccessibleDescription(QStringLiteral("Letters typed here become capitals."));
+        box->setAccessibleDescription(tr("Letters typed here become capitals."));
         box->setValidator(capitals);
         label->setBuddy(box);
         nameGrid->addWidget(label, row, 0);
         nameGrid->addWidget(box, row, 1);
         return box;
     };
-    m_firstName = addName(0, QStringLiteral("Label1"), QStringLiteral("* First Name"), QStringLiteral("txtFirstName"),
-                          QStringLiteral("First name (required)"));
-    m_middleName = addName(1, QStringLiteral("Label4"), QStringLiteral("Middle Name"), QStringLiteral("txtMiddleName"),
-                           QStringLiteral("Middle name"));
-    m_lastName = addName(2, QStringLiteral("Label5"), QStringLiteral("* Last Name"), QStringLiteral("txtLastName"),
-                         QStringLiteral("Last name (required)"));
+    m_firstName = addName(0, QStringLiteral("Label1"), tr("* First Name"), QStringLiteral("txtFirstName"),
+                          tr("First name (required)"));
+    m_middleName =
+        addName(1, QStringLiteral("Label4"), tr("Middle Name"), QStringLiteral("txtMiddleName"), tr("Middle name"));
+    m_lastName = addName(2, QStringLiteral("Label5"), tr("* Last Name"), QStringLiteral("txtLastName"),
+                         tr("Last name (required)"));
 
-    auto *birthDateFrame = new QGroupBox(QStringLiteral("* Birth Day"), central);
+    auto *birthDateFrame = new QGroupBox(tr("* Birth Day"), central);
     birthDateFrame->setObjectName(QStringLiteral("fraBirthDay"));
     auto *dateGrid = new QGridLayout(birthDateFrame);
-    auto addList = [&](int column, const QString &labelName, const QString &caption, const QString &listName,
-                       const QString &spoken) {
+    auto addList = [&](int column, const QString &labelName, const QString &caption, QComboBox *list,
+                       const QString &listName, const QString &spoken) {
         auto *label = new QLabel(caption, birthDateFrame);
         label->setObjectName(labelName);
-        auto *list = new QComboBox(birthDateFrame);
         list->setObjectName(listName);
         list->setAccessibleName(spoken);
         list->setEditable(false);
@@ -96,36 +148,35 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
         dateGrid->addWidget(list, 1, column);
         return list;
     };
-    m_month = addList(0, QStringLiteral("Label6"), QStringLiteral("Month"), QStringLiteral("cboMonth"),
-                      QStringLiteral("Month of birth"));
-    m_day = addList(1, QStringLiteral("Label3"), QStringLiteral("Date"), QStringLiteral("cboDate"),
-                    QStringLiteral("Day of birth"));
-    m_year = addList(2, QStringLiteral("Label7"), QStringLiteral("Year"), QStringLiteral("cboYear"),
-                     QStringLiteral("Year of birth"));
+    m_month = addList(0, QStringLiteral("Label6"), tr("Month"), new MonthList(birthDateFrame),
+                      QStringLiteral("cboMonth"), tr("Month of birth"));
+    m_day = addList(1, QStringLiteral("Label3"), tr("Date"), new QComboBox(birthDateFrame), QStringLiteral("cboDate"),
+                    tr("Day of birth"));
+    m_year = addList(2, QStringLiteral("Label7"), tr("Year"), new QComboBox(birthDateFrame), QStringLiteral("cboYear"),
+                     tr("Year of birth"));
 
     // The note on the date format (the frame "Frame1" and its label "Label2").
-    auto *note = new QGroupBox(QStringLiteral("Note:"), central);
+    auto *note = new QGroupBox(tr("Note:"), central);
     note->setObjectName(QStringLiteral("Frame1"));
     auto *noteText = new QLabel(
-        QStringLiteral("This program has been designed keeping in mind date settings according to MM/DD/YYYY format"),
-        note);
+        tr("This program has been designed keeping in mind date settings according to MM/DD/YYYY format"), note);
     noteText->setObjectName(QStringLiteral("Label2"));
     noteText->setWordWrap(true);
     (new QVBoxLayout(note))->addWidget(noteText);
 
-    m_next = new QPushButton(QStringLiteral("&Next"), central);
+    m_next = new QPushButton(tr("&Next"), central);
     m_next->setObjectName(QStringLiteral("cmdNext"));
     m_next->setDefault(true);
-    m_open = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
+    m_open = new QPushButton(tr("&Open Previously Saved Reading"), central);
     m_open->setObjectName(QStringLiteral("cmdOpen"));
     m_choose = new QPushButton(tr("Choose from &People…"), central);
     m_choose->setObjectName(QStringLiteral("cmdChooseFromPeople"));
     m_choose->setAccessibleDescription(tr("Takes a person kept in People and goes on to the reading form."));
-    m_exit = new QPushButton(QStringLiteral("E&xit"), central);
+    m_exit = new QPushButton(tr("E&xit"), central);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
-    m_next->setAccessibleDescription(QStringLiteral("Checks the entry and opens the reading form."));
-    m_open->setAccessibleDescription(QStringLiteral("Opens a reading saved earlier and goes on to the reading form."));
-    m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
+    m_next->setAccessibleDescription(tr("Checks the entry and opens the reading form."));
+    m_open->setAccessibleDescription(tr("Opens a reading saved earlier and goes on to the reading form."));
+    m_exit->setAccessibleDescription(tr("Ends the program."));
 
     m_banner = web::pageLabel(central, QStringLiteral("Label61"), web::bannerText(true), QStringLiteral("home-page"));
     m_cobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
@@ -153,12 +204,12 @@ EntryWindow::EntryWindow(QWidget *parent) : QMainWindow(parent)
     layout->addWidget(m_cobrand);
     layout->addWidget(m_fullBrand);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *nextItem = file->addAction(QStringLiteral("&Next"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *nextItem = file->addAction(tr("&Next"));
     nextItem->setObjectName(QStringLiteral("mnuNext"));
-    QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
+    QAction *exitItem = file->addAction(tr("E&xit"));
     exitItem->setObjectName(QStringLiteral("mnuExit"));
-    const web::HelpMenu help = web::addHelpMenu(menuBar(), QStringLiteral("&Check for Software Update"));
+    const web::HelpMenu help = web::addHelpMenu(menuBar(), tr("&Check for Software Update"));
 
     connect(m_next, &QPushButton::clicked, this, &EntryWindow::acceptEntry);
     connect(nextItem, &QAction::triggered, this, &EntryWindow::acceptEntry);
@@ -180,7 +231,8 @@ void EntryWindow::load()
     m_day->clear();
     m_day->addItems(entry::dayTexts());
     m_month->clear();
-    m_month->addItems(entry::monthTexts());
+    for (int month = 1; month <= 12; ++month)
+        m_month->addItem(standaloneMonthName(month), month);
     m_year->clear();
     m_year->addItems(entry::yearTexts());
     m_month->setCurrentIndex(0);
@@ -189,10 +241,12 @@ void EntryWindow::load()
     web::UpdateReminder(this);
 }
 
-PersonProfile EntryWindow::profile() const
+Person EntryWindow::enteredPerson() const
 {
-    return {m_firstName->text(),  m_middleName->text(),   m_lastName->text(),
-            m_day->currentText(), m_month->currentText(), m_year->currentText()};
+    // No month chosen is month 0.
+    const int month = m_month->currentIndex() < 0 ? 0 : m_month->currentData().toInt();
+    return Person(m_firstName->text(), m_middleName->text(), m_lastName->text(), m_day->currentText(), month,
+                  m_year->currentText());
 }
 
 void EntryWindow::clearNames()
@@ -204,9 +258,12 @@ void EntryWindow::clearNames()
 
 bool EntryWindow::validateEntry()
 {
-    const auto refusal =
-        entry::validate({m_firstName->text(), m_lastName->text(), m_day->currentIndex(), m_day->currentText(),
-                         m_month->currentIndex(), m_month->currentText(), m_year->currentText()});
+    return accepts(enteredPerson());
+}
+
+bool EntryWindow::accepts(const Person &person)
+{
+    const auto refusal = entry::validate(person);
     if (!refusal)
         return true;
     platform().information(this, refusal->message);
@@ -237,33 +294,31 @@ bool EntryWindow::validateEntry()
 
 void EntryWindow::acceptEntry()
 {
-    if (!validateEntry())
+    const Person person = enteredPerson();
+    if (!accepts(person))
         return;
-    m_snapshot = {TrimSpaces(m_firstName->text()),  TrimSpaces(m_middleName->text()),
-                  TrimSpaces(m_lastName->text()),   TrimSpaces(m_month->currentText()),
-                  TrimSpaces(m_day->currentText()), TrimSpaces(m_year->currentText())};
     hide();
-    emit nextAccepted();
+    emit nextAccepted(person);
 }
 
 void EntryWindow::openSavedReading()
 {
     FileDialogOptions options;
-    options.title = QStringLiteral("Select the source file");
-    options.filter = QStringLiteral("Velor Reading (*.num)");
+    options.title = tr("Select the source file");
+    options.filter = tr("Velor Reading (*.num)");
     options.defaultSuffix = QStringLiteral("num");
     const QString path = platform().openFileName(this, options);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String("num"))) {
-        platform().error(this, QStringLiteral("Please Check The File."));
+        platform().error(this, tr("Please Check The File."));
         return;
     }
     // Only a regular file is read: a named pipe or a device could hold the
     // program up or never end.
     const std::optional<QStringList> read = ReadSavedReading(path);
     if (!read) {
-        platform().error(this, QStringLiteral("Please Check The File."));
+        platform().error(this, tr("Please Check The File."));
         return;
     }
     fill(*read);
@@ -275,27 +330,30 @@ void EntryWindow::fill(const QStringList &fields)
     m_firstName->setText(fields.value(0));
     m_middleName->setText(fields.value(1));
     m_lastName->setText(fields.value(2));
-    // A text that is not an entry of its list leaves the list as it was.
+    // A text that is not an entry of its list leaves the list as it was. The
+    // month is its name in any case, English or the user's, or its number.
     auto select = [](QComboBox *list, const QString &text) {
         const int index = list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (index >= 0)
             list->setCurrentIndex(index);
     };
-    select(m_month, fields.value(3));
-    select(m_day, fields.value(4));
-    select(m_year, fields.value(5));
+    if (const int month = monthFromText(fields.value(3)))
+        m_month->setCurrentIndex(m_month->findData(month));
+    select(m_day, TrimSpaces(fields.value(4)));
+    select(m_year, TrimSpaces(fields.value(5)));
 }
 
-void EntryWindow::showPerson(const PersonProfile &person)
+void EntryWindow::showPerson(const Person &person)
 {
-    fill({person.firstName, person.middleName, person.lastName, person.month, person.day, person.year});
+    fill({person.typedName(Person::First), person.typedName(Person::Middle), person.typedName(Person::Last),
+          QString::number(person.month()), person.day(), person.year()});
     acceptEntry();
 }
 
 void EntryWindow::chooseFromPeople()
 {
     if (const std::optional<people::PersonRecord> person = people::choosePerson(this))
-        showPerson(people::profileOf(*person));
+        showPerson(people::personOf(*person));
 }
 
 void EntryWindow::exitProgram()

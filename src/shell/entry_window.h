@@ -1,7 +1,8 @@
 #pragma once
 
+#include "numerology/person.h"
+
 #include <QMainWindow>
-#include <QStringList>
 
 class QAction;
 class QComboBox;
@@ -12,20 +13,14 @@ class QPushButton;
 namespace velor
 {
 
-struct PersonProfile;
-
 // The birth-data entry form: names, date of birth, Next to the reading form,
-// Open for a saved reading. Object name "frmMain".
+// Open for a saved reading. Next makes the person from the controls, once;
+// nothing reads the controls after that. Object name "frmMain".
 class EntryWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit EntryWindow(QWidget *parent = nullptr);
-
-    // The person as the controls hold it right now.
-    PersonProfile profile() const;
-    // The six trimmed entry texts captured by the last successful Next.
-    const QStringList &entrySnapshot() const { return m_snapshot; }
 
     // Checks the entry; a refused entry is explained and the focus goes to
     // the control to correct.
@@ -33,15 +28,15 @@ public:
     // Empties the three name boxes (Back from the reading form).
     void clearNames();
     // Fills the form with this person and goes on as Next.
-    void showPerson(const PersonProfile &person);
+    void showPerson(const Person &person);
 
 signals:
-    // Next succeeded: the reading form is to be shown.
-    void nextAccepted();
+    // Next succeeded: the reading form is to be shown for the person entered.
+    void nextAccepted(const velor::Person &person);
     void aboutRequested();
 
 private slots:
-    // Next: checks the entry, keeps its snapshot and leaves for the reading form.
+    // Next: makes the person, checks it and leaves for the reading form.
     void acceptEntry();
     // Open: fills the controls from a saved reading, then goes on as Next.
     void openSavedReading();
@@ -60,6 +55,11 @@ private:
     // Fills the controls from the six texts of an entry (names, month name,
     // day, year); a date text not in its list leaves the list as it was.
     void fill(const QStringList &fields);
+    // The person as the controls hold it: what Next makes.
+    Person enteredPerson() const;
+    // Checks the person; a refused entry is explained and the focus goes to
+    // the control to correct.
+    bool accepts(const Person &person);
 
     QLineEdit *m_firstName = nullptr;
     QLineEdit *m_middleName = nullptr;
@@ -74,8 +74,6 @@ private:
     QLabel *m_banner = nullptr;
     QLabel *m_cobrand = nullptr;
     QLabel *m_fullBrand = nullptr;
-
-    QStringList m_snapshot;
 };
 
 } // namespace velor

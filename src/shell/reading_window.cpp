@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "platform/window_fit.h"
+#include "reading_form_table.h"
 #include "report/chart_window.h"
 #include "report/renderer.h"
 #include "web/web_pages.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,17 +99,19 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     auto *grid = new QGridLayout(m_buttonPanel);
     // One button per number, in their places on the form, made row by row
     // so that Tab follows the rows.
-    std::vector<const NumberInfo *> byPlace;
-    for (const NumberInfo &info : numberTable())
+    std::vector<const NumberButton *> byPlace;
+    for (const NumberButton &info : numberButtons())
         byPlace.push_back(&info);
     std::sort(byPlace.begin(), byPlace.end(),
-              [](const NumberInfo *a, const NumberInfo *b) { return a->formPosition < b->formPosition; });
-    for (const NumberInfo *info : byPlace) {
-        auto *button = new QPushButton(QString::fromLatin1(info->buttonCaption), m_buttonPanel);
-        button->setObjectName(QString::fromLatin1(info->button));
+              [](const NumberButton *a, const NumberButton *b) { return a->place < b->place; });
+    for (const NumberButton *info : byPlace) {
+        auto *button = new QPushButton(tr(info->caption), m_buttonPanel);
+        button->setObjectName(QString::fromLatin1(info->objectName));
         button->setAccessibleDescription(
-            QStringLiteral("Shows the %1 of the person in a report window.").arg(QString::fromLatin1(info->name)));
-        grid->addWidget(button, info->formPosition / 2, info->formPosition % 2);
+            //: %1 the name of a number ("Life Path")
+            tr("Shows the %1 of the person in a report window.")
+                .arg(QCoreApplication::translate("Working", numberInfo(info->id).name)));
+        grid->addWidget(button, info->place / 2, info->place % 2);
         m_buttons.insert(button->objectName(), button);
         const NumberId id = info->id;
         connect(button, &QPushButton::clicked, this, [this, id] { showNumber(id); });
@@ -115,21 +119,21 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     const int index = int(byPlace.size());
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    m_comprehensive = new QPushButton(QStringLiteral("Comprehensive Reading"), m_buttonPanel);
+    m_comprehensive = new QPushButton(tr("Comprehensive Reading"), m_buttonPanel);
     m_comprehensive->setObjectName(QStringLiteral("cmdComprehensiveReading"));
     grid->addWidget(m_comprehensive, (index + 1) / 2, 0);
     // The reading at a glance, beside it.
-    m_chart = new QPushButton(QStringLiteral("Chart"), m_buttonPanel);
+    m_chart = new QPushButton(tr("Chart"), m_buttonPanel);
     m_chart->setObjectName(QStringLiteral("cmdChart"));
-    m_chart->setToolTip(QStringLiteral("The reading at a glance: the core numbers, the life timeline, the planes "
-                                       "and the Karmic Lessons on one page"));
+    m_chart->setToolTip(tr("The reading at a glance: the core numbers, the life timeline, the planes "
+                           "and the Karmic Lessons on one page"));
     grid->addWidget(m_chart, (index + 1) / 2, 1);
     connect(m_chart, &QPushButton::clicked, this, &ReadingWindow::showChart);
     // The working under every report; off unless the user asked for it.
-    m_showWorking = new QCheckBox(QStringLiteral("Show the &working"), m_buttonPanel);
+    m_showWorking = new QCheckBox(tr("Show the &working"), m_buttonPanel);
     m_showWorking->setObjectName(QStringLiteral("chkShowWorking"));
-    m_showWorking->setToolTip(QStringLiteral("Add \"How it was calculated\" to every report: the letters, digits and "
-                                             "reductions each number was computed from"));
+    m_showWorking->setToolTip(tr("Add \"How it was calculated\" to every report: the letters, digits and "
+                                 "reductions each number was computed from"));
     m_showWorking->setChecked(platform().settings()->value(QStringLiteral("Reading/ShowWorking"), false).toBool());
     grid->addWidget(m_showWorking, (index + 1) / 2 + 1, 0, 1, 2);
     connect(m_showWorking, &QCheckBox::toggled, this, &ReadingWindow::rememberShowWorking);
@@ -145,12 +149,12 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_person->setFont(personFont);
 
     // The result labels: never visible, starting from their captions.
-    m_labelPanel = new QGroupBox(QStringLiteral("All Labels"), central);
+    m_labelPanel = new QGroupBox(tr("All Labels"), central);
     m_labelPanel->setObjectName(QStringLiteral("fraAllLabels"));
     m_labelPanel->setVisible(false);
     auto *labelsLayout = new QVBoxLayout(m_labelPanel);
-    for (const LabelInfo &label : labelTable()) {
-        auto *widget = new QLabel(QString::fromLatin1(label.caption), m_labelPanel);
+    for (const ResultLabel &label : resultLabels()) {
+        auto *widget = new QLabel(tr(label.caption), m_labelPanel);
         widget->setObjectName(QString::fromLatin1(label.objectName));
         labelsLayout->addWidget(widget);
         m_labels.insert(widget->objectName(), widget);
@@ -159,9 +163,9 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_keep = new QPushButton(tr("Keep in People"), central);
     m_keep->setObjectName(QStringLiteral("cmdKeepInPeople"));
     m_keep->setAccessibleDescription(tr("Keeps the person in People, the list of everyone you read."));
-    m_back = new QPushButton(QStringLiteral("&Back"), central);
+    m_back = new QPushButton(tr("&Back"), central);
     m_back->setObjectName(QStringLiteral("cmdBack"));
-    m_exit = new QPushButton(QStringLiteral("E&xit"), central);
+    m_exit = new QPushButton(tr("E&xit"), central);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
     m_banner = web::pageLabel(central, QStringLiteral("Label8"), web::bannerText(true), QStringLiteral("home-page"));
     m_cobrand = web::pageLabel(central, QStringLiteral("lblCobrand"), web::cobrandText(), QStringLiteral("co-brand"));
@@ -183,22 +187,22 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     layout->addWidget(m_cobrand);
     layout->addWidget(m_fullBrand);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction *backItem = file->addAction(QStringLiteral("&Back"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *backItem = file->addAction(tr("&Back"));
     backItem->setObjectName(QStringLiteral("mnuBack"));
     QAction *keepItem = file->addAction(tr("&Keep in People"));
     keepItem->setObjectName(QStringLiteral("mnuKeepInPeople"));
     keepItem->setShortcut(Qt::CTRL | Qt::Key_K);
     file->addSeparator();
     // The other tools of the program, without leaving it.
-    QAction *dictionaryItem = file->addAction(QStringLiteral("Numerology &Dictionary"));
+    QAction *dictionaryItem = file->addAction(tr("Numerology &Dictionary"));
     dictionaryItem->setObjectName(QStringLiteral("mnuDictionary"));
-    QAction *firstWindowItem = file->addAction(QStringLiteral("Back to the &First Window"));
+    QAction *firstWindowItem = file->addAction(tr("Back to the &First Window"));
     firstWindowItem->setObjectName(QStringLiteral("mnuFirstWindow"));
     file->addSeparator();
-    QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
+    QAction *exitItem = file->addAction(tr("E&xit"));
     exitItem->setObjectName(QStringLiteral("mnuExit"));
-    const web::HelpMenu help = web::addHelpMenu(menuBar(), QStringLiteral("Check for Software &Update"));
+    const web::HelpMenu help = web::addHelpMenu(menuBar(), tr("Check for Software &Update"));
 
     connect(m_comprehensive, &QPushButton::clicked, this, &ReadingWindow::runComprehensiveReading);
     connect(m_back, &QPushButton::clicked, this, &ReadingWindow::goBack);
@@ -211,17 +215,17 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     connect(firstWindowItem, &QAction::triggered, this, &ReadingWindow::goToFirstWindow);
     connect(help.about, &QAction::triggered, this, &ReadingWindow::aboutRequested);
 
-    m_comprehensive->setAccessibleDescription(QStringLiteral("Writes every number of the reading into one document."));
-    m_back->setAccessibleDescription(QStringLiteral("Returns to the entry form with its names emptied."));
-    m_exit->setAccessibleDescription(QStringLiteral("Ends the program."));
+    m_comprehensive->setAccessibleDescription(tr("Writes every number of the reading into one document."));
+    m_back->setAccessibleDescription(tr("Returns to the entry form with its names emptied."));
+    m_exit->setAccessibleDescription(tr("Ends the program."));
     m_chart->setAccessibleDescription(m_chart->toolTip());
 
     // Alt and a letter presses a button: the number buttons, the
     // Comprehensive Reading and the Chart get the letters nothing else of
     // the window uses.
     QList<QAbstractButton *> unmarked;
-    for (const NumberInfo *info : byPlace)
-        unmarked.append(m_buttons.value(QString::fromLatin1(info->button)));
+    for (const NumberButton *info : byPlace)
+        unmarked.append(m_buttons.value(QString::fromLatin1(info->objectName)));
     unmarked << m_comprehensive << m_chart << m_keep;
     QStringList marked;
     for (QAction *title : menuBar()->actions())
@@ -240,77 +244,92 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
 
     // The form is made for one person: Back closes it, and Next makes it
     // anew.
-    const PersonProfile person = m_services.profile();
-    setWindowTitle(personCaption(person.DisplayName()));
-    m_person->setText(QStringLiteral("%1, born %2").arg(person.DisplayName(), person.BirthDate()));
+    showPerson();
 
     enterPressesButtons(this);
     holdWrappedText(central, 56);
     keepOnScreen(this);
 }
 
+void ReadingWindow::showPerson()
+{
+    const Person person = m_services.person();
+    setWindowTitle(personCaption(person.DisplayName()));
+    //: The person above the buttons: %1 the names, %2 the date of birth
+    m_person->setText(tr("%1, born %2").arg(person.DisplayName(), person.BirthDate()));
+    for (const ResultLabel &label : resultLabels())
+        m_labels.value(QLatin1String(label.objectName))->setText(tr(label.caption));
+}
+
 void ReadingWindow::showError(int number, const QString &description)
 {
-    platform().error(this, QStringLiteral("Error %1: %2").arg(number).arg(description));
+    //: A calculation that failed: %1 the error's number, %2 its description
+    platform().error(this, tr("Error %1: %2").arg(number).arg(description));
 }
 
 void ReadingWindow::showLabels(const QList<LabelId> &labels, const Reading &reading)
 {
     for (const LabelId id : labels) {
-        // Maturity without a Life Path or a Destiny keeps its caption.
-        if (id == LabelId::Maturity && !reading.maturityKnown)
-            continue;
-        m_labels.value(QLatin1String(labelInfo(id).objectName))->setText(labelText(reading, id));
+        // A label the reading gives no text (Maturity without a Life Path or
+        // a Destiny) keeps its caption.
+        if (hasLabelText(reading, id))
+            m_labels.value(QLatin1String(velor::resultLabel(id).objectName))->setText(labelText(reading, id));
     }
+}
+
+namespace
+{
+// A number's message, alone in the single-reading window: one plain line.
+ReportDocument noticeReport(const ReportDocument &document, const QString &notice)
+{
+    ReportDocument shown;
+    shown.person = document.person;
+    ReportBuilder(shown).paragraph(notice, report_style::plain, 0);
+    return shown;
+}
+} // namespace
+
+RenderOptions ReadingWindow::renderOptions() const
+{
+    RenderOptions options;
+    options.makerSite = m_services.makerSite;
+    options.working = m_showWorking->isChecked();
+    return options;
 }
 
 void ReadingWindow::showNumber(NumberId id)
 {
-    const Reading reading = calculate(m_services.profile(), m_services.today());
+    const Reading reading = calculate(m_services.person(), m_services.today());
     if (const auto &error = reading.error(id)) {
         showError(error->number(), error->description());
         return;
     }
-    showLabels(numberInfo(id).labels, reading);
-    ReportTarget &single = *m_services.single;
-    RenderOptions options;
-    options.single = true;
-    options.makerSite = m_services.makerSite;
-    options.working = m_showWorking->isChecked();
-    // A number that gives a message instead of a block writes it at the
-    // window's caret, in the style in force there.
-    options.notice = [&single](const QString &message) { single.insertText(message); };
-    renderBlock(reading, id, single, options);
-    single.showModal();
+    showLabels(numberButton(id).labels, reading);
+    const ReportDocument document = renderNumber(reading, id, renderOptions());
+    // A number that gives a message instead of its section shows the
+    // message.
+    m_services.showSingle(document.notices.isEmpty() ? document
+                                                     : noticeReport(document, document.notices.join(QString())));
 }
 
 void ReadingWindow::runComprehensiveReading()
 {
-    const Reading reading = calculate(m_services.profile(), m_services.today());
+    const Reading reading = calculate(m_services.person(), m_services.today());
     if (const auto error = reading.firstError()) {
-        // Nothing of a failed reading stays in the document.
-        m_services.document->clear();
         showError(error->number(), error->description());
         return;
     }
-    for (const NumberInfo &info : numberTable())
-        showLabels(info.labels, reading);
-    RenderOptions options;
-    options.single = false;
-    options.makerSite = m_services.makerSite;
-    options.working = m_showWorking->isChecked();
-    ReportTarget &single = *m_services.single;
-    options.notice = [&single](const QString &message) {
-        single.insertText(message);
-        single.showModal();
-    };
-    renderComprehensive(reading, *m_services.document, options);
-    emit comprehensiveReadingFinished();
+    for (const NumberButton &button : numberButtons())
+        showLabels(button.labels, reading);
+    const ReportDocument document = renderComprehensive(reading, renderOptions());
+    for (const QString &notice : document.notices)
+        m_services.showSingle(noticeReport(document, notice));
+    m_services.showDocument(document);
 }
 
 void ReadingWindow::showChart()
 {
-    const Reading reading = calculate(m_services.profile(), m_services.today(), false);
+    const Reading reading = calculate(m_services.person(), m_services.today(), false);
     if (const auto error = reading.firstError()) {
         showError(error->number(), error->description());
         return;
@@ -351,7 +370,7 @@ void ReadingWindow::goToFirstWindow()
 
 void ReadingWindow::keepInPeople()
 {
-    people::keepInPeople(this, people::recordOf(m_services.profile()));
+    people::keepInPeople(this, people::recordOf(m_services.person()));
 }
 
 void ReadingWindow::exitProgram()

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "numerology/number_table.h"
-#include "numerology/profile.h"
-#include "numerology/report_target.h"
+#include "numerology/person.h"
+#include "report/report_document.h"
+#include "report/result_labels.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -17,15 +18,20 @@ class QPushButton;
 namespace velor
 {
 
-// What the reading form reads its person from and writes its reports to.
+struct RenderOptions;
+
+// What the reading form reads its person from and shows its reports in.
 struct ReadingServices {
-    // The person as the entry form holds it right now.
-    std::function<PersonProfile()> profile;
+    // The person whose reading the form shows, as it was made once (by the
+    // entry form's Next): every button reads it afresh, never a control.
+    std::function<Person()> person;
     // Today's date, read afresh for every reading.
     std::function<QDate()> today;
-    // The single-reading window and the comprehensive document.
-    ReportTarget *single = nullptr;
-    ReportTarget *document = nullptr;
+    // Shows one number's report (or a number's message) in the
+    // single-reading window, and returns when it has been closed.
+    std::function<void(const ReportDocument &)> showSingle;
+    // Shows the comprehensive reading.
+    std::function<void(const ReportDocument &)> showDocument;
     // The name shown in every credit line (creditName()).
     QString makerSite;
 };
@@ -42,19 +48,20 @@ public:
     QPushButton *button(const QString &name) const { return m_buttons.value(name); }
     QLabel *resultLabel(const QString &name) const { return m_labels.value(name); }
 
-    // Shows one number as its button does: the reading of the person on the
-    // entry form, its labels, its report in the single-reading window. An
-    // error of its arithmetic is shown with its number and description and
-    // the form stays usable.
+    // Shows one number as its button does: the reading of the person, its
+    // labels, its report in the single-reading window. An error of its
+    // arithmetic is shown with its number and description and the form
+    // stays usable.
     void showNumber(NumberId id);
+    // Shows whose reading this is (the caption, the line above the buttons),
+    // the result labels back at their captions: for a new person.
+    void showPerson();
 
 signals:
     // Back (the button, or the menu): the entry form is to be shown;
     // emptyNames tells whether its name boxes are to be emptied.
     void backRequested(bool emptyNames);
     void aboutRequested();
-    // The comprehensive document is complete and is to be shown.
-    void comprehensiveReadingFinished();
     // File > Numerology Dictionary: the dictionary is to be opened; its Back
     // returns to this window.
     void dictionaryRequested(QWidget *returnTo);
@@ -81,6 +88,7 @@ protected:
 
 private:
     void showLabels(const QList<LabelId> &labels, const struct Reading &reading);
+    RenderOptions renderOptions() const;
     void closeForBack(bool emptyNames);
     void showError(int number, const QString &description);
 

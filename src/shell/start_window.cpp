@@ -2,7 +2,6 @@
 
 #include "calculator.h"
 #include "dictionary/dictionary_store.h"
-#include "numerology/profile.h"
 #include "people/people_reading.h"
 #include "people/people_window.h"
 #include "platform/accessibility.h"
@@ -108,7 +107,7 @@ void StartWindow::openPeople()
         m_people = new people::PeopleWindow;
         // Open: the person's reading form.
         connect(m_people, &people::PeopleWindow::openRequested, this,
-                [this](const people::PersonRecord &person) { calculatorMade().showPerson(people::profileOf(person)); });
+                [this](const people::PersonRecord &person) { calculatorMade().showPerson(people::personOf(person)); });
         // Closed with no other window of the program left: back here.
         connect(m_people, &people::PeopleWindow::closed, this, [this] {
             if (endProgramStarted())

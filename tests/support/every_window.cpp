@@ -127,12 +127,15 @@ QWidget *EveryWindow::open(const QString &name)
         return m_calculator->readingWindow();
     };
     auto withReading = [&](ReportWindow *report) {
-        DocumentTarget &target = report->target();
-        target.setColour(ReportColour::Teal);
-        target.setBold(true);
-        for (int i = 0; i < 12; ++i)
-            target.insertText(QStringLiteral("Your LifePath Number is: 8\r\n\r\nThe Life Path number shows the road "
-                                             "of a life and the lessons met on it.\r\n\r\n"));
+        ReportDocument document;
+        ReportBuilder builder(document);
+        for (int i = 0; i < 12; ++i) {
+            builder.heading(QStringLiteral("Your LifePath Number is: 8"), QStringLiteral("8"), 2);
+            builder.paragraph(
+                QStringLiteral("The Life Path number shows the road of a life and the lessons met on it."),
+                report_style::strong);
+        }
+        report->showReport(document);
         return report;
     };
 
@@ -164,7 +167,7 @@ QWidget *EveryWindow::open(const QString &name)
     } else if (name == QLatin1String("chart")) {
         // Over the reading form, which owns it, as its Chart button shows it.
         ReadingWindow *form = readingForm();
-        window = new ChartWindow(calculate(calculator().entryWindow()->profile(), m_platform.today()), form);
+        window = new ChartWindow(calculate(calculator().person(), m_platform.today()), form);
         m_reader = window->findChild<QScrollArea *>(QStringLiteral("chartScroll"));
     } else if (name == QLatin1String("help window")) {
         window = web::HelpWindow::showManual(QStringLiteral("index.html"));

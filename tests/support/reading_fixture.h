@@ -1,16 +1,18 @@
 #pragma once
 
 #include "numerology/reading.h"
-#include "report/document_target.h"
 #include "report/renderer.h"
+#include "report/text_document.h"
+#include "shell/reading_form_table.h"
 
 #include <QHash>
 #include <QTextDocument>
+#include <functional>
 
 namespace velor::test
 {
 
-// A reading with no windows: a number's block goes into a plain document
+// A reading with no windows: a number's section goes into a plain document
 // standing for the single-reading window (or the comprehensive document),
 // "showing" the window is counted, and the person and today's date are set
 // by the test. Result labels start from their captions and take the values
@@ -18,17 +20,50 @@ namespace velor::test
 class ReadingFixture
 {
 public:
-    class CountingTarget : public DocumentTarget
+    // A document standing for a report window: what was shown in it, its
+    // caption, how often it was shown.
+    class Screen
     {
     public:
-        using DocumentTarget::DocumentTarget;
-        void showModal() override { ++shown; }
+        explicit Screen(QTextDocument *document) : m_document(document) {}
+        // Appends a document's blocks, as the window shows them; a section
+        // on its own gives its caption.
+        void append(const ReportDocument &report)
+        {
+            appendReport(*m_document, report);
+            if (!report.caption.isEmpty())
+                m_caption = report.caption;
+        }
+        // Shows a report on its own (as the window shows one) and counts it.
+        void show(const ReportDocument &report)
+        {
+            append(report);
+            ++shown;
+        }
+        // Plain text at the end, as a number's message is shown.
+        void insertText(const QString &text)
+        {
+            ReportDocument report;
+            ReportBuilder(report).paragraph(text, report_style::plain, 0);
+            append(report);
+        }
+        QString caption() const { return m_caption; }
+        void clear()
+        {
+            m_document->clear();
+            m_caption.clear();
+            shown = 0;
+        }
         int shown = 0;
+
+    private:
+        QTextDocument *m_document;
+        QString m_caption;
     };
 
     ReadingFixture()
     {
-        for (const LabelInfo &info : labelTable())
+        for (const ResultLabel &info : resultLabels())
             labels.insert(QLatin1String(info.objectName), QString::fromLatin1(info.caption));
     }
 
@@ -40,25 +75,30 @@ public:
     }
 
     // As a press of the number's button (or its turn in the comprehensive
-    // reading) does: compute, show the labels, write the block.
+    // reading) does: compute, show the labels, write the section.
     void run(NumberId id)
     {
         last = calculate(person, today);
         if (const auto &error = last.error(id))
             throw *error;
-        for (const LabelId label : numberInfo(id).labels) {
-            if (label != LabelId::Maturity || last.maturityKnown)
-                labels[QLatin1String(labelInfo(label).objectName)] = labelText(last, label);
+        for (const LabelId label : numberButton(id).labels) {
+            if (hasLabelText(last, label))
+                labels[QLatin1String(resultLabel(label).objectName)] = labelText(last, label);
         }
         RenderOptions options;
-        options.single = !comprehensiveMode;
         options.makerSite = QStringLiteral("https://www.velor.example");
         options.working = working;
-        options.notice = notice;
-        CountingTarget &target = comprehensiveMode ? comprehensive : single;
-        renderBlock(last, id, target, options);
-        if (!comprehensiveMode && (id != NumberId::Maturity || last.maturityKnown))
-            single.showModal();
+        ReportDocument report;
+        report.person = last.person.DisplayName();
+        ReportBuilder builder(report);
+        appendNumberSection(builder, last, id, options,
+                            comprehensiveMode ? SectionLayout::InDocument : SectionLayout::Single);
+        for (const QString &message : report.notices)
+            notice(message);
+        if (comprehensiveMode)
+            comprehensive.append(report);
+        else if (!report.blocks.isEmpty())
+            single.show(report);
     }
 
     QString label(const QString &objectName) const { return labels.value(objectName); }
@@ -68,27 +108,25 @@ public:
     {
         single.clear();
         comprehensive.clear();
-        single.shown = comprehensive.shown = 0;
     }
 
-    PersonProfile person{QStringLiteral("JOHN"),  {},
-                         QStringLiteral("SMITH"), QStringLiteral("14"),
-                         QStringLiteral("July"),  QStringLiteral("1985")};
+    Person person{QStringLiteral("JOHN"), {}, QStringLiteral("SMITH"), QStringLiteral("14"), QStringLiteral("July"),
+                  QStringLiteral("1985")};
     QDate today{2026, 12, 7};
     bool comprehensiveMode = false;
     bool working = false;
-    // Where a number's message goes instead of its block: by default into
+    // Where a number's message goes instead of its section: by default into
     // the single-reading window, which is then shown.
     std::function<void(const QString &)> notice = [this](const QString &message) {
         single.insertText(message);
-        single.showModal();
+        ++single.shown;
     };
     Reading last;
     QHash<QString, QString> labels;
     QTextDocument singleDocument;
     QTextDocument comprehensiveDocument;
-    CountingTarget single{&singleDocument};
-    CountingTarget comprehensive{&comprehensiveDocument};
+    Screen single{&singleDocument};
+    Screen comprehensive{&comprehensiveDocument};
 };
 
 } // namespace velor::test
