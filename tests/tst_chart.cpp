@@ -439,11 +439,7 @@ private slots:
         Calculator calculator;
         calculator.start();
         EntryWindow *entry = calculator.entryWindow();
-        child<QLineEdit>(entry, "txtFirstName")->setText(smith.first);
-        child<QLineEdit>(entry, "txtLastName")->setText(smith.last);
-        child<QComboBox>(entry, "cboMonth")->setCurrentText(smith.month);
-        child<QComboBox>(entry, "cboDate")->setCurrentText(smith.day);
-        child<QComboBox>(entry, "cboYear")->setCurrentText(smith.year);
+        fillEntry(entry, {smith.first, {}, smith.last, smith.month, smith.day, smith.year});
         child<QPushButton>(entry, "cmdNext")->click();
         withModal(
             [&] {

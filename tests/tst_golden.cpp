@@ -112,12 +112,7 @@ private slots:
         Calculator calculator;
         calculator.start();
         EntryWindow *entry = calculator.entryWindow();
-        child<QLineEdit>(entry, "txtFirstName")->setText(profile.first);
-        child<QLineEdit>(entry, "txtMiddleName")->setText(profile.middle);
-        child<QLineEdit>(entry, "txtLastName")->setText(profile.last);
-        child<QComboBox>(entry, "cboMonth")->setCurrentText(profile.month);
-        child<QComboBox>(entry, "cboDate")->setCurrentText(profile.day);
-        child<QComboBox>(entry, "cboYear")->setCurrentText(profile.year);
+        fillEntry(entry, {profile.first, profile.middle, profile.last, profile.month, profile.day, profile.year});
         child<QPushButton>(entry, "cmdNext")->click();
         QVERIFY(calculator.readingWindow());
         QString text;

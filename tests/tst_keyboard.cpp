@@ -152,8 +152,7 @@ private slots:
         PlatformScope p;
         EntryWindow form;
         form.show();
-        child<QLineEdit>(&form, "txtFirstName")->setText("MARY");
-        child<QLineEdit>(&form, "txtLastName")->setText("SMITH");
+        fillEntry(&form, {"MARY", {}, "SMITH", {}, {}, {}});
         QSignalSpy next(&form, &EntryWindow::nextAccepted);
         QTest::keyClick(child<QWidget>(&form, control), Qt::Key_Return);
         QCOMPARE(next.count(), outcome == "next" ? 1 : 0);
@@ -285,8 +284,7 @@ private slots:
         Calculator calculator;
         calculator.start();
         EntryWindow *entry = calculator.entryWindow();
-        child<QLineEdit>(entry, "txtFirstName")->setText("MARY");
-        child<QLineEdit>(entry, "txtLastName")->setText("SMITH");
+        fillEntry(entry, {"MARY", {}, "SMITH", {}, {}, {}});
         child<QComboBox>(entry, "cboYear")->setFocus();
         child<QPushButton>(entry, "cmdNext")->click();
         QPointer<ReadingWindow> form = calculator.readingWindow();

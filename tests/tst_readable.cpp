@@ -293,8 +293,7 @@ private slots:
             entry->show();
             child<QPushButton>(entry, "cmdNext")->click(); // no name
             child<QPushButton>(entry, "cmdOpen")->click(); // the dialog is cancelled
-            child<QLineEdit>(entry, "txtFirstName")->setText("MARY");
-            child<QLineEdit>(entry, "txtLastName")->setText("SMITH");
+            fillEntry(entry, {"MARY", {}, "SMITH", {}, {}, {}});
             child<QPushButton>(entry, "cmdNext")->click();
             withModal([&] { child<QPushButton>(calculator.readingWindow(), "cmdLifePath")->click(); },
                       [](QWidget *report) { child<QPushButton>(report, "cmdSave")->click(); });

@@ -90,12 +90,7 @@ class TestReports : public QObject
         void enter(const QString &first, const QString &middle, const QString &last, const QString &month,
                    const QString &day, const QString &year)
         {
-            child<QLineEdit>(entry, "txtFirstName")->setText(first);
-            child<QLineEdit>(entry, "txtMiddleName")->setText(middle);
-            child<QLineEdit>(entry, "txtLastName")->setText(last);
-            child<QComboBox>(entry, "cboMonth")->setCurrentText(month);
-            child<QComboBox>(entry, "cboDate")->setCurrentText(day);
-            child<QComboBox>(entry, "cboYear")->setCurrentText(year);
+            fillEntry(entry, {first, middle, last, month, day, year});
         }
         // The texts of the entry controls: the names, month, day and year.
         QStringList controls() const

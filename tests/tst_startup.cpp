@@ -286,8 +286,7 @@ private slots:
         first.show();
         child<QPushButton>(&first, "cmdProceed")->click();
         EntryWindow *entry = first.calculator()->entryWindow();
-        child<QLineEdit>(entry, "txtFirstName")->setText("MARY");
-        child<QLineEdit>(entry, "txtLastName")->setText("SMITH");
+        fillEntry(entry, {"MARY", {}, "SMITH", {}, {}, {}});
         child<QPushButton>(entry, "cmdNext")->click();
         QPointer<ReadingWindow> form = first.calculator()->readingWindow();
         QVERIFY(form && form->isVisible());

@@ -530,8 +530,7 @@ private slots:
         EntryWindow *entry = calculator.entryWindow();
         QMainWindow *window = entry;
         if (readingForm) {
-            child<QLineEdit>(entry, "txtFirstName")->setText(QStringLiteral("JOHN"));
-            child<QLineEdit>(entry, "txtLastName")->setText(QStringLiteral("SMITH"));
+            fillEntry(entry, {QStringLiteral("JOHN"), {}, QStringLiteral("SMITH"), {}, {}, {}});
             child<QPushButton>(entry, "cmdNext")->click();
             window = calculator.readingWindow();
             QVERIFY(window);

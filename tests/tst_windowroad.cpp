@@ -27,11 +27,7 @@ class TestWindowRoad : public QObject
     static void enter(EntryWindow *form, const QString &first, const QString &last, const QString &month,
                       const QString &day, const QString &year)
     {
-        child<QLineEdit>(form, "txtFirstName")->setText(first);
-        child<QLineEdit>(form, "txtLastName")->setText(last);
-        child<QComboBox>(form, "cboMonth")->setCurrentText(month);
-        child<QComboBox>(form, "cboDate")->setCurrentText(day);
-        child<QComboBox>(form, "cboYear")->setCurrentText(year);
+        fillEntry(form, {first, {}, last, month, day, year});
     }
 
     // Clicks a reading-form button and returns the single-reading window's

@@ -63,12 +63,7 @@ ReadingWindow *enter(Calculator &calculator, const QString &first, const QString
                      const QString &month, const QString &day, const QString &year)
 {
     EntryWindow *entry = calculator.entryWindow();
-    child<QLineEdit>(entry, "txtFirstName")->setText(first);
-    child<QLineEdit>(entry, "txtMiddleName")->setText(middle);
-    child<QLineEdit>(entry, "txtLastName")->setText(last);
-    child<QComboBox>(entry, "cboMonth")->setCurrentText(month);
-    child<QComboBox>(entry, "cboDate")->setCurrentText(day);
-    child<QComboBox>(entry, "cboYear")->setCurrentText(year);
+    fillEntry(entry, {first, middle, last, month, day, year});
     child<QPushButton>(entry, "cmdNext")->click();
     return calculator.readingWindow();
 }

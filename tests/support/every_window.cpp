@@ -121,8 +121,7 @@ QWidget *EveryWindow::open(const QString &name)
     };
     auto readingForm = [&]() {
         EntryWindow *entry = calculator().entryWindow();
-        child<QLineEdit>(entry, "txtFirstName")->setText(QStringLiteral("MARY"));
-        child<QLineEdit>(entry, "txtLastName")->setText(QStringLiteral("SMITH"));
+        fillEntry(entry, {QStringLiteral("MARY"), {}, QStringLiteral("SMITH"), {}, {}, {}});
         child<QPushButton>(entry, "cmdNext")->click();
         return m_calculator->readingWindow();
     };

@@ -2,6 +2,8 @@
 
 #include "web/help_window.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -45,6 +47,19 @@ QString takeManualPage()
         page.prepend(QStringLiteral("<empty page>"));
     delete window;
     return page;
+}
+
+void fillEntry(QWidget *entry, const EntryFields &fields)
+{
+    child<QLineEdit>(entry, QStringLiteral("txtFirstName"))->setText(fields.first);
+    child<QLineEdit>(entry, QStringLiteral("txtMiddleName"))->setText(fields.middle);
+    child<QLineEdit>(entry, QStringLiteral("txtLastName"))->setText(fields.last);
+    const std::pair<const char *, const QString *> lists[] = {
+        {"cboMonth", &fields.month}, {"cboDate", &fields.day}, {"cboYear", &fields.year}};
+    for (const auto &[name, text] : lists) {
+        if (!text->isEmpty())
+            child<QComboBox>(entry, QString::fromLatin1(name))->setCurrentText(*text);
+    }
 }
 
 } // namespace velor::test

@@ -26,6 +26,20 @@ template <typename T> T *child(QObject *parent, const QString &name)
 // closed it). Fails when no modal window appears.
 void withModal(const std::function<void()> &action, const std::function<void(QWidget *)> &inspect);
 
+// The entry form's fields as a person fills them in: the names typed, the
+// month, day and year chosen from their lists. An empty month, day or year
+// leaves its list as it is.
+struct EntryFields {
+    QString first;
+    QString middle;
+    QString last;
+    QString month;
+    QString day;
+    QString year;
+};
+// Fills the entry form's controls (found by their names) with the fields.
+void fillEntry(QWidget *entry, const EntryFields &fields);
+
 // The manual page the help window shows, as "page.html#anchor", then closes
 // the window. Empty when no help window is open; "<empty page>" and the
 // page when it showed nothing.
