@@ -45,6 +45,9 @@ private slots:
         QTest::newRow("total 10 gives 1") << "I" << "" << "A" << 10 << 1;
         QTest::newRow("Y counts 7, hyphen 0") << "MARY-ANN" << "" << "LYNN" << 52 << 7;
         QTest::newRow("lower case counts 0") << "john" << "" << "smith" << 0 << 0;
+        QTest::newRow("Spanish letters: \u00c9 counts as E, \u00d1 as N")
+            << "JOS\u00c9" << "" << "MU\u00d1OZ" << 39 << 3;
+        QTest::newRow("CH and LL count as two letters each") << "CHELO" << "" << "LLUCH" << 45 << 9;
         // clang-format on
     }
     void destiny()

@@ -3,8 +3,10 @@
 // compiled by lrelease) is loaded, every window is opened, and each text a
 // user reads or hears there, in its messages, its dialogs and its pages must
 // come out wrapped; the command-line tools are run with LANG naming the
-// pseudo-language. Beside it: English's plural forms are built in, and the
-// texts that are data fall back on English file by file and entry by entry.
+// pseudo-language. The same windows, messages and tools are then met in each
+// real language the program has, where no English words of the catalogue
+// may be left. Beside it: English's plural forms are built in, and the texts
+// that are data fall back on English file by file and entry by entry.
 #include "content/manual.h"
 #include "content/texts.h"
 #include "dictionary/dictionary_store.h"
@@ -44,6 +46,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 using namespace velor;
 using namespace velor::test;
@@ -55,6 +58,10 @@ namespace
 // CMakeLists.txt from velor_en.ts.
 const QString PseudoFolder = QStringLiteral(VELOR_PSEUDO_FOLDER);
 const QString PseudoLanguage = QStringLiteral("xx");
+
+// The real languages the program speaks besides English, each with a locale
+// of it, checked as the pseudo-language is.
+const QList<std::pair<QString, QString>> RealLanguages = {{QStringLiteral("es"), QStringLiteral("es_ES")}};
 
 // What a user may read that is not the program's words, so is never
 // translated, taken out of every text before it is looked at:
@@ -216,6 +223,66 @@ bool noneListed(const QString &heading, const QStringList &lines)
     return lines.isEmpty();
 }
 
+// The English of a catalogue that its language says otherwise: the pieces of
+// each source text between its placeholders and line breaks, without its
+// mnemonic, that its own translation does not hold (a word both languages
+// write alike, "Mental", "PDF", is not English left over). Only pieces of
+// five letters or more, or of two words, are kept: shorter ones are words of
+// other languages too.
+QStringList englishOf(const QString &language)
+{
+    QFile file(QStringLiteral(VELOR_TRANSLATIONS_FOLDER "/velor_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression between(QStringLiteral("%L?\\d+|%n|[\\r\\n]+|&(?=\\w)"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    QStringList pieces;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            // A plural's forms are one text here: a piece is English only
+            // when no form holds it.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            for (QString piece : source.split(between, Qt::SkipEmptyParts)) {
+                piece = piece.simplified();
+                const qsizetype letters = piece.count(letter);
+                if ((letters >= 5 || (letters >= 4 && piece.contains(' '))) && !translation.contains(piece) &&
+                    !pieces.contains(piece))
+                    pieces.append(piece);
+            }
+        }
+    }
+    return pieces;
+}
+
+// The texts that hold English words of the catalogue, as "where: text (the
+// words)"; with known, as unwrapped() does.
+QStringList englishLeft(const QList<Shown> &texts, const QStringList &english)
+{
+    QStringList found;
+    for (const Shown &shown : texts) {
+        const QString text = withoutData(shown.text).remove('&').simplified();
+        for (const QString &piece : english) {
+            const qsizetype at = text.indexOf(piece);
+            if (at < 0)
+                continue;
+            // Whole words only: "Total" is in "Totales" without being English.
+            const auto isLetter = [&](qsizetype i) { return i >= 0 && i < text.size() && text.at(i).isLetter(); };
+            if (isLetter(at - 1) || isLetter(at + piece.size()))
+                continue;
+            const QString line = shown.where + ": " + shown.text.simplified() + " (" + piece + ")";
+            if (!found.contains(line))
+                found.append(line);
+        }
+    }
+    return found;
+}
+
 // Windows whose words are being made translatable elsewhere: the controls
 // (object and what of it) whose texts each still shows unwrapped. Once that
 // work is merged, their texts come out wrapped and the test names each entry
@@ -223,19 +290,20 @@ bool noneListed(const QString &heading, const QStringList &lines)
 const QHash<QString, QStringList> KnownGaps = {};
 
 // The environment of the command-line tools run here, for the life of the
-// object: the pseudo-language as the user's language, its catalogue in the
-// folder VELOR_TRANSLATIONS names.
+// object: a language as the user's language, the pseudo-language's catalogue
+// in the folder VELOR_TRANSLATIONS names.
 class PseudoLanguageEnvironment
 {
 public:
-    PseudoLanguageEnvironment()
+    // locale: "xx_XX" for the pseudo-language, or a real one ("es_ES").
+    explicit PseudoLanguageEnvironment(const QString &locale)
     {
         for (const char *name : Names)
             m_saved.append(qgetenv(name));
         qunsetenv("LANGUAGE");
         qunsetenv("LC_ALL");
         qunsetenv("LC_MESSAGES");
-        qputenv("LANG", (PseudoLanguage + "_XX.UTF-8").toUtf8());
+        qputenv("LANG", (locale + ".UTF-8").toUtf8());
         qputenv("VELOR_TRANSLATIONS", PseudoFolder.toUtf8());
     }
     ~PseudoLanguageEnvironment()
@@ -293,19 +361,30 @@ private slots:
     void everyWindowTranslated_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString &name : EveryWindow::names())
-            QTest::newRow(qPrintable(name)) << name;
+        QTest::addColumn<QString>("language");
+        for (const QString &name : EveryWindow::names()) {
+            QTest::newRow(qPrintable(name)) << name << PseudoLanguage;
+            for (const auto &[language, locale] : RealLanguages)
+                QTest::newRow(qPrintable(language + ": " + name)) << name << language;
+        }
     }
     void everyWindowTranslated()
     {
         QFETCH(QString, window);
-        const Pseudo pseudo(m_pseudo);
+        QFETCH(QString, language);
+        const Speaking speaking(language, m_pseudo);
         PlatformScope p;
         EveryWindow windows(*p);
         QWidget *shown = windows.open(window);
         const QList<Shown> texts = textsOf(shown);
         QVERIFY(texts.size() > 3);
 
+        if (language != PseudoLanguage) {
+            QVERIFY2(!speaking.english().isEmpty(), qPrintable("no catalogue for " + language));
+            QVERIFY2(noneListed("English left", englishLeft(texts, speaking.english())),
+                     "texts of the window are in English: see above");
+            return;
+        }
         QStringList mended = KnownGaps.value(window);
         const QStringList left = unwrapped(texts, &mended);
         const bool none = noneListed("not translated", left);
@@ -319,19 +398,28 @@ private slots:
     void messagesTranslated_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::newRow("first window: the dictionary missing") << "no dictionary";
-        QTest::newRow("dictionary: Search with nothing typed") << "no search term";
-        QTest::newRow("dictionary: Search for a term it lacks") << "term not found";
-        QTest::newRow("dictionary: File, Update") << "update";
-        QTest::newRow("the update reminder's question") << "reminder";
-        QTest::newRow("entry form: Next with no first name") << "no first name";
-        QTest::newRow("entry form: Open a file of another kind") << "not a reading";
-        QTest::newRow("reading form: a number that cannot be calculated") << "failed number";
+        QTest::addColumn<QString>("language");
+        const QList<std::pair<const char *, const char *>> actions = {
+            {"first window: the dictionary missing", "no dictionary"},
+            {"dictionary: Search with nothing typed", "no search term"},
+            {"dictionary: Search for a term it lacks", "term not found"},
+            {"dictionary: File, Update", "update"},
+            {"the update reminder's question", "reminder"},
+            {"entry form: Next with no first name", "no first name"},
+            {"entry form: Open a file of another kind", "not a reading"},
+            {"reading form: a number that cannot be calculated", "failed number"},
+            {"Help, Language: another language chosen", "language chosen"}};
+        for (const auto &[row, action] : actions) {
+            QTest::newRow(row) << action << PseudoLanguage;
+            for (const auto &[language, locale] : RealLanguages)
+                QTest::newRow(qPrintable(language + ": " + row)) << action << language;
+        }
     }
     void messagesTranslated()
     {
         QFETCH(QString, action);
-        const Pseudo pseudo(m_pseudo);
+        QFETCH(QString, language);
+        const Speaking speaking(language, m_pseudo);
         PlatformScope p;
         if (action == "no dictionary") {
             EveryWindow windows(*p);
@@ -369,6 +457,11 @@ private slots:
             services.showDocument = [](const ReportDocument &) {};
             ReadingWindow form(services);
             child<QPushButton>(&form, "cmdLifePath")->click();
+        } else if (action == "language chosen") {
+            EntryWindow form;
+            QAction *item = form.findChild<QAction *>("mnuLanguage_" + (language == PseudoLanguage ? "en" : language));
+            QVERIFY(item);
+            item->trigger();
         }
         QList<Shown> texts;
         for (const FakePlatform::Message &message : std::as_const(p->messages))
@@ -376,6 +469,12 @@ private slots:
         for (const FileDialogOptions &dialog : std::as_const(p->dialogs))
             texts << Shown{"file dialog's title", dialog.title} << Shown{"file dialog's filter", dialog.filter};
         QVERIFY(!texts.isEmpty());
+        if (language != PseudoLanguage) {
+            QVERIFY2(!speaking.english().isEmpty(), qPrintable("no catalogue for " + language));
+            QVERIFY2(noneListed("English left", englishLeft(texts, speaking.english())),
+                     "texts are in English: see above");
+            return;
+        }
         const QStringList found = unwrapped(texts);
         QVERIFY2(noneListed("not translated", found), "texts are not translated: see above");
     }
@@ -385,9 +484,17 @@ private slots:
     // differently).
     // The working of readings ("How it was calculated"): every line comes
     // through the catalogue, the month's name from the locale.
+    void workingTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow(qPrintable(PseudoLanguage)) << PseudoLanguage;
+        for (const auto &[language, locale] : RealLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
     void workingTranslated()
     {
-        const Pseudo pseudo(m_pseudo);
+        QFETCH(QString, language);
+        const Speaking speaking(language, m_pseudo);
         QList<Shown> texts;
         for (const Person &person :
              {Person("MARY", "ANN", "SMITH", "14", 7, "1985"), Person("MARY", "Q", "X\u00c9", "1", 1, "1900"),
@@ -398,6 +505,12 @@ private slots:
                 texts.append({"working", reading.working.at(i).toString()});
         }
         QVERIFY(texts.size() > 300);
+        if (language != PseudoLanguage) {
+            QVERIFY2(!speaking.english().isEmpty(), qPrintable("no catalogue for " + language));
+            QVERIFY2(noneListed("English left", englishLeft(texts, speaking.english())),
+                     "texts are in English: see above");
+            return;
+        }
         QVERIFY2(noneListed("not translated", unwrapped(texts)), "texts are not translated: see above");
     }
 
@@ -439,18 +552,23 @@ private slots:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("input");
-        QTest::newRow("velor-reading --help") << "velor-reading" << QStringList{"--help"} << QByteArray();
+        QTest::addColumn<QString>("language");
+        QTest::newRow("velor-reading --help")
+            << "velor-reading" << QStringList{"--help"} << QByteArray() << PseudoLanguage;
         QTest::newRow("velor-reading, a wrong option")
-            << "velor-reading" << QStringList{"--today", "soon"} << QByteArray();
+            << "velor-reading" << QStringList{"--today", "soon"} << QByteArray() << PseudoLanguage;
         QTest::newRow("velor-reading, a batch with a row refused")
-            << "velor-reading" << QStringList{"--batch", "-"} << QByteArray("first,last,month,day,year\nann\n");
-        QTest::newRow("velor-dictionary --help") << "velor-dictionary" << QStringList{"--help"} << QByteArray();
+            << "velor-reading" << QStringList{"--batch", "-"} << QByteArray("first,last,month,day,year\nann\n")
+            << PseudoLanguage;
+        QTest::newRow("velor-dictionary --help")
+            << "velor-dictionary" << QStringList{"--help"} << QByteArray() << PseudoLanguage;
         QTest::newRow("velor-dictionary, a dictionary that is not there")
             << "velor-dictionary" << QStringList{"--database", "/nonexistent/numerology.dll", "show", "7"}
-            << QByteArray();
+            << QByteArray() << PseudoLanguage;
         QTest::newRow("velor-dictionary, a command without its argument")
-            << "velor-dictionary" << QStringList{"search"} << QByteArray();
-        QTest::newRow("velor-people --help") << "velor-people" << QStringList{"--help"} << QByteArray();
+            << "velor-dictionary" << QStringList{"search"} << QByteArray() << PseudoLanguage;
+        QTest::newRow("velor-people --help")
+            << "velor-people" << QStringList{"--help"} << QByteArray() << PseudoLanguage;
         QTest::newRow("velor-people, a list that cannot be made")
             << "velor-people" << QStringList{"--database", "/nonexistent/people.db",
                                              "add",        "--first",
@@ -459,19 +577,55 @@ private slots:
                                              "7",          "--day",
                                              "3",          "--year",
                                              "1962"}
-            << QByteArray();
+            << QByteArray() << PseudoLanguage;
+        // Each real language, by LANG for the help and by --language for the
+        // messages.
+        for (const auto &[language, locale] : RealLanguages) {
+            QTest::newRow(qPrintable(language + ": velor-reading --help"))
+                << "velor-reading" << QStringList{"--help"} << QByteArray() << language;
+            QTest::newRow(qPrintable(language + ": velor-reading, a batch with a row refused"))
+                << "velor-reading" << QStringList{"--language", language, "--batch", "-"}
+                << QByteArray("first,last,month,day,year\nann\n") << language;
+            QTest::newRow(qPrintable(language + ": velor-dictionary --help"))
+                << "velor-dictionary" << QStringList{"--help"} << QByteArray() << language;
+            QTest::newRow(qPrintable(language + ": velor-people --help"))
+                << "velor-people" << QStringList{"--language=" + language, "--help"} << QByteArray() << language;
+        }
     }
     void commandLineTranslated()
     {
         QFETCH(QString, tool);
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, input);
+        QFETCH(QString, language);
         ProgramRun run;
         {
-            const PseudoLanguageEnvironment environment;
+            const PseudoLanguageEnvironment environment(language == PseudoLanguage ? PseudoLanguage + "_XX"
+                                                        : arguments.constFirst().startsWith("--language")
+                                                            ? QStringLiteral("en_US")
+                                                            : localeOf(language).name());
             run = runProgram(toolPath(tool), arguments, {input});
         }
         const QString written = QString::fromUtf8(run.out + run.err);
+        if (language != PseudoLanguage) {
+            const QList<Shown> texts{{"output", withoutCommandLine(written)}};
+            QVERIFY2(!englishOf(language).isEmpty(), qPrintable(language));
+            QVERIFY2(noneListed("English left", englishLeft(texts, englishOf(language))),
+                     qPrintable("the output is in English:\n" + written));
+            // And it is not English's: the same command in English says
+            // something else.
+            QStringList inEnglish = arguments;
+            inEnglish.removeIf([](const QString &argument) { return argument.startsWith("--language="); });
+            if (const qsizetype at = inEnglish.indexOf("--language"); at >= 0)
+                inEnglish.remove(at, 2);
+            ProgramRun english;
+            {
+                const PseudoLanguageEnvironment environment(QStringLiteral("en_US"));
+                english = runProgram(toolPath(tool), inEnglish, {input});
+            }
+            QVERIFY(written != QString::fromUtf8(english.out + english.err));
+            return;
+        }
         QVERIFY2(written.contains(u'\u00ab'), qPrintable(written));
         const QString rest = unwrappedPart(withoutCommandLine(written));
         QVERIFY2(rest.isEmpty(), qPrintable("Not translated: " + rest + "\nin:\n" + written));
@@ -525,6 +679,61 @@ private slots:
         QCOMPARE(found.count("en"), 1);
     }
 
+    // The names --language and the setting Language take.
+    void languageNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("locale"); // empty: no language
+        QTest::newRow("a language") << "es"
+                                    << "es_ES";
+        QTest::newRow("with its country") << "es_MX"
+                                          << "es_MX";
+        QTest::newRow("as a tag") << "es-MX"
+                                  << "es_MX";
+        QTest::newRow("spaces around") << " en "
+                                       << "en_US";
+        QTest::newRow("no language") << "xx"
+                                     << "";
+        QTest::newRow("a language of nowhere") << "xx_ES"
+                                               << "";
+        QTest::newRow("a word") << "spanish"
+                                << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+    void languageNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, locale);
+        const QLocale found = localeOf(name);
+        QCOMPARE(found == QLocale::c() ? QString() : found.name(), locale);
+    }
+
+    // Help, Language keeps the choice for the next start and says so; the
+    // next start speaks it.
+    void languageChosenFromTheMenu()
+    {
+        const LocaleScope keep(QLocale::c());
+        PlatformScope p;
+        EntryWindow form;
+        QAction *system = form.findChild<QAction *>("mnuLanguageSystem");
+        QAction *spanish = form.findChild<QAction *>("mnuLanguage_es");
+        QVERIFY(system && spanish && form.findChild<QAction *>("mnuLanguage_en"));
+        QVERIFY(system->isChecked());
+        spanish->trigger();
+        QCOMPARE(languageSetting(), QStringLiteral("es"));
+        QCOMPARE(p->messages.size(), 1);
+        QVERIFY2(p->messages.constFirst().text.contains("started again"), qPrintable(p->messages.constFirst().text));
+        // The next start.
+        useLanguageSetting();
+        QCOMPARE(QLocale().language(), QLocale::Spanish);
+        EntryWindow next;
+        QVERIFY(next.findChild<QAction *>("mnuLanguage_es")->isChecked());
+        next.findChild<QAction *>("mnuLanguageSystem")->trigger();
+        QCOMPARE(languageSetting(), QString());
+        QCOMPARE(p->messages.size(), 2);
+    }
+
     // The texts that are data, in a language that has only some of them (a
     // folder of this test's own, "eo"): each file and each entry comes from
     // that language where it has it, otherwise from English.
@@ -557,6 +766,45 @@ private slots:
     }
 
 private:
+    // The language a test checks, for the life of the object: the
+    // pseudo-translation installed, or a real language as the default locale
+    // with its catalogues, as the program installs them.
+    class Speaking
+    {
+    public:
+        Speaking(const QString &language, QTranslator &pseudo) : m_pseudo(pseudo)
+        {
+            if (language == PseudoLanguage) {
+                QCoreApplication::installTranslator(&m_pseudo);
+                m_real = false;
+                return;
+            }
+            for (const auto &[name, locale] : RealLanguages) {
+                if (name == language)
+                    QLocale::setDefault(QLocale(locale));
+            }
+            installTranslations();
+            m_english = englishOf(language);
+        }
+        ~Speaking()
+        {
+            if (!m_real) {
+                QCoreApplication::removeTranslator(&m_pseudo);
+                return;
+            }
+            QLocale::setDefault(m_saved);
+            installTranslations(QLocale::c());
+        }
+        // The English words the language's catalogue says otherwise.
+        const QStringList &english() const { return m_english; }
+
+    private:
+        QTranslator &m_pseudo;
+        bool m_real = true;
+        QLocale m_saved;
+        QStringList m_english;
+    };
+
     // The pseudo-translation installed for the life of the object.
     class Pseudo
     {

@@ -15,11 +15,12 @@ int main(int argc, char *argv[])
     // Ties the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velor.Velor"));
     QApplication::setWindowIcon(velor::web::productIcon());
-    // The words of the system's language, where the program has them.
-    velor::installTranslations();
-
     velor::QtPlatform platform;
     velor::setPlatform(&platform);
+    // The words of the language the setting Language names, or else the
+    // system's, where the program has them.
+    velor::useLanguageSetting();
+    velor::installTranslations();
 
     velor::SingleInstance instance;
     if (!velor::StartAsSingleInstance(instance))

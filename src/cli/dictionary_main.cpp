@@ -287,8 +287,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
-    // The words of the language LANG (and LANGUAGE, LC_ALL, LC_MESSAGES)
-    // names, where the program has them.
+    // The words of the language --language or else LANG (and LANGUAGE,
+    // LC_ALL, LC_MESSAGES) names, where the program has them.
+    const std::optional<QString> unknownLanguage = useLanguageArgument(QCoreApplication::arguments());
     installTranslations();
     QtCorePlatform platform;
     setCorePlatform(&platform);
@@ -312,6 +313,7 @@ int main(int argc, char *argv[])
                   "written, or the command line is wrong."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(languageOption());
     const QCommandLineOption database(
         QStringLiteral("database"),
         Words::tr("The dictionary file to use (default: the one the dictionary window uses, now %1).")
@@ -327,6 +329,8 @@ int main(int argc, char *argv[])
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
+    if (unknownLanguage)
+        return usageError(languageRefusal(*unknownLanguage));
     // --help-all (which Qt's help option adds) shows the same help.
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         QTextStream(stdout) << parser.helpText();

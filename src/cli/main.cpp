@@ -48,6 +48,7 @@ int usageError(const QString &reason)
 void writeEarlyMessage(int &argc, char **argv, const std::function<QString()> &message)
 {
     const QCoreApplication app(argc, argv);
+    useLanguageArgument(QCoreApplication::arguments());
     installTranslations();
     writeMessage(message() + QLatin1Char('\n'));
 }
@@ -162,6 +163,7 @@ struct Options {
         parser.addVersionOption();
         parser.addOptions({first, middle, last, month, day, year, today, format, output, working, batch, outputDir,
                            force, withDocument, jobs, chart});
+        parser.addOption(languageOption());
     }
 };
 
@@ -241,9 +243,10 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("velor-reading"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
-    // The words of the language LANG (and LANGUAGE, LC_ALL, LC_MESSAGES)
-    // names, where the program has them; the options again, with their help
-    // in those words.
+    // The words of the language --language or else LANG (and LANGUAGE,
+    // LC_ALL, LC_MESSAGES) names, where the program has them; the options
+    // again, with their help in those words.
+    const std::optional<QString> unknownLanguage = useLanguageArgument(QCoreApplication::arguments());
     installTranslations();
     const Options helpOptions;
 
@@ -254,6 +257,8 @@ int main(int argc, char *argv[])
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
+    if (unknownLanguage)
+        return usageError(languageRefusal(*unknownLanguage));
     if (asksForHelp(parser)) {
         QTextStream(stdout) << parser.helpText();
         return kOk;

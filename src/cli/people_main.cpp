@@ -326,8 +326,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationName(QStringLiteral("Velor"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
-    // The words of the language LANG (and LANGUAGE, LC_ALL, LC_MESSAGES)
-    // names, where the program has them.
+    // The words of the language --language or else LANG (and LANGUAGE,
+    // LC_ALL, LC_MESSAGES) names, where the program has them.
+    const std::optional<QString> unknownLanguage = useLanguageArgument(QCoreApplication::arguments());
     installTranslations();
     QtCorePlatform platform;
     setCorePlatform(&platform);
@@ -354,6 +355,7 @@ int main(int argc, char *argv[])
         "the command line is wrong."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(languageOption());
     const QCommandLineOption database(QStringLiteral("database"),
                                       Words::tr("The list to use (default: the one the People window uses, %1).")
                                           .arg(QDir::toNativeSeparators(windowList)),
@@ -389,6 +391,8 @@ int main(int argc, char *argv[])
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
+    if (unknownLanguage)
+        return usageError(languageRefusal(*unknownLanguage));
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         QTextStream(stdout) << parser.helpText();
         return kOk;

@@ -1,11 +1,14 @@
 #include "language.h"
 
+#include "core_platform.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMutex>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace velor
@@ -48,6 +51,12 @@ bool install(const QString &file, const QString &folder = QString())
     installed().append(translator);
     return true;
 }
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(velor::Language)
+};
+
+const QString LanguageKey = QStringLiteral("Language");
 
 } // namespace
 
@@ -118,6 +127,97 @@ QStringList installTranslations(const QLocale &locale)
             loaded.prepend(*language);
     }
     return loaded;
+}
+
+QStringList availableLanguages()
+{
+    QStringList result{QString::fromUtf16(SourceLanguage)};
+    const QStringList files = QDir(BuiltIn).entryList({QStringLiteral("velor_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString language = file.mid(6, file.size() - 9); // velor_<language>.qm
+        if (!result.contains(language))
+            result.append(language);
+    }
+    return result;
+}
+
+QLocale localeOf(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return QLocale::c();
+    const QLocale locale(trimmed);
+    // QLocale gives the C locale for a name it does not know; its own name
+    // is checked too, so that "xx_ES" is not taken for Spanish.
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return QLocale::c();
+    const QString language = trimmed.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0).toLower();
+    if (QLocale(language).language() != locale.language())
+        return QLocale::c();
+    return locale;
+}
+
+QString languageSetting()
+{
+    return corePlatform().settings()->value(LanguageKey).toString().trimmed();
+}
+
+void setLanguageSetting(const QString &name)
+{
+    auto settings = corePlatform().settings();
+    if (name.isEmpty())
+        settings->remove(LanguageKey);
+    else
+        settings->setValue(LanguageKey, name);
+    settings->sync();
+}
+
+void useLanguageSetting()
+{
+    const QLocale locale = localeOf(languageSetting());
+    if (locale != QLocale::c())
+        QLocale::setDefault(locale);
+}
+
+QCommandLineOption languageOption()
+{
+    return QCommandLineOption(QStringLiteral("language"),
+                              Words::tr("The language of the messages and the reading, as a name such as es or "
+                                        "en (default: the system's, from LANG)."),
+                              Words::tr("LANGUAGE"));
+}
+
+std::optional<QString> useLanguageArgument(const QStringList &arguments)
+{
+    static const QString Option = QStringLiteral("--language");
+    QString name;
+    bool given = false;
+    // The first argument is the program; "--" ends the options.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == Option) {
+            given = true;
+            name = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+            ++i;
+        } else if (argument.startsWith(Option + QLatin1Char('='))) {
+            given = true;
+            name = argument.mid(Option.size() + 1);
+        }
+    }
+    if (!given)
+        return std::nullopt;
+    const QLocale locale = localeOf(name);
+    if (locale == QLocale::c())
+        return name;
+    QLocale::setDefault(locale);
+    return std::nullopt;
+}
+
+QString languageRefusal(const QString &name)
+{
+    return Words::tr("--language takes the name of a language, such as es or en, not '%1'").arg(name);
 }
 
 } // namespace velor

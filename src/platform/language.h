@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The language the program speaks: its words come from translation
 // catalogues (velor_<language>.qm, compiled from translations/*.ts and built
@@ -36,5 +38,33 @@ QStringList languages();
 // Returns the languages whose catalogue was installed, best first (a
 // catalogue with no words in it is not).
 QStringList installTranslations(const QLocale &locale = QLocale());
+
+// The languages the program has its words in, as their catalogues are named:
+// English and every built-in catalogue's language, in that order.
+QStringList availableLanguages();
+
+// The locale a language name gives ("es", "es_MX", "es-MX"); the C locale
+// for a name that is no language.
+QLocale localeOf(const QString &name);
+
+// The setting Language: the language the desktop program speaks, as a name
+// ("es"), or empty for the system's. Read at start-up: a change takes effect
+// when the program is started again.
+QString languageSetting();
+void setLanguageSetting(const QString &name);
+// Makes the language the setting names the default locale, when it names
+// one; the system's stays otherwise.
+void useLanguageSetting();
+
+// The option --language of the command-line programs, with its help.
+QCommandLineOption languageOption();
+// Makes the language that --language names in the arguments ("--language
+// es" or "--language=es") the default locale, before the program's words are
+// installed, so that the help and every message are in it. Returns the name
+// it could not use (one that is no language), to be refused once the words
+// are installed; nothing when it could, or when no --language was given.
+std::optional<QString> useLanguageArgument(const QStringList &arguments);
+// Why --language cannot take a name, in the user's words.
+QString languageRefusal(const QString &name);
 
 } // namespace velor

@@ -2,6 +2,7 @@
 
 #include "content/manual.h"
 #include "help_window.h"
+#include "language_menu.h"
 #include "page_link.h"
 #include "platform/platform.h"
 #include "platform/shift.h"
@@ -121,6 +122,8 @@ HelpMenu addHelpMenu(QMenuBar *bar, const QString &updateCaption, const QString 
     menu.quickStart = item(Words::tr("&Quick Start"), QStringLiteral("mnuQuickStart"));
     menu.otherCalculators = item(Words::tr("&Why Another Calculator Differs"), QStringLiteral("mnuOtherCalculators"));
     menu.visit = item(Words::tr("&Visit Us Online"), QStringLiteral("mnuVisit"));
+    help->addSeparator();
+    addLanguageMenu(help);
     help->addSeparator();
     menu.update = item(updateCaption, updateObjectName);
     help->addSeparator();
