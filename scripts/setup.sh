@@ -11,6 +11,8 @@ PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-webengine-dev
           qt6-svg-dev poppler-utils libicu-dev libsqlite3-dev
           # Translations: lupdate and lrelease, and their CMake functions.
           qt6-l10n-tools qt6-tools-dev
+          # Qt's own words (its dialogs' buttons) in the other languages.
+          qt6-translations-l10n
           # The dictionary benchmark's floor.
           sqlite3
           # The screen-reader check: the accessibility bus and a client of it.

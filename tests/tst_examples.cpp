@@ -2,7 +2,8 @@
 // example of tests/data/manual-examples.json (page, person, day of the
 // reading, values, digits) is said by its page and given by velor-reading
 // --format json, and every sum a page's Example section writes out is one of
-// the digits checked.
+// the digits checked. The manual of every language is checked: its pages
+// state the same examples, and the program gives them in that language.
 #include "support/program_run.h"
 
 #include <QDir>
@@ -53,9 +54,12 @@ QString pageText(const QString &html)
     return normalized(text);
 }
 
-QString page(const QString &name)
+// The languages the manual is written in.
+const QStringList Languages = {QStringLiteral("en"), QStringLiteral("es")};
+
+QString page(const QString &language, const QString &name)
 {
-    return readFile(QStringLiteral(":/manual/en/") + name);
+    return readFile(QStringLiteral(":/manual/%1/").arg(language) + name);
 }
 
 // The Example section of a page, to the next section: "" for a page
@@ -104,15 +108,18 @@ private slots:
     void example_data()
     {
         QTest::addColumn<QJsonObject>("example");
+        QTest::addColumn<QString>("language");
         const QJsonArray all = examples();
         QVERIFY(all.size() >= 40);
-        for (const QJsonValue &value : all) {
-            const QJsonObject e = value.toObject();
-            QTest::addRow("%s %s %s %s %s, %s", qPrintable(e.value("page").toString()),
-                          qPrintable(e.value("number").toString()), qPrintable(e.value("first").toString()),
-                          qPrintable(e.value("last").toString()), qPrintable(e.value("year").toString()),
-                          qPrintable(e.value("today").toString()))
-                << e;
+        for (const QString &language : Languages) {
+            for (const QJsonValue &value : all) {
+                const QJsonObject e = value.toObject();
+                QTest::addRow("%s: %s %s %s %s %s, %s", qPrintable(language), qPrintable(e.value("page").toString()),
+                              qPrintable(e.value("number").toString()), qPrintable(e.value("first").toString()),
+                              qPrintable(e.value("last").toString()), qPrintable(e.value("year").toString()),
+                              qPrintable(e.value("today").toString()))
+                    << e << language;
+            }
         }
     }
     // The page states the digits and the program computes them, and the
@@ -120,15 +127,20 @@ private slots:
     void example()
     {
         QFETCH(QJsonObject, example);
-        const QString text = pageText(page(example.value("page").toString()));
+        QFETCH(QString, language);
+        const QString text = pageText(page(language, example.value("page").toString()));
         QVERIFY2(!text.isEmpty(), "no such page");
 
-        const QStringList arguments = {
-            "--first",  example.value("first").toString(), "--middle", example.value("middle").toString(),
-            "--last",   example.value("last").toString(),  "--month",  example.value("month").toString(),
-            "--day",    example.value("day").toString(),   "--year",   example.value("year").toString(),
-            "--today",  example.value("today").toString(), "--format", "json",
-            "--working"};
+        const QStringList arguments = {"--first",   example.value("first").toString(),
+                                       "--middle",  example.value("middle").toString(),
+                                       "--last",    example.value("last").toString(),
+                                       "--month",   example.value("month").toString(),
+                                       "--day",     example.value("day").toString(),
+                                       "--year",    example.value("year").toString(),
+                                       "--today",   example.value("today").toString(),
+                                       "--format",  "json",
+                                       "--working", "--language",
+                                       language};
         const ProgramRun run = runProgram(toolPath(QStringLiteral("velor-reading")), arguments);
         QCOMPARE(run.status, 0);
         const QJsonArray numbers = QJsonDocument::fromJson(run.out).object().value("numbers").toArray();
@@ -152,19 +164,23 @@ private slots:
     void everySumChecked_data()
     {
         QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("language");
         const QStringList pages = QDir(QStringLiteral(":/manual/en")).entryList({QStringLiteral("*.html")});
-        int withExample = 0;
-        for (const QString &name : pages) {
-            if (!exampleSection(page(name)).isEmpty()) {
-                QTest::newRow(qPrintable(name)) << name;
-                ++withExample;
+        for (const QString &language : Languages) {
+            int withExample = 0;
+            for (const QString &name : pages) {
+                if (!exampleSection(page(language, name)).isEmpty()) {
+                    QTest::newRow(qPrintable(language + ": " + name)) << name << language;
+                    ++withExample;
+                }
             }
+            QVERIFY2(withExample >= 22, qPrintable(language));
         }
-        QVERIFY(withExample >= 22);
     }
     void everySumChecked()
     {
         QFETCH(QString, page);
+        QFETCH(QString, language);
         QStringList digits;
         for (const QJsonValue &value : examples()) {
             if (value.toObject().value("page").toString() == page)
@@ -175,7 +191,7 @@ private slots:
             listed = listed || value.toObject().value("page").toString() == page;
         QVERIFY2(listed, "the page's example has no row");
 
-        const QString section = pageText(exampleSection(::page(page)));
+        const QString section = pageText(exampleSection(::page(language, page)));
         QStringList unchecked;
         auto it = writtenSum().globalMatch(section);
         while (it.hasNext()) {

@@ -1,6 +1,7 @@
-// The readings of fourteen people, as velor-reading writes them and as the
+// The readings of fifteen people, as velor-reading writes them and as the
 // reading form's comprehensive reading shows them, against the expected
-// outputs kept in tests/data/golden (made with make-goldens.sh there).
+// outputs kept in tests/data/golden (made with make-goldens.sh there); and
+// a reading in each language the program speaks besides English.
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
 #include "shell/reading_window.h"
@@ -23,6 +24,10 @@ namespace
 {
 
 const QString goldenFolder = QStringLiteral(VELOR_TEST_DATA "/golden/");
+
+// The profiles whose readings are kept in other languages too (as
+// make-goldens.sh's TRANSLATED), as NAME.LANGUAGE.text and .json.
+const QHash<QString, QStringList> Translated = {{QStringLiteral("munoz"), {QStringLiteral("es")}}};
 
 struct Profile {
     QString name, first, middle, last, month, day, year, today;
@@ -72,20 +77,30 @@ private slots:
     {
         QTest::addColumn<Profile>("profile");
         QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("language"); // empty: English
         for (const Profile &p : profiles()) {
             for (const char *format : {"text", "html", "json"})
-                QTest::addRow("%s %s", qPrintable(p.name), format) << p << QString::fromLatin1(format);
+                QTest::addRow("%s %s", qPrintable(p.name), format) << p << QString::fromLatin1(format) << QString();
+            for (const QString &language : Translated.value(p.name)) {
+                for (const char *format : {"text", "json"})
+                    QTest::addRow("%s %s in %s", qPrintable(p.name), format, qPrintable(language))
+                        << p << QString::fromLatin1(format) << language;
+            }
         }
     }
     void commandLine()
     {
         QFETCH(Profile, profile);
         QFETCH(QString, format);
-        const Run r = reading({"--first", profile.first, "--middle", profile.middle, "--last", profile.last, "--month",
-                               profile.month, "--day", profile.day, "--year", profile.year, "--today", profile.today,
-                               "--format", format});
+        QFETCH(QString, language);
+        QStringList arguments{"--first", profile.first, "--middle", profile.middle, "--last", profile.last,
+                              "--month", profile.month, "--day",    profile.day,    "--year", profile.year,
+                              "--today", profile.today, "--format", format};
+        if (!language.isEmpty())
+            arguments << "--language" << language;
+        const Run r = reading(arguments);
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, golden(profile.name + '.' + format));
+        QCOMPARE(r.out, golden(profile.name + '.' + (language.isEmpty() ? QString() : language + '.') + format));
     }
 
     void overflowIsReported()
