@@ -1524,235 +1524,235 @@
     <name>velor::AboutDialog</name>
     <message>
         <source>Velor Numerology is a numerology reading and numerology dictionary program. It gives free numerology readings, which gives an insight to your personality and thus helps you overcome your weaknesses and face life positively. It is also an easy reference of words and definitions related to the different meanings of numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velor Numerology es un programa de lecturas numerológicas con un diccionario de numerología. Ofrece lecturas numerológicas gratuitas que te permiten conocer mejor tu personalidad y, así, te ayudan a superar tus debilidades y a afrontar la vida con optimismo. Es también una consulta sencilla de palabras y definiciones relacionadas con los distintos significados de los números.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en Internet y gana dinero en línea. Obtén este programa con tu propia marca para tu sitio web.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para ver más detalles</translation>
     </message>
     <message>
         <source>Click here to read about Velor</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para leer sobre Velor</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para visitar %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>velor::Batch</name>
     <message>
         <source>velor-reading: line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: línea %1: %2</translation>
     </message>
     <message>
         <source>the header names the column &apos;%1&apos; twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la cabecera nombra dos veces la columna &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>la cabecera no tiene la columna %1 (las columnas son first, middle, last, month, day, year, today e id, en cualquier orden; middle, today e id pueden faltar)</translation>
     </message>
     <message numerus="yes">
         <source>the row has %n field(s) where the header has %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la fila tiene %n campo donde la cabecera tiene %1</numerusform>
+            <numerusform>la fila tiene %n campos donde la cabecera tiene %1</numerusform>
         </translation>
     </message>
     <message>
         <source>field %1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo %1 no es texto UTF-8</translation>
     </message>
     <message>
         <source>the today column takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna today lleva una fecha con la forma YYYY-MM-DD, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>error %1: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; already exists (--force replaces it)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ya existe (--force lo reemplaza)</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s), %1 rows/s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila, %1 filas/s</numerusform>
+            <numerusform>%n filas, %1 filas/s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s), %1 rows/s, %2 left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila, %1 filas/s, faltan %2</numerusform>
+            <numerusform>%n filas, %1 filas/s, faltan %2</numerusform>
         </translation>
     </message>
     <message>
         <source>It is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una carpeta.</translation>
     </message>
     <message>
         <source>The folder cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar</translation>
     </message>
     <message>
         <source>velor-reading: cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: no se puede leer &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>the header runs on past %1 bytes (is it a CSV file?)</source>
-        <translation type="unfinished"></translation>
+        <translation>la cabecera pasa de %1 bytes (¿es un archivo CSV?)</translation>
     </message>
     <message>
         <source>velor-reading: &apos;%1&apos; has no header row (it names the columns first, middle, last, month, day, year, today and id)</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: &apos;%1&apos; no tiene fila de cabecera (la que nombra las columnas first, middle, last, month, day, year, today e id)</translation>
     </message>
     <message>
         <source>velor-reading: cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>velor-reading: cannot write to &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: no se puede escribir en &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>the row runs on past %1 bytes: the rest of the input is not read (is a quote never closed?)</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila pasa de %1 bytes: el resto de la entrada no se lee (¿hay unas comillas sin cerrar?)</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s): %1 read, %2 refused</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila; leídas: %1, rechazadas: %2</numerusform>
+            <numerusform>%n filas; leídas: %1, rechazadas: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>the row is longer than %1 bytes (is a quote never closed?)</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila ocupa más de %1 bytes (¿hay unas comillas sin cerrar?)</translation>
     </message>
     <message>
         <source>a quoted field is not closed before the end of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas no se cierra antes del final de la entrada</translation>
     </message>
     <message>
         <source>field %1 has text after its closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo %1 tiene texto después de sus comillas de cierre</translation>
     </message>
 </context>
 <context>
     <name>velor::ChartWindow</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>C&amp;hart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
     <message>
         <source>As &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Como &amp;texto</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Save as PD&amp;F</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PD&amp;F</translation>
     </message>
     <message>
         <source>Save as S&amp;VG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como S&amp;VG</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>The chart could not be saved to %1.</source>
         <extracomment>%1 the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el gráfico en %1.</translation>
     </message>
     <message>
         <source>Chart of %1</source>
         <extracomment>The accessible name of the drawn chart; %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de %1</translation>
     </message>
     <message>
         <source>The chart</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico</translation>
     </message>
     <message>
         <source>The chart as text</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico como texto</translation>
     </message>
     <message>
         <source>The chart, drawn or as text</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico, dibujado o como texto</translation>
     </message>
     <message>
         <source>Prints the chart on the default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el gráfico en la impresora predeterminada.</translation>
     </message>
     <message>
         <source>Saves the chart as a PDF document of one page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el gráfico como un documento PDF de una página.</translation>
     </message>
     <message>
         <source>Saves the chart as an SVG drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el gráfico como un dibujo SVG.</translation>
     </message>
     <message>
         <source>Closes the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el gráfico.</translation>
     </message>
     <message>
         <source>The chart could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el gráfico.</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada en este equipo.</translation>
     </message>
     <message>
         <source>Do you want to save the chart as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar el gráfico como archivo PDF en su lugar?</translation>
     </message>
     <message>
         <source>Save the Chart as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el gráfico como PDF</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save the Chart as SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el gráfico como SVG</translation>
     </message>
     <message>
         <source>SVG Image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen SVG (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -1760,47 +1760,48 @@
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Prueba &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar</translation>
     </message>
     <message>
         <source>cannot read the dictionary %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el diccionario %1: %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>search needs a term to find</source>
-        <translation type="unfinished"></translation>
+        <translation>search necesita un término que buscar</translation>
     </message>
     <message>
         <source>no term found for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ningún término para &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no term &apos;%1&apos; in the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>el término &apos;%1&apos; no está en el diccionario</translation>
     </message>
     <message>
         <source>No definition is stored for this term.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna definición guardada para este término.</translation>
     </message>
     <message>
         <source>Related terms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Términos relacionados: %1</translation>
     </message>
     <message>
         <source>Read more on the web: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información en la web: %1</translation>
     </message>
     <message>
         <source>Terms added: %1. Terms given a definition: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Términos añadidos: %1. Términos que han recibido una definición: %2.</translation>
     </message>
     <message>
         <source>Looks up, searches and updates the numerology dictionary that the Velor dictionary window shows.
@@ -1817,493 +1818,508 @@ Commands:
 Exit status: 0 done; 1 nothing found, nothing to update, or an update file that
 is the wrong one or cannot be read; 2 the dictionary cannot be read or
 written, or the command line is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta, busca y actualiza el diccionario de numerología que muestra la ventana del diccionario de Velor.
+
+Comandos:
+  list                     todos los términos, uno por línea, en el orden del
+                           diccionario
+  search [--wildcard] TEXT los términos que empiezan por TEXT o, con --wildcard,
+                           los que lo contienen, sin distinguir mayúsculas
+  show TERM                la definición del término, los términos relacionados
+                           y la página web; TERM debe coincidir exactamente,
+                           mayúsculas incluidas
+  update FILE              añade los términos del archivo de diccionario FILE
+                           que faltan en el diccionario
+
+Estado de salida: 0 hecho; 1 no se encontró nada, no hay nada que actualizar, o
+el archivo de actualización no es el correcto o no se puede leer; 2 no se puede
+leer o escribir el diccionario, o la línea de comandos es incorrecta.</translation>
     </message>
     <message>
         <source>The dictionary file to use (default: the one the dictionary window uses, now %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de diccionario que se usa (por omisión, el que usa la ventana del diccionario, ahora %1).</translation>
     </message>
     <message>
         <source>text (default) or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>text (por omisión) o json.</translation>
     </message>
     <message>
         <source>search: find TEXT anywhere in a term, not only at its start.</source>
-        <translation type="unfinished"></translation>
+        <translation>search: buscar TEXT en cualquier parte de un término, no solo al principio.</translation>
     </message>
     <message>
         <source>command</source>
         <comment>the name of the argument in the help</comment>
-        <translation type="unfinished"></translation>
+        <translation>comando</translation>
     </message>
     <message>
         <source>list, search, show or update.</source>
-        <translation type="unfinished"></translation>
+        <translation>list, search, show o update.</translation>
     </message>
     <message>
         <source>unknown format &apos;%1&apos; (text or json)</source>
-        <translation type="unfinished"></translation>
+        <translation>formato desconocido &apos;%1&apos; (text o json)</translation>
     </message>
     <message>
         <source>--database needs a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--database necesita un archivo</translation>
     </message>
     <message>
         <source>no command given (list, search, show or update)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún comando (list, search, show o update)</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--wildcard belongs to search</source>
-        <translation type="unfinished"></translation>
+        <translation>--wildcard es una opción de search</translation>
     </message>
     <message>
         <source>search needs the TEXT to find</source>
-        <translation type="unfinished"></translation>
+        <translation>search necesita el TEXT que buscar</translation>
     </message>
     <message>
         <source>show needs the TERM to show</source>
-        <translation type="unfinished"></translation>
+        <translation>show necesita el TERM que mostrar</translation>
     </message>
     <message>
         <source>update needs the FILE to update from</source>
-        <translation type="unfinished"></translation>
+        <translation>update necesita el FILE del que actualizar</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (list, search, show or update)</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido &apos;%1&apos; (list, search, show o update)</translation>
     </message>
 </context>
 <context>
     <name>velor::DictionaryLaunch</name>
     <message>
         <source>%1 is not Velor&apos;s dictionary module.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es el módulo de diccionario de Velor.</translation>
     </message>
     <message>
         <source>The dictionary could not be opened.<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el diccionario.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The Numerology Dictionary cannot open.<byte value="xd"/>Its web browser part does not run for the administrator (root). Please start Velor as an ordinary user; the calculator works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Diccionario de Numerología no se puede abrir.<byte value="xd"/>Su parte de navegador web no funciona para el administrador (root). Inicia Velor como usuario normal; la calculadora funciona como siempre.</translation>
     </message>
     <message>
         <source>The Numerology Dictionary cannot open.<byte value="xd"/>Its web browser part is missing (%1). Please reinstall Velor; the calculator works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Diccionario de Numerología no se puede abrir.<byte value="xd"/>Falta su parte de navegador web (%1). Vuelve a instalar Velor; la calculadora funciona como siempre.</translation>
     </message>
 </context>
 <context>
     <name>velor::DictionaryLocation</name>
     <message>
         <source>The folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta.</translation>
     </message>
     <message>
         <source>The dictionary could not be updated: there is no folder for your own copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el diccionario: no hay ninguna carpeta para tu propia copia.</translation>
     </message>
     <message>
         <source>Your copy of the dictionary could not be made in %1.<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear tu copia del diccionario en %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Your copy of the dictionary could not be kept in %1.<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar tu copia del diccionario en %1.<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>
     <name>velor::DictionaryPane</name>
     <message>
         <source>Page of the term</source>
-        <translation type="unfinished"></translation>
+        <translation>Página del término</translation>
     </message>
 </context>
 <context>
     <name>velor::DictionaryStore</name>
     <message>
         <source>It is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa lo está usando.</translation>
     </message>
     <message>
         <source>The dictionary file %1 could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el archivo de diccionario %1.</translation>
     </message>
     <message>
         <source>The dictionary file %1 could not be updated.<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el archivo de diccionario %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>The file&apos;s records are not a dictionary&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros del archivo no son los de un diccionario.</translation>
     </message>
     <message>
         <source>The database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos no está abierta.</translation>
     </message>
 </context>
 <context>
     <name>velor::DictionaryUpdate</name>
     <message>
         <source>The update file %1 could not be read.<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de actualización %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>There is nothing to Update</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que actualizar</translation>
     </message>
     <message>
         <source>This is the wrong file! Lookup online help</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este no es el archivo correcto! Consulta la ayuda en línea</translation>
     </message>
     <message>
         <source>Numerology Dictionary Successfully Updated<byte value="xd"/>Please restart dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>El Diccionario de Numerología se actualizó correctamente<byte value="xd"/>Reinicia el diccionario </translation>
     </message>
     <message>
         <source>Update the Dictionary From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el diccionario desde…</translation>
     </message>
     <message>
         <source>Numerology Dictionary (*.dll *.db *.sqlite);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario de Numerología (*.dll *.db *.sqlite);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>velor::DictionaryWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;trás</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;actualizaciones del programa</translation>
     </message>
     <message>
         <source>TB</source>
         <comment>the title of the browser&apos;s toolbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Type in the Key&amp;word to find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la &amp;palabra clave que buscas:</translation>
     </message>
     <message>
         <source>Search term</source>
-        <translation type="unfinished"></translation>
+        <translation>Término de búsqueda</translation>
     </message>
     <message>
         <source>Type a term and press Enter to search for it. Down goes to the key list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un término y pulsa Intro para buscarlo. La flecha abajo pasa a la lista de claves.</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Exact Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda exacta</translation>
     </message>
     <message>
         <source>Use WildCard (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar comodín (*)</translation>
     </message>
     <message>
         <source>Google Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda en Google</translation>
     </message>
     <message>
         <source>Lists the terms that begin with the search text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los términos que empiezan por el texto buscado.</translation>
     </message>
     <message>
         <source>Lists the terms that contain the search text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los términos que contienen el texto buscado.</translation>
     </message>
     <message>
         <source>Searches the web for the search text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca en la web el texto del cuadro de búsqueda.</translation>
     </message>
     <message>
         <source>Key list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de claves</translation>
     </message>
     <message>
         <source>The terms of the dictionary. The arrow keys put the selected term in the search box; Enter displays it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los términos del diccionario. Las teclas de flecha ponen el término elegido en el cuadro de búsqueda; Intro lo muestra.</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <source>Shows the page of the term in the search box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la página del término del cuadro de búsqueda.</translation>
     </message>
     <message>
         <source>Lists the terms that match the search text, or searches the web in the web mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los términos que coinciden con el texto buscado o, en el modo web, busca en la web.</translation>
     </message>
     <message>
         <source>Closes the dictionary and returns to the window it was opened from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el diccionario y vuelve a la ventana desde la que se abrió.</translation>
     </message>
     <message>
         <source>Closes the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el diccionario.</translation>
     </message>
     <message>
         <source>The dictionary file %1 is in use by another program.<byte value="xd"/>Please close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando el archivo de diccionario %1.<byte value="xd"/>Cierra ese programa y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The dictionary file %1 could not be read.<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de diccionario %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Please Enter Search Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un término de búsqueda.</translation>
     </message>
     <message>
         <source>Keyword not found - Please search in google<byte value="xd"/>Or write to us so that we can add the term in our dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la palabra clave. Búscala en Google<byte value="xd"/>O escríbenos para que añadamos el término a nuestro diccionario</translation>
     </message>
 </context>
 <context>
     <name>velor::EntryWindow</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo</translation>
     </message>
     <message>
         <source>Letters typed here become capitals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras que escribas aquí se convierten en mayúsculas.</translation>
     </message>
     <message>
         <source>* First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>* Nombre</translation>
     </message>
     <message>
         <source>First name (required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre (obligatorio)</translation>
     </message>
     <message>
         <source>Middle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo nombre</translation>
     </message>
     <message>
         <source>Middle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo nombre</translation>
     </message>
     <message>
         <source>* Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>* Apellido</translation>
     </message>
     <message>
         <source>Last name (required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellido (obligatorio)</translation>
     </message>
     <message>
         <source>* Birth Day</source>
-        <translation type="unfinished"></translation>
+        <translation>* Fecha de nacimiento</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Month of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Day of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Year of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa se diseñó pensando en fechas con el formato MM/DD/AAAA</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir una lectura guardada</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Checks the entry and opens the reading form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba los datos y abre el formulario de lectura.</translation>
     </message>
     <message>
         <source>Opens a reading saved earlier and goes on to the reading form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una lectura guardada antes y pasa al formulario de lectura.</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el programa.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar actualizaciones del programa</translation>
     </message>
     <message>
         <source>Select the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de origen</translation>
     </message>
     <message>
         <source>Velor Reading (*.num)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de Velor (*.num)</translation>
     </message>
     <message>
         <source>Please Check The File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba el archivo.</translation>
     </message>
     <message>
         <source>Choose from &amp;People…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir de &amp;Personas…</translation>
     </message>
     <message>
         <source>Takes a person kept in People and goes on to the reading form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma una persona guardada en Personas y pasa al formulario de lectura.</translation>
     </message>
 </context>
 <context>
     <name>velor::FileWriting</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>It already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe.</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida estándar</translation>
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta.</translation>
     </message>
     <message>
         <source>It is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No está abierto.</translation>
     </message>
 </context>
 <context>
     <name>velor::KeyListModel</name>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras clave</translation>
     </message>
 </context>
 <context>
     <name>velor::PeopleCommand</name>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <source>To start a new list, move the file aside; the next command that writes makes a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar una lista nueva, aparta el archivo; el próximo comando que escriba creará uno nuevo.</translation>
     </message>
     <message>
         <source>nobody found for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró a nadie para &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1, born %2, is already kept (id %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nacimiento: %2) ya figura en la lista (id %3)</translation>
     </message>
     <message>
         <source>The person was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona no se guardó.</translation>
     </message>
     <message>
         <source>no person with id %1 in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna persona de la lista tiene el id %1</translation>
     </message>
     <message>
         <source>%1: %2 is already in the list; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ya está en la lista; se deja fuera</translation>
     </message>
     <message>
         <source>%1: %2 is earlier in the import; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 aparece antes en la importación; se deja fuera</translation>
     </message>
     <message>
         <source>Nobody was imported; the list is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó a nadie; la lista sigue como estaba.</translation>
     </message>
     <message numerus="yes">
         <source>rows: %n; to import: %1, already kept: %2, repeated: %3, refused: %4 (nothing written)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>filas: %n; para importar: %1, ya guardadas: %2, repetidas: %3, rechazadas: %4 (no se escribió nada)</numerusform>
+            <numerusform>filas: %n; para importar: %1, ya guardadas: %2, repetidas: %3, rechazadas: %4 (no se escribió nada)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>rows: %n; imported: %1, already kept: %2, repeated: %3, refused: %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>filas: %n; importadas: %1, ya guardadas: %2, repetidas: %3, rechazadas: %4</numerusform>
+            <numerusform>filas: %n; importadas: %1, ya guardadas: %2, repetidas: %3, rechazadas: %4</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Lists, searches, adds to, removes from, imports into and exports the people list that the Velor People window shows.
@@ -2322,112 +2338,131 @@ Commands:
 Exit status: 0 done; 1 nobody found, a person kept already, an id not in the
 list, or an import with rows left out; 2 the list cannot be read or written, or
 the command line is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra, busca, añade, elimina, importa y exporta las personas de la lista que muestra la ventana Personas de Velor.
+
+Comandos:
+  list                      todas las personas, una por línea: id, nombre, fecha
+                            de nacimiento, Camino de Vida, Destino, última
+                            apertura
+  search TEXT...            las personas cuyos nombres, notas o etiquetas
+                            contienen todas las palabras
+  add --first F --last L --month M --day D --year Y
+                            guarda una persona nueva (también --middle, --notes
+                            y --tags)
+  remove ID...              elimina las personas con esos id
+  import FILE...            añade las personas de archivos CSV (el formato por
+                            lotes de velor-reading, con las columnas id, notes y
+                            tags) y de lecturas guardadas
+  export [ID...]            escribe todas las personas, o solo esas, como CSV
+
+Estado de salida: 0 hecho; 1 no se encontró a nadie, la persona ya estaba
+guardada, un id no está en la lista o una importación dejó filas fuera; 2 no se
+puede leer o escribir la lista, o la línea de comandos es incorrecta.</translation>
     </message>
     <message>
         <source>The list to use (default: the one the People window uses, %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista que se usa (por omisión, la que usa la ventana Personas, %1).</translation>
     </message>
     <message>
         <source>text (default) or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>text (por omisión) o json.</translation>
     </message>
     <message>
         <source>add: the first name.</source>
-        <translation type="unfinished"></translation>
+        <translation>add: el nombre.</translation>
     </message>
     <message>
         <source>add: the middle name.</source>
-        <translation type="unfinished"></translation>
+        <translation>add: el segundo nombre.</translation>
     </message>
     <message>
         <source>add: the last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>add: el apellido.</translation>
     </message>
     <message>
         <source>add: the month of birth, its name or 1 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>add: el mes de nacimiento, por su nombre o del 1 al 12.</translation>
     </message>
     <message>
         <source>add: the day of birth.</source>
-        <translation type="unfinished"></translation>
+        <translation>add: el día de nacimiento.</translation>
     </message>
     <message>
         <source>add: the year of birth, 1900 to 2050.</source>
-        <translation type="unfinished"></translation>
+        <translation>add: el año de nacimiento, de 1900 a 2050.</translation>
     </message>
     <message>
         <source>add: notes about the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>add: notas sobre la persona.</translation>
     </message>
     <message>
         <source>add: tags, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>add: etiquetas, separadas por comas.</translation>
     </message>
     <message>
         <source>import: show what would be imported, and stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>import: mostrar lo que se importaría, y parar.</translation>
     </message>
     <message>
         <source>export: add the core numbers (Life Path, Destiny, Soul Urge, Inner Dreams, Birthday, Maturity).</source>
-        <translation type="unfinished"></translation>
+        <translation>export: añadir los números centrales (Camino de Vida, Destino, Impulso del Alma, Sueños Internos, Día de Nacimiento, Madurez).</translation>
     </message>
     <message>
         <source>export: the file to write (default: standard output).</source>
-        <translation type="unfinished"></translation>
+        <translation>export: el archivo que se escribe (por omisión, la salida estándar).</translation>
     </message>
     <message>
         <source>command</source>
         <comment>the name of the argument in the help</comment>
-        <translation type="unfinished"></translation>
+        <translation>comando</translation>
     </message>
     <message>
         <source>list, search, add, remove, import or export.</source>
-        <translation type="unfinished"></translation>
+        <translation>list, search, add, remove, import o export.</translation>
     </message>
     <message>
         <source>unknown format &apos;%1&apos; (text or json)</source>
-        <translation type="unfinished"></translation>
+        <translation>formato desconocido &apos;%1&apos; (text o json)</translation>
     </message>
     <message>
         <source>--database needs a file</source>
-        <translation type="unfinished"></translation>
+        <translation>--database necesita un archivo</translation>
     </message>
     <message>
         <source>there is no folder for your own files; give the list with --database</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna carpeta para tus propios archivos; indica la lista con --database</translation>
     </message>
     <message>
         <source>no command given (list, search, add, remove, import or export)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún comando (list, search, add, remove, import o export)</translation>
     </message>
     <message>
         <source>--%1 belongs to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 es una opción de %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not the id of a person (a number, as list shows it)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es el id de una persona (un número, como lo muestra list)</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>search needs the TEXT to find</source>
-        <translation type="unfinished"></translation>
+        <translation>search necesita el TEXT que buscar</translation>
     </message>
     <message>
         <source>remove needs the ID of each person to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>remove necesita el ID de cada persona que eliminar</translation>
     </message>
     <message>
         <source>import needs a FILE to import</source>
-        <translation type="unfinished"></translation>
+        <translation>import necesita un FILE que importar</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (list, search, add, remove, import or export)</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido &apos;%1&apos; (list, search, add, remove, import o export)</translation>
     </message>
 </context>
 <context>
@@ -2435,501 +2470,502 @@ the command line is wrong.</source>
     <message>
         <source>velor-reading: %1
 Try &apos;velor-reading --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: %1
+Prueba &apos;velor-reading --help&apos;.</translation>
     </message>
     <message>
         <source>First name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre.</translation>
     </message>
     <message>
         <source>Middle name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo nombre.</translation>
     </message>
     <message>
         <source>Last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellido.</translation>
     </message>
     <message>
         <source>Month of birth: its name in any case (July, july) or its number, 1 to 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento: su nombre, en mayúsculas o minúsculas (julio, July), o su número, del 1 al 12.</translation>
     </message>
     <message>
         <source>Day of birth, 1 to 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento, del 1 al 31.</translation>
     </message>
     <message>
         <source>Year of birth, 1900 to 2050.</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento, de 1900 a 2050.</translation>
     </message>
     <message>
         <source>Today&apos;s date (default: the system clock).</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de hoy (por omisión, la del reloj del sistema).</translation>
     </message>
     <message>
         <source>text (default), html, json, pdf or svg (the chart alone); with --batch, jsonl (default) or one file per person in text, html, json, pdf or svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>text (por omisión), html, json, pdf o svg (el gráfico solo); con --batch, jsonl (por omisión) o un archivo por persona en text, html, json, pdf o svg.</translation>
     </message>
     <message>
         <source>Write to FILE instead of standard output (needed for pdf; - is standard output). A regular file is replaced whole or not at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en FILE en lugar de en la salida estándar (necesario para pdf; - es la salida estándar). Un archivo normal se reemplaza entero o no se toca.</translation>
     </message>
     <message>
         <source>Add &quot;How it was calculated&quot; to every number (text, html, pdf; the json output always carries the working).</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir &quot;Cómo se calculó&quot; a cada número (text, html, pdf; la salida json siempre lleva el cálculo).</translation>
     </message>
     <message>
         <source>Read every person in the CSV file FILE (- for standard input), with a header naming the columns first, last, month, day and year, and optionally middle, today and id, in any order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer cada persona del archivo CSV FILE (- para la entrada estándar), con una cabecera que nombre las columnas first, last, month, day y year y, si se quiere, middle, today e id, en cualquier orden.</translation>
     </message>
     <message>
         <source>With --batch and a format other than jsonl: write one file per person into DIR, named like 0042-SMITH-JOHN.pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --batch y un formato distinto de jsonl: escribir un archivo por persona en DIR, con nombres como 0042-SMITH-JOHN.pdf.</translation>
     </message>
     <message>
         <source>With --output-dir: replace files that are already there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --output-dir: reemplazar los archivos que ya estén allí.</translation>
     </message>
     <message>
         <source>With --batch and jsonl: add the reading as plain text to every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --batch y jsonl: añadir a cada línea la lectura como texto sin formato.</translation>
     </message>
     <message>
         <source>With --batch: compute N rows at once (default: one per processor; at most four per processor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --batch: calcular N filas a la vez (por omisión, una por procesador; como máximo, cuatro por procesador).</translation>
     </message>
     <message>
         <source>Write the chart of the reading alone to FILE as SVG (- is standard output), as --format svg --output FILE does; with --batch, one chart per person into the folder FILE, as --format svg --output-dir FILE does. The html and pdf readings open with the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir solo el gráfico de la lectura en FILE como SVG (- es la salida estándar), como hace --format svg --output FILE; con --batch, un gráfico por persona en la carpeta FILE, como hace --format svg --output-dir FILE. Las lecturas html y pdf empiezan con el gráfico.</translation>
     </message>
     <message>
         <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la lectura numerológica completa de una persona, como hace el botón Lectura completa del formulario de lectura, o la de cada persona de un archivo CSV (--batch). Los nombres se toman como si se escribieran en el formulario de datos.</translation>
     </message>
     <message>
         <source>velor-reading: --%1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: --%1 no es texto UTF-8</translation>
     </message>
     <message>
         <source>velor-reading: cannot draw (a PDF, an HTML page, a chart): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: no se puede dibujar (un PDF, una página HTML, un gráfico): %1</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>with --batch, --chart DIR writes the charts alone into DIR: leave out --format, --output and --output-dir</source>
-        <translation type="unfinished"></translation>
+        <translation>con --batch, --chart DIR escribe solo los gráficos en DIR: quita --format, --output y --output-dir</translation>
     </message>
     <message>
         <source>--chart writes the chart alone: leave out --format and --output</source>
-        <translation type="unfinished"></translation>
+        <translation>--chart escribe solo el gráfico: quita --format y --output</translation>
     </message>
     <message>
         <source>unknown format &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>formato desconocido &apos;%1&apos; (%2)</translation>
     </message>
     <message>
         <source>--%1 goes with --batch</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 va con --batch</translation>
     </message>
     <message>
         <source>the pdf format needs --output FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>el formato pdf necesita --output FILE</translation>
     </message>
     <message>
         <source>--today takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--today lleva una fecha con la forma YYYY-MM-DD, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--%1 does not go with --batch (the CSV file names the people)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no va con --batch (el archivo CSV nombra a las personas)</translation>
     </message>
     <message>
         <source>jsonl goes to standard output or --output FILE, not --output-dir</source>
-        <translation type="unfinished"></translation>
+        <translation>jsonl va a la salida estándar o a --output FILE, no a --output-dir</translation>
     </message>
     <message>
         <source>--batch writes %1 as one file per person: it needs --output-dir DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch escribe %1 como un archivo por persona: necesita --output-dir DIR</translation>
     </message>
     <message>
         <source>--batch writes %1 into --output-dir, not --output</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch escribe %1 en --output-dir, no en --output</translation>
     </message>
     <message>
         <source>--force goes with --output-dir</source>
-        <translation type="unfinished"></translation>
+        <translation>--force va con --output-dir</translation>
     </message>
     <message>
         <source>--with-document goes with the jsonl format</source>
-        <translation type="unfinished"></translation>
+        <translation>--with-document va con el formato jsonl</translation>
     </message>
     <message>
         <source>--jobs takes a number of rows, 1 or more, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs lleva un número de filas, 1 o más, no &apos;%1&apos;</translation>
     </message>
     <message numerus="yes">
         <source>velor-reading: --jobs %1 is more than %n processor(s) can use: %2 rows are computed at once</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>velor-reading: --jobs %1 es más de lo que puede usar %n procesador: se calculan %2 filas a la vez</numerusform>
+            <numerusform>velor-reading: --jobs %1 es más de lo que pueden usar %n procesadores: se calculan %2 filas a la vez</numerusform>
         </translation>
     </message>
     <message>
         <source>velor-reading: error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: error %1: %2</translation>
     </message>
     <message>
         <source>velor-reading: cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 is not velor-reading&apos;s PDF module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es el módulo PDF de velor-reading</translation>
     </message>
 </context>
 <context>
     <name>velor::ReadingWindow</name>
     <message>
         <source>LifePath Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Camino de Vida</translation>
     </message>
     <message>
         <source>Destiny or Expressions Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Destino o de la Expresión</translation>
     </message>
     <message>
         <source>Soul Urge or Heart&apos;s Desire Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Impulso del Alma o Deseo del Corazón</translation>
     </message>
     <message>
         <source>Inner Dreams or Personality Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de los Sueños Internos o de la Personalidad</translation>
     </message>
     <message>
         <source>Birthday Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Día de Nacimiento</translation>
     </message>
     <message>
         <source>Challenge Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Desafío</translation>
     </message>
     <message>
         <source>Personal Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año Personal</translation>
     </message>
     <message>
         <source>Personal Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día Personal</translation>
     </message>
     <message>
         <source>Personal Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes Personal</translation>
     </message>
     <message>
         <source>Life Path Periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Períodos del Camino de Vida</translation>
     </message>
     <message>
         <source>Realization or Maturity Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Realización o Madurez</translation>
     </message>
     <message>
         <source>Essence</source>
-        <translation type="unfinished"></translation>
+        <translation>Esencia</translation>
     </message>
     <message>
         <source>Planes of Expression or Personal Aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos de Expresión o Aspectos Personales</translation>
     </message>
     <message>
         <source>Pinnacle Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases de los Pináculos</translation>
     </message>
     <message>
         <source>Hidden Passion Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la Pasión Oculta</translation>
     </message>
     <message>
         <source>Karmic Lessons Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Lecciones Kármicas</translation>
     </message>
     <message>
         <source>Balance Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Equilibrio</translation>
     </message>
     <message>
         <source>Karmic Debt Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de Deuda Kármica</translation>
     </message>
     <message>
         <source>Subconscious Self Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Yo Subconsciente</translation>
     </message>
     <message>
         <source>L/E Bridge Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Puente C/E</translation>
     </message>
     <message>
         <source>H/P Bridge Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Puente D/P</translation>
     </message>
     <message>
         <source>Rational Thought Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Pensamiento Racional</translation>
     </message>
     <message>
         <source>Destiny Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Destino</translation>
     </message>
     <message>
         <source>Soul Urge Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Impulso del Alma</translation>
     </message>
     <message>
         <source>Inner Dreams</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueños Internos</translation>
     </message>
     <message>
         <source>BirthDay Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Día de Nacimiento</translation>
     </message>
     <message>
         <source>LifePath Periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Períodos del Camino de Vida</translation>
     </message>
     <message>
         <source>Pinnacle Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase de los Pináculos</translation>
     </message>
     <message>
         <source>Maturity Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Madurez</translation>
     </message>
     <message>
         <source>Personal Aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspectos Personales</translation>
     </message>
     <message>
         <source>Balanc Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del Equilibrio</translation>
     </message>
     <message>
         <source>L/E</source>
-        <translation type="unfinished"></translation>
+        <translation>C/E</translation>
     </message>
     <message>
         <source>H/P</source>
-        <translation type="unfinished"></translation>
+        <translation>D/P</translation>
     </message>
     <message>
         <source>Marriage Vibration Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Vibración Matrimonial</translation>
     </message>
     <message>
         <source>Shows the %1 of the person in a report window.</source>
         <extracomment>%1 the name of a number (&quot;Life Path&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra en una ventana de informe la sección %1 de la persona.</translation>
     </message>
     <message>
         <source>Comprehensive Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura completa</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>The reading at a glance: the core numbers, the life timeline, the planes and the Karmic Lessons on one page</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura de un vistazo: los números centrales, la línea de vida, los planos y las Lecciones Kármicas en una sola página</translation>
     </message>
     <message>
         <source>Show the &amp;working</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar el cálculo</translation>
     </message>
     <message>
         <source>Add &quot;How it was calculated&quot; to every report: the letters, digits and reductions each number was computed from</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir &quot;Cómo se calculó&quot; a cada informe: las letras, las cifras y las reducciones con que se obtuvo cada número</translation>
     </message>
     <message>
         <source>All Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las etiquetas</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;trás</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Numerology &amp;Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diccionario de Numerología</translation>
     </message>
     <message>
         <source>Back to the &amp;First Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la &amp;primera ventana</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;actualizaciones del programa</translation>
     </message>
     <message>
         <source>Writes every number of the reading into one document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reúne todos los números de la lectura en un solo documento.</translation>
     </message>
     <message>
         <source>Returns to the entry form with its names emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve al formulario de datos con los nombres en blanco.</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el programa.</translation>
     </message>
     <message>
         <source>%1, born %2</source>
         <extracomment>The person above the buttons: %1 the names, %2 the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nacimiento: %2)</translation>
     </message>
     <message>
         <source>Error %1: %2</source>
         <extracomment>A calculation that failed: %1 the error&apos;s number, %2 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error %1: %2</translation>
     </message>
     <message>
         <source>Keep in People</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en Personas</translation>
     </message>
     <message>
         <source>Keeps the person in People, the list of everyone you read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la persona en Personas, la lista de todas las personas de quienes haces lecturas.</translation>
     </message>
     <message>
         <source>&amp;Keep in People</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar en Personas</translation>
     </message>
 </context>
 <context>
     <name>velor::ReportWindow</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Save as PD&amp;F</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PD&amp;F</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;trás</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura</translation>
     </message>
     <message>
         <source>The numerology reading. Links in it open in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura numerológica. Sus enlaces se abren en tu navegador.</translation>
     </message>
     <message>
         <source>Saves the person&apos;s entry, so that this reading can be opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los datos de la persona para poder volver a abrir esta lectura.</translation>
     </message>
     <message>
         <source>Prints the reading on the default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la lectura en la impresora predeterminada.</translation>
     </message>
     <message>
         <source>Saves the reading as a PDF document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la lectura como documento PDF.</translation>
     </message>
     <message>
         <source>Returns to the reading form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve al formulario de lectura.</translation>
     </message>
     <message>
         <source>Ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el programa.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el informe.</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada en este equipo.</translation>
     </message>
     <message>
         <source>Do you want to save the report as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar el informe como archivo PDF en su lugar?</translation>
     </message>
     <message>
         <source>Save the Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe como PDF</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>velor::SingleInstance</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación ya se está ejecutando</translation>
     </message>
 </context>
 <context>
     <name>velor::StartWindow</name>
     <message>
         <source>Make A Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una opción</translation>
     </message>
     <message>
         <source>Numerology Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de Numerología</translation>
     </message>
     <message>
         <source>Numerology Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario de Numerología</translation>
     </message>
     <message>
         <source>&amp;Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>Choose the part of Velor Numerology to start, then Proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la parte de Velor Numerology que quieres iniciar y después pulsa Continuar.</translation>
     </message>
     <message>
         <source>Files Needed To Run Velor Free Numerology Dictionary Is Missing<byte value="xd"/>Please Reinstall Software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan archivos necesarios para ejecutar el Diccionario de Numerología gratuito de Velor<byte value="xd"/>Vuelve a instalar el programa.</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Everyone you read, kept in one list: find a person by typing a few letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas de quienes haces lecturas, en una sola lista: encuentra a una persona escribiendo unas pocas letras</translation>
     </message>
     <message>
         <source>Starts the chosen part: the calculator, the dictionary or People.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia la parte elegida: la calculadora, el diccionario o Personas.</translation>
     </message>
 </context>
 <context>
@@ -2937,278 +2973,278 @@ Try &apos;velor-reading --help&apos;.</source>
     <message>
         <source>en</source>
         <comment>the language of the pages, as the lang attribute of HTML names it (such as en or es)</comment>
-        <translation type="unfinished"></translation>
+        <translation>es</translation>
     </message>
     <message>
         <source>No term named %1. Try a shorter part of it with Use WildCard, or look it up with Google Search.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún término llamado %1. Prueba con una parte más corta usando Usar comodín, o búscalo con Búsqueda en Google.</translation>
     </message>
     <message>
         <source>No term named %1. Did you mean:</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún término llamado %1. Quizá buscabas:</translation>
     </message>
     <message>
         <source>The dictionary holds no definition of this term yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario todavía no tiene ninguna definición de este término.</translation>
     </message>
     <message>
         <source>Related terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Términos relacionados</translation>
     </message>
     <message>
         <source>Read more on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información en la web</translation>
     </message>
     <message>
         <source>Read more on the web: not available while offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información en la web: no disponible sin conexión.</translation>
     </message>
     <message>
         <source>Numerology Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario de Numerología</translation>
     </message>
     <message>
         <source>Type a term into the box on the left and choose Search, or pick a term from the list, to read what it means here. A term&apos;s page links to related terms, and to a page on the web for further reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un término en el cuadro de la izquierda y elige Buscar, o elige un término de la lista, para leer aquí lo que significa. La página de cada término enlaza con los términos relacionados y con una página web donde seguir leyendo.</translation>
     </message>
     <message>
         <source>Exact Search lists the terms that begin with what you type; Use WildCard lists the terms that contain it anywhere. Google Search looks the words up on the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda exacta muestra los términos que empiezan por lo que escribes; Usar comodín muestra los que lo contienen en cualquier parte. Búsqueda en Google busca las palabras en la web.</translation>
     </message>
     <message>
         <source>You are offline. Every definition in the dictionary is still here; pages on the web open once you are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes conexión. Todas las definiciones del diccionario siguen aquí; las páginas de la web se abrirán cuando vuelvas a tener conexión.</translation>
     </message>
     <message>
         <source>Page not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Página no disponible</translation>
     </message>
     <message>
         <source>This computer is offline, so the web page %1 cannot be shown. Every definition of the dictionary is still here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este equipo no tiene conexión, así que no se puede mostrar la página web %1. Todas las definiciones del diccionario siguen aquí.</translation>
     </message>
     <message>
         <source>The web page %1 could not be loaded. The computer may be offline, or the site may not be answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la página web %1. Puede que el equipo no tenga conexión o que el sitio no responda.</translation>
     </message>
     <message>
         <source>Back to the page before</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la página anterior</translation>
     </message>
     <message>
         <source>The dictionary&apos;s start page</source>
-        <translation type="unfinished"></translation>
+        <translation>La página de inicio del diccionario</translation>
     </message>
 </context>
 <context>
     <name>velor::UpdateProgressDialog</name>
     <message>
         <source>Please wait while Dictionary is Updating ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera mientras se actualiza el diccionario…</translation>
     </message>
     <message>
         <source>Show Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el progreso</translation>
     </message>
     <message>
         <source>The bar above shows how far the update has come.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barra de arriba muestra cuánto ha avanzado la actualización.</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la actualización</translation>
     </message>
 </context>
 <context>
     <name>velor::people::Import</name>
     <message>
         <source>the header has no column %1 (the columns are first, middle, last, month, day, year, id, notes and tags, in any order; middle, id, notes and tags may be left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>la cabecera no tiene la columna %1 (las columnas son first, middle, last, month, day, year, id, notes y tags, en cualquier orden; middle, id, notes y tags pueden faltar)</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>line %1: the row runs on past 64 MB; the rest of the file was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: la fila pasa de 64 MB; no se leyó el resto del archivo</translation>
     </message>
     <message>
         <source>Please Check The File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba el archivo.</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2</translation>
     </message>
 </context>
 <context>
     <name>velor::people::ImportPreview</name>
     <message>
         <source>%1 (id %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (id %2)</translation>
     </message>
     <message>
         <source>To be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadirá</translation>
     </message>
     <message>
         <source>Already in People: left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está en Personas: se deja fuera</translation>
     </message>
     <message>
         <source>Earlier in the import: left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece antes en la importación: se deja fuera</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazada: %1</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>What Becomes of It</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué se hará</translation>
     </message>
     <message numerus="yes">
         <source>To add: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Para añadir: %n.</numerusform>
+            <numerusform>Para añadir: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Already in People, left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya en Personas (se dejan fuera): %n.</numerusform>
+            <numerusform>Ya en Personas (se dejan fuera): %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Repeated in the import, left out: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Repetidas en la importación (se dejan fuera): %n.</numerusform>
+            <numerusform>Repetidas en la importación (se dejan fuera): %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Refused (see why below): %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rechazadas (el motivo, más abajo): %n.</numerusform>
+            <numerusform>Rechazadas (el motivo, más abajo): %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin leer: %1</translation>
     </message>
     <message>
         <source>Import into People</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar a Personas</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas que importar</translation>
     </message>
     <message>
         <source>Each row of the files, with what the import does with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada fila de los archivos, con lo que la importación hace con ella.</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Adds the people to add, all at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade de una vez a todas las personas que hay que añadir.</translation>
     </message>
     <message>
         <source>Closes the window without adding anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana sin añadir a nadie.</translation>
     </message>
 </context>
 <context>
     <name>velor::people::ImportPreviewDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>velor::people::People</name>
     <message>
         <source>Start a new, empty list? The file will be kept beside it under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Empezar una lista nueva y vacía? El archivo actual se conservará al lado, con otro nombre.</translation>
     </message>
     <message>
         <source>A new people list has been started. The old file is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha empezado una lista de personas nueva. El archivo anterior se conserva como %1.</translation>
     </message>
     <message>
         <source>%1 is now kept in People.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó a %1 en Personas.</translation>
     </message>
     <message>
         <source>%1, born %2, is already kept in People.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nacimiento: %2) ya figura en Personas.</translation>
     </message>
 </context>
 <context>
     <name>velor::people::PeopleList</name>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Names, notes or tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres, notas o etiquetas</translation>
     </message>
     <message>
         <source>Search people</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar personas</translation>
     </message>
     <message>
         <source>Lists the people whose names, notes or tags hold every word typed. Down goes to the list; Enter opens the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las personas cuyos nombres, notas o etiquetas contienen todas las palabras escritas. La flecha abajo pasa a la lista; Intro abre la persona.</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>The people found, with their dates of birth, Life Path and Destiny numbers and when each was last opened. Enter opens the person; typing searches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las personas encontradas, con su fecha de nacimiento, sus números del Camino de Vida y del Destino y la última vez que se abrió cada una. Intro abre la persona; al escribir, se busca.</translation>
     </message>
     <message numerus="yes">
         <source>People in the list: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Personas en la lista: %n</numerusform>
+            <numerusform>Personas en la lista: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found: %1 of %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Encontradas: %1 de %n</numerusform>
+            <numerusform>Encontradas: %1 de %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3216,303 +3252,303 @@ Try &apos;velor-reading --help&apos;.</source>
     <name>velor::people::PeopleModel</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas: %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>Life Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Camino de Vida</translation>
     </message>
     <message>
         <source>Destiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Last Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Última apertura</translation>
     </message>
 </context>
 <context>
     <name>velor::people::PeopleStore</name>
     <message>
         <source>Another program is using it. Close that program (or wait for it to finish), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa lo está usando. Cierra ese programa (o espera a que termine) y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The file is damaged or is not a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está dañado o no es una base de datos.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>The file could not be written or read (is the disk full?).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir ni leer el archivo (¿está lleno el disco?).</translation>
     </message>
     <message>
         <source>The file cannot be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo para escribir en él.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>The people list %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando la lista de personas %1.</translation>
     </message>
     <message>
         <source>The people list %1 cannot be read: the file is damaged or is not a database. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la lista de personas %1: el archivo está dañado o no es una base de datos. Se ha dejado tal como estaba.</translation>
     </message>
     <message>
         <source>The file %1 is not a people list (another program may have made it). It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es una lista de personas (puede que lo haya creado otro programa). Se ha dejado tal como estaba.</translation>
     </message>
     <message>
         <source>The people list %1 was written by a later version of Velor, which this version cannot read. It has been left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de personas %1 la escribió una versión posterior de Velor, que esta versión no puede leer. Se ha dejado tal como estaba.</translation>
     </message>
     <message>
         <source>The people list %1 could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo usar la lista de personas %1.</translation>
     </message>
     <message>
         <source>The list is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista no está abierta.</translation>
     </message>
     <message>
         <source>There is no folder for your own files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta para tus propios archivos.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo.</translation>
     </message>
     <message>
         <source>The file has no header.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene cabecera.</translation>
     </message>
     <message>
         <source>It is not a people list.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una lista de personas.</translation>
     </message>
     <message>
         <source>It was written by a later version of Velor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo escribió una versión posterior de Velor.</translation>
     </message>
     <message>
         <source>Its tables are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le faltan las tablas.</translation>
     </message>
     <message>
         <source>The file %1 could not be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apartar el archivo %1.</translation>
     </message>
     <message>
         <source>The person is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona ya no está en la lista.</translation>
     </message>
 </context>
 <context>
     <name>velor::people::PeopleWindow</name>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab&amp;rir</translation>
     </message>
     <message>
         <source>Shows the reading form for the person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el formulario de lectura de la persona.</translation>
     </message>
     <message>
         <source>&amp;New…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva…</translation>
     </message>
     <message>
         <source>Keeps a new person in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda una persona nueva en la lista.</translation>
     </message>
     <message>
         <source>&amp;Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar…</translation>
     </message>
     <message>
         <source>Changes the person&apos;s names, date of birth, notes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia los nombres, la fecha de nacimiento, las notas y las etiquetas de la persona.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eli&amp;minar</translation>
     </message>
     <message>
         <source>Deletes the chosen people from the list, after asking. Undo brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina de la lista a las personas elegidas, después de preguntar. Deshacer las recupera.</translation>
     </message>
     <message>
         <source>&amp;Undo Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer eliminación</translation>
     </message>
     <message>
         <source>Brings back the people last deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupera las últimas personas eliminadas.</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar…</translation>
     </message>
     <message>
         <source>Adds the people of a client list (CSV) or of saved readings, after showing what it will do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade las personas de una lista de clientes (CSV) o de lecturas guardadas, después de mostrar lo que va a hacer.</translation>
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar…</translation>
     </message>
     <message>
         <source>Writes the whole list to a CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la lista entera en un archivo CSV.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Closes the People window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana Personas.</translation>
     </message>
     <message>
         <source>&amp;Keep every reading in People</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar todas las lecturas en Personas</translation>
     </message>
     <message>
         <source>Every person the reading form opens for is kept in the list, without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada persona para la que se abre el formulario de lectura se guarda en la lista, sin preguntar</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New Person…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva persona…</translation>
     </message>
     <message>
         <source>&amp;Export the List…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar la lista…</translation>
     </message>
     <message>
         <source>Export the C&amp;hosen People…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar las personas e&amp;legidas…</translation>
     </message>
     <message>
         <source>&amp;Person</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Persona</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>People &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda de Personas</translation>
     </message>
     <message>
         <source>%1, born %2, is already kept in People. Open that person&apos;s reading?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nacimiento: %2) ya figura en Personas. ¿Abrir la lectura de esa persona?</translation>
     </message>
     <message>
         <source>%1 is now kept in People.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó a %1 en Personas.</translation>
     </message>
     <message>
         <source>The changes to %1 are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaron los cambios de %1.</translation>
     </message>
     <message>
         <source>Delete %1, born %2, from People?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar de Personas a %1 (nacimiento: %2)?</translation>
     </message>
     <message numerus="yes">
         <source>Delete the %n chosen people from People?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar de Personas a %n persona elegida?</numerusform>
+            <numerusform>¿Eliminar de Personas a las %n personas elegidas?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>People deleted: %n. Undo Delete (Ctrl+Z) brings them back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Personas eliminadas: %n. Deshacer eliminación (Ctrl+Z) las recupera.</numerusform>
+            <numerusform>Personas eliminadas: %n. Deshacer eliminación (Ctrl+Z) las recupera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>People brought back: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Personas recuperadas: %n.</numerusform>
+            <numerusform>Personas recuperadas: %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>Import into People</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar a Personas</translation>
     </message>
     <message>
         <source>Client lists and saved readings (*.csv *.num);;Client lists (*.csv);;Saved readings (*.num);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de clientes y lecturas guardadas (*.csv *.num);;Listas de clientes (*.csv);;Lecturas guardadas (*.num);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Nobody was imported; the list is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó a nadie; la lista sigue como estaba.</translation>
     </message>
     <message numerus="yes">
         <source>People imported: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Personas importadas: %n.</numerusform>
+            <numerusform>Personas importadas: %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export People</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar personas</translation>
     </message>
     <message>
         <source>Client lists (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de clientes (*.csv)</translation>
     </message>
     <message>
         <source>Add the core numbers (Life Path, Destiny, Soul Urge, Inner Dreams, Birthday and Maturity) to the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir al archivo los números centrales (Camino de Vida, Destino, Impulso del Alma, Sueños Internos, Día de Nacimiento y Madurez)?</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message numerus="yes">
         <source>People exported to %1: %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Personas exportadas a %1: %n.</numerusform>
+            <numerusform>Personas exportadas a %1: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -3520,350 +3556,350 @@ Try &apos;velor-reading --help&apos;.</source>
     <name>velor::people::PersonChooser</name>
     <message>
         <source>Choose from People</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir de Personas</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir</translation>
     </message>
     <message>
         <source>Takes the person the cursor is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma la persona sobre la que está el cursor.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the window without choosing anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana sin elegir a nadie.</translation>
     </message>
 </context>
 <context>
     <name>velor::people::PersonDialog</name>
     <message>
         <source>Edit Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar persona</translation>
     </message>
     <message>
         <source>New Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva persona</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo</translation>
     </message>
     <message>
         <source>Letters typed here become capitals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras que escribas aquí se convierten en mayúsculas.</translation>
     </message>
     <message>
         <source>* &amp;First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>* &amp;Nombre:</translation>
     </message>
     <message>
         <source>First name (required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre (obligatorio)</translation>
     </message>
     <message>
         <source>&amp;Middle name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segundo nombre:</translation>
     </message>
     <message>
         <source>Middle name</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo nombre</translation>
     </message>
     <message>
         <source>* &amp;Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>* &amp;Apellido:</translation>
     </message>
     <message>
         <source>Last name (required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellido (obligatorio)</translation>
     </message>
     <message>
         <source>* Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>* Fecha de nacimiento</translation>
     </message>
     <message>
         <source>M&amp;onth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mes</translation>
     </message>
     <message>
         <source>Month of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Día</translation>
     </message>
     <message>
         <source>Day of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento</translation>
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Añ&amp;o</translation>
     </message>
     <message>
         <source>Year of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Anything to keep about the person; searches find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier cosa que quieras guardar sobre la persona; las búsquedas la encuentran.</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Words that group people, separated by commas: client, family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras que agrupan a las personas, separadas por comas: cliente, familia.</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;tas:</translation>
     </message>
     <message>
         <source>&amp;Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etiquetas:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Checks the entry and keeps the person in People.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba los datos y guarda la persona en Personas.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes the window without keeping anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana sin guardar nada.</translation>
     </message>
 </context>
 <context>
     <name>velor::web::Browser</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Back to the previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la página anterior</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Forward to the next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página siguiente</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Stop loading the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de cargar la página</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Load the page again</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar de nuevo la página</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Go to the Velor Numerology web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al sitio web de Velor Numerology</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Go to the web search page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página de búsqueda en la web</translation>
     </message>
     <message>
         <source>You must be connected to the internet in order to use this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesitas conexión a Internet para usar este programa.</translation>
     </message>
 </context>
 <context>
     <name>velor::web::HelpWindow</name>
     <message>
         <source>Velor Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de Velor</translation>
     </message>
     <message>
         <source>Page of the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Página del manual</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;trás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a button&apos;s tip and its key</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Back to the page shown before</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la página mostrada antes</translation>
     </message>
     <message>
         <source>Forward to the next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página siguiente</translation>
     </message>
     <message>
         <source>The contents of the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido del manual</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>velor::web::PageLink</name>
     <message>
         <source>Opens a page of the Velor manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una página del manual de Velor.</translation>
     </message>
     <message>
         <source>Opens a page of the maker&apos;s web site in your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre en tu navegador una página del sitio web del fabricante.</translation>
     </message>
 </context>
 <context>
     <name>velor::web::Pages</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Quieres buscar actualizaciones?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en &amp;línea</translation>
     </message>
     <message>
         <source>&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primeros pasos</translation>
     </message>
     <message>
         <source>&amp;Why Another Calculator Differs</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué difiere &amp;otra calculadora?</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visítanos en línea</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;del programa</translation>
     </message>
     <message>
         <source>Make &amp;Money Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganar dinero en línea</translation>
     </message>
     <message>
         <source>The Most Popular Online Numerology Discussion Board. Best Resource For Everything Numerology. Click here to visit us online.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablón de debate sobre numerología más popular de Internet. El mejor recurso para todo lo relacionado con la numerología. Haz clic aquí para visitarnos en línea.</translation>
     </message>
     <message>
         <source>The Most Popular Online Numerology Forum. Best Resource For Everything Numerology. Click here to visit us online.</source>
-        <translation type="unfinished"></translation>
+        <translation>El foro de numerología más popular de Internet. El mejor recurso para todo lo relacionado con la numerología. Haz clic aquí para visitarnos en línea.</translation>
     </message>
     <message>
         <source>The Most Popular Online Numerology Discussion Board. Best Resource For Everything Numerology.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablón de debate sobre numerología más popular de Internet. El mejor recurso para todo lo relacionado con la numerología.</translation>
     </message>
     <message>
         <source>The Most Popular Online Numerology Forum. Best Resource For Everything Numerology.</source>
-        <translation type="unfinished"></translation>
+        <translation>El foro de numerología más popular de Internet. El mejor recurso para todo lo relacionado con la numerología.</translation>
     </message>
     <message>
         <source>The Most Popular Online Numerology Discussion Board. Best Resource For Everything Numerology. Visit us online at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablón de debate sobre numerología más popular de Internet. El mejor recurso para todo lo relacionado con la numerología. Visítanos en %1.</translation>
     </message>
     <message>
         <source>The Most Popular Online Numerology Forum. Best Resource For Everything Numerology. Visit us online at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El foro de numerología más popular de Internet. El mejor recurso para todo lo relacionado con la numerología. Visítanos en %1.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Put your own name and logo on the readings your visitors take home. Click here for more information on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon la marca de tu sitio en este programa. Incluye tu propio nombre y tu logotipo en las lecturas que se llevan tus visitantes. Haz clic aquí para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Pick a term from the key list, or type one and press Search. Google Search looks the term up on the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un término de la lista de claves, o escribe uno y pulsa Buscar. Búsqueda en Google busca el término en la web.</translation>
     </message>
     <message>
         <source>The pages shown here come from the web, not from the Velor Numerology dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas que se muestran aquí vienen de la web, no del diccionario de Velor Numerology.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en Internet y gana dinero en línea. Obtén este programa con tu propia marca para tu sitio web. Haz clic aquí para ver más detalles.</translation>
     </message>
 </context>
 <context>
     <name>velor::web::WebSearchWindow</name>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección:</translation>
     </message>
     <message>
         <source>Address history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de direcciones</translation>
     </message>
     <message>
         <source>The addresses of the pages shown, the latest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las direcciones de las páginas mostradas, de la más reciente a la más antigua.</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Web search page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de búsqueda en la web</translation>
     </message>
     <message>
         <source>The web page %1 could not be loaded. The computer may be offline, or the site may not be answering. Home brings the dictionary&apos;s own pages back.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la página web %1. Puede que el equipo no tenga conexión o que el sitio no responda. Inicio vuelve a mostrar las páginas propias del diccionario.</translation>
     </message>
 </context>
 </TS>
