@@ -1559,7 +1559,7 @@
     </message>
     <message>
         <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out)</source>
-        <translation>la cabecera no tiene la columna %1 (las columnas son first, middle, last, month, day, year, today e id, en cualquier orden; middle, today e id pueden faltar)</translation>
+        <translation>la cabecera no tiene la columna %1 (las columnas son FIRST, MIDDLE, LAST, MONTH, DAY, YEAR, TODAY e ID, en cualquier orden; MIDDLE, TODAY e ID pueden faltar)</translation>
     </message>
     <message numerus="yes">
         <source>the row has %n field(s) where the header has %1</source>
@@ -1574,7 +1574,7 @@
     </message>
     <message>
         <source>the today column takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
-        <translation>la columna today lleva una fecha con la forma YYYY-MM-DD, no &apos;%1&apos;</translation>
+        <translation>la columna TODAY lleva una fecha con la forma YYYY-MM-DD, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>error %1: %2</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>velor-reading: &apos;%1&apos; has no header row (it names the columns first, middle, last, month, day, year, today and id)</source>
-        <translation>velor-reading: &apos;%1&apos; no tiene fila de cabecera (la que nombra las columnas first, middle, last, month, day, year, today e id)</translation>
+        <translation>velor-reading: &apos;%1&apos; no tiene fila de cabecera (la que nombra las columnas FIRST, MIDDLE, LAST, MONTH, DAY, YEAR, TODAY e ID)</translation>
     </message>
     <message>
         <source>velor-reading: cannot write &apos;%1&apos;: %2</source>
@@ -1797,7 +1797,7 @@ Prueba &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Read more on the web: %1</source>
-        <translation>Más información en la web: %1</translation>
+        <translation>Leer más en la web: %1</translation>
     </message>
     <message>
         <source>Terms added: %1. Terms given a definition: %2.</source>
@@ -2012,7 +2012,7 @@ leer o escribir el diccionario, o la línea de comandos es incorrecta.</translat
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>Buscar &amp;actualizaciones del programa</translation>
+        <translation>Buscar &amp;actualizaciones</translation>
     </message>
     <message>
         <source>TB</source>
@@ -2204,7 +2204,7 @@ leer o escribir el diccionario, o la línea de comandos es incorrecta.</translat
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>&amp;Buscar actualizaciones del programa</translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Select the source file</source>
@@ -2351,8 +2351,8 @@ Comandos:
                             y --tags)
   remove ID...              elimina las personas con esos id
   import FILE...            añade las personas de archivos CSV (el formato por
-                            lotes de velor-reading, con las columnas id, notes y
-                            tags) y de lecturas guardadas
+                            lotes de velor-reading, con las columnas ID, NOTES y
+                            TAGS) y de lecturas guardadas
   export [ID...]            escribe todas las personas, o solo esas, como CSV
 
 Estado de salida: 0 hecho; 1 no se encontró a nadie, la persona ya estaba
@@ -2515,7 +2515,7 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     </message>
     <message>
         <source>Read every person in the CSV file FILE (- for standard input), with a header naming the columns first, last, month, day and year, and optionally middle, today and id, in any order.</source>
-        <translation>Leer cada persona del archivo CSV FILE (- para la entrada estándar), con una cabecera que nombre las columnas first, last, month, day y year y, si se quiere, middle, today e id, en cualquier orden.</translation>
+        <translation>Leer cada persona del archivo CSV FILE (- para la entrada estándar), con una cabecera que nombre las columnas FIRST, LAST, MONTH, DAY y YEAR y, si se quiere, MIDDLE, TODAY e ID, en cualquier orden.</translation>
     </message>
     <message>
         <source>With --batch and a format other than jsonl: write one file per person into DIR, named like 0042-SMITH-JOHN.pdf.</source>
@@ -2814,7 +2814,7 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>Buscar &amp;actualizaciones del programa</translation>
+        <translation>Buscar &amp;actualizaciones</translation>
     </message>
     <message>
         <source>Writes every number of the reading into one document.</source>
@@ -2993,11 +2993,11 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     </message>
     <message>
         <source>Read more on the web</source>
-        <translation>Más información en la web</translation>
+        <translation>Leer más en la web</translation>
     </message>
     <message>
         <source>Read more on the web: not available while offline.</source>
-        <translation>Más información en la web: no disponible sin conexión.</translation>
+        <translation>Leer más en la web: no disponible sin conexión.</translation>
     </message>
     <message>
         <source>Numerology Dictionary</source>
@@ -3059,7 +3059,7 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     <name>velor::people::Import</name>
     <message>
         <source>the header has no column %1 (the columns are first, middle, last, month, day, year, id, notes and tags, in any order; middle, id, notes and tags may be left out)</source>
-        <translation>la cabecera no tiene la columna %1 (las columnas son first, middle, last, month, day, year, id, notes y tags, en cualquier orden; middle, id, notes y tags pueden faltar)</translation>
+        <translation>la cabecera no tiene la columna %1 (las columnas son FIRST, MIDDLE, LAST, MONTH, DAY, YEAR, ID, NOTES y TAGS, en cualquier orden; MIDDLE, ID, NOTES y TAGS pueden faltar)</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -3438,7 +3438,7 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     </message>
     <message>
         <source>&amp;Keep every reading in People</source>
-        <translation>&amp;Guardar todas las lecturas en Personas</translation>
+        <translation>&amp;Guardar cada lectura en Personas</translation>
     </message>
     <message>
         <source>Every person the reading form opens for is kept in the list, without asking</source>
