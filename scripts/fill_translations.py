@@ -51,7 +51,10 @@ def escape_xml(text):
     """The text as lupdate writes it into a catalogue."""
     text = (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
             .replace('"', "&quot;").replace("'", "&apos;"))
-    return "".join(f'<byte value="x{ord(c):x}"/>' if ord(c) < 0x20 and c not in "\n\t" else c for c in text)
+    # Control characters as lupdate's <byte/>, other spaces (a no-break
+    # space) as numeric entities.
+    return "".join(f'<byte value="x{ord(c):x}"/>' if ord(c) < 0x20 and c not in "\n\t"
+                   else f"&#x{ord(c):x};" if ord(c) > 0x7f and c.isspace() else c for c in text)
 
 
 def unescape_cell(text):

@@ -231,7 +231,7 @@
     <message>
         <source>%1 %2%, %3</source>
         <extracomment>%1 a plane (&quot;Mental&quot;), %2 its percentage, %3 its rating (&quot;Strong&quot;)</extracomment>
-        <translation>%1 %2 %, %3</translation>
+        <translation>%1 %2&#xa0;%, %3</translation>
     </message>
     <message>
         <source>Planes of Expression: %1. No plane stands above the others.</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Each bar runs from 0 to 100%; its ticks mark</source>
-        <translation>Cada barra va de 0 a 100 %; sus marcas señalan</translation>
+        <translation>Cada barra va de 0 a 100&#xa0;%; sus marcas señalan</translation>
     </message>
     <message>
         <source>where Average and Strong begin.</source>
@@ -1299,7 +1299,7 @@
     </message>
     <message>
         <source>%1 (%2): %3, %4 x 100 / %5 = %6%, %7 (Average from %8%, Strong from %9%)</source>
-        <translation>%1 (%2): %3, %4 x 100 / %5 = %6 %, %7 (Medio desde %8 %, Fuerte desde %9 %)</translation>
+        <translation>%1 (%2): %3, %4 x 100 / %5 = %6&#xa0;%, %7 (Medio desde %8&#xa0;%, Fuerte desde %9&#xa0;%)</translation>
     </message>
     <message>
         <source>No plane stands above the three others</source>
