@@ -2338,7 +2338,7 @@ Commands:
 Exit status: 0 done; 1 nobody found, a person kept already, an id not in the
 list, or an import with rows left out; 2 the list cannot be read or written, or
 the command line is wrong.</source>
-        <translation>Muestra, busca, añade, elimina, importa y exporta las personas de la lista que muestra la ventana Personas de Velor.
+        <translation>Lista, busca, añade, elimina, importa y exporta las personas de la lista que aparece en la ventana Personas de Velor.
 
 Comandos:
   list                      todas las personas, una por línea: id, nombre, fecha
