@@ -2242,6 +2242,40 @@ written, or the command line is wrong.</source>
     </message>
 </context>
 <context>
+    <name>velor::Language</name>
+    <message>
+        <source>The language of the messages and the reading, as a name such as es or en (default: the system&apos;s, from LANG).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--language takes the name of a language, such as es or en, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::LanguageMenu</name>
+    <message>
+        <source>Velor will speak the system&apos;s language when it is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velor will speak %1 when it is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velor::PeopleCommand</name>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>

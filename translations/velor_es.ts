@@ -2258,6 +2258,40 @@ leer o escribir el diccionario, o la línea de comandos es incorrecta.</translat
     </message>
 </context>
 <context>
+    <name>velor::Language</name>
+    <message>
+        <source>The language of the messages and the reading, as a name such as es or en (default: the system&apos;s, from LANG).</source>
+        <translation>El idioma de los mensajes y de la lectura, con un nombre como es o en (por omisión, el del sistema, según LANG).</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>--language takes the name of a language, such as es or en, not &apos;%1&apos;</source>
+        <translation>--language lleva el nombre de un idioma, como es o en, no &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>velor::LanguageMenu</name>
+    <message>
+        <source>Velor will speak the system&apos;s language when it is started again.</source>
+        <translation>Velor usará el idioma del sistema la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>Velor will speak %1 when it is started again.</source>
+        <translation>Velor usará este idioma la próxima vez que se inicie: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
+</context>
+<context>
     <name>velor::PeopleCommand</name>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
