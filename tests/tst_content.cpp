@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -116,7 +117,8 @@ QStringList words(const QString &text)
     QString plain = text.toLower();
     plain.remove(QLatin1Char('\''));
     plain.remove(QChar(0x2019));
-    return plain.split(QRegularExpression(QStringLiteral("[^a-z0-9]+")), Qt::SkipEmptyParts);
+    static const QRegularExpression between(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    return plain.split(between, Qt::SkipEmptyParts);
 }
 
 // One shipped text and where it comes from.
@@ -486,12 +488,25 @@ private slots:
     }
 
     // No two texts (nor two places of one text) share a run of eight words,
-    // except where both places lie in opening words the original gives.
+    // except where both places lie in opening words the original gives: in
+    // English and in each translation (whose openings, translated, are given
+    // a third more words than the English ones).
+    void noSharedRunOfEightWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("es")})
+            QTest::newRow(qPrintable(language)) << language;
+    }
     void noSharedRunOfEightWords()
     {
+        QFETCH(QString, language);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(language));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+        const double openingScale = language == QLatin1String("en") ? 1.0 : 4.0 / 3.0;
         QHash<QString, int> openingWords;
         for (const Opening &o : ::openings())
-            openingWords.insert(textId(o.table, o.key, o.paragraph), int(words(o.text).size()));
+            openingWords.insert(textId(o.table, o.key, o.paragraph), int(words(o.text).size() * openingScale + 0.5));
         struct Place {
             QString text;
             bool inOpening;
@@ -527,6 +542,52 @@ private slots:
         }
         shared.sort();
         QVERIFY2(shared.isEmpty(), qPrintable(shared.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // Each translation has every text English has, translated: the same
+    // files, the same keys, as many paragraphs, and the same placeholders.
+    void translated_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const QString &table : velor::content::tables())
+            QTest::newRow(qPrintable("es: " + table)) << table;
+    }
+    void translated()
+    {
+        QFETCH(QString, table);
+        const auto read = [&](const QString &language) {
+            QFile file(QStringLiteral(":/texts/%1/%2.json").arg(language, table));
+            return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+        };
+        const QJsonObject english = read("en");
+        const QJsonObject spanish = read("es");
+        QVERIFY2(!spanish.isEmpty(), "no Spanish file");
+        QCOMPARE(spanish.keys(), english.keys());
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        for (const QString &key : english.keys()) {
+            const QJsonValue en = english.value(key);
+            const QJsonValue es = spanish.value(key);
+            const QStringList enParagraphs =
+                en.isArray() ? QVariant(en.toArray().toVariantList()).toStringList() : QStringList{en.toString()};
+            const QStringList esParagraphs =
+                es.isArray() ? QVariant(es.toArray().toVariantList()).toStringList() : QStringList{es.toString()};
+            QCOMPARE(esParagraphs.size(), enParagraphs.size());
+            for (int i = 0; i < enParagraphs.size(); ++i) {
+                const QString where = key + '/' + QString::number(i);
+                QVERIFY2(!esParagraphs[i].trimmed().isEmpty() || enParagraphs[i].trimmed().isEmpty(),
+                         qPrintable(where));
+                QVERIFY2(esParagraphs[i] != enParagraphs[i] || enParagraphs[i].trimmed().isEmpty(),
+                         qPrintable(where + " is the English text"));
+                QStringList enMarks, esMarks;
+                for (auto it = placeholder.globalMatch(enParagraphs[i]); it.hasNext();)
+                    enMarks.append(it.next().captured());
+                for (auto it = placeholder.globalMatch(esParagraphs[i]); it.hasNext();)
+                    esMarks.append(it.next().captured());
+                enMarks.sort();
+                esMarks.sort();
+                QVERIFY2(esMarks == enMarks, qPrintable(where + ": the placeholders differ"));
+            }
+        }
     }
 
     // The British forms of words the texts use, with their inflections.
