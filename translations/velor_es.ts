@@ -3850,7 +3850,7 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     </message>
     <message>
         <source>&amp;Quick Start</source>
-        <translation>&amp;Primeros pasos</translation>
+        <translation>Inicio &amp;rápido</translation>
     </message>
     <message>
         <source>&amp;Why Another Calculator Differs</source>
