@@ -99,6 +99,36 @@ QStringList strings(const QJsonValue &value)
     return result;
 }
 
+// A row's digits as the pages and the working of a language state them: in
+// English as written, otherwise through the language's phrases (the first
+// pattern that matches the whole of them).
+QStringList digitsIn(const QString &language, const QJsonObject &example)
+{
+    QStringList digits = strings(example.value("digits"));
+    if (language == QLatin1String("en"))
+        return digits;
+    const QJsonArray phrases =
+        QJsonDocument::fromJson(readFile(QStringLiteral(VELOR_TEST_DATA "/manual-examples.json")).toUtf8())
+            .object()
+            .value(QLatin1String("phrases"))
+            .toObject()
+            .value(language)
+            .toArray();
+    for (QString &d : digits) {
+        for (const QJsonValue &phrase : phrases) {
+            const QRegularExpression pattern(phrase.toArray().at(0).toString());
+            if (const QRegularExpressionMatch match = pattern.match(d); match.hasMatch()) {
+                QString replaced = phrase.toArray().at(1).toString();
+                for (int i = match.lastCapturedIndex(); i >= 1; --i)
+                    replaced.replace(QLatin1Char('\\') + QString::number(i), match.captured(i));
+                d = replaced;
+                break;
+            }
+        }
+    }
+    return digits;
+}
+
 } // namespace
 
 class TestExamples : public QObject
@@ -153,7 +183,7 @@ private slots:
         QCOMPARE(number.value("values").toArray(), example.value("values").toArray());
 
         const QString working = normalized(strings(number.value("working")).join(QLatin1Char('\n')));
-        for (const QString &digits : strings(example.value("digits"))) {
+        for (const QString &digits : digitsIn(language, example)) {
             QVERIFY2(text.contains(digits), qPrintable("the page does not say: " + digits));
             QVERIFY2(working.contains(digits), qPrintable("the working does not say: " + digits + "\n" + working));
         }
@@ -184,7 +214,7 @@ private slots:
         QStringList digits;
         for (const QJsonValue &value : examples()) {
             if (value.toObject().value("page").toString() == page)
-                digits += strings(value.toObject().value("digits"));
+                digits += digitsIn(language, value.toObject());
         }
         bool listed = false;
         for (const QJsonValue &value : examples())
