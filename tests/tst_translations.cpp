@@ -78,6 +78,9 @@ QString withoutData(QString text)
     static const QRegularExpression person(QStringLiteral("\\b(MARY|SMITH)\\b"));
     text.remove(productCaption());
     text.remove(productName());
+    // The languages, each named in its own language, in Help > Language.
+    for (const QString &language : availableLanguages())
+        text.remove(languageName(language));
     text.remove(address);
     text.remove(person);
     // Month names come from the locale, as dates do.

@@ -2,6 +2,7 @@
 
 #include "report/result_labels.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -115,7 +116,8 @@ void writeReadingMembers(JsonWriter &json, const Reading &reading)
             appendLabelText(text, reading, label.id);
             json.value(text);
         } else {
-            json.value(label.caption);
+            // The caption the reading form's label shows, in its words.
+            json.value(QCoreApplication::translate("velor::ReadingWindow", label.caption.data()));
         }
     }
     json.endObject();
@@ -127,8 +129,9 @@ void writeReadingMembers(JsonWriter &json, const Reading &reading)
         json.beginObject();
         json.name(QLatin1StringView("id"));
         json.value(QLatin1StringView(info.key));
+        // The id stays English; the name is in the reader's language.
         json.name(QLatin1StringView("name"));
-        json.value(QLatin1StringView(info.name));
+        json.value(QCoreApplication::translate("Working", info.name));
         json.name(QLatin1StringView("values"));
         json.beginArray();
         for (const int value : reading.numberValues(id))

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QMutex>
 #include <QPointer>
@@ -139,6 +140,21 @@ QStringList availableLanguages()
             result.append(language);
     }
     return result;
+}
+
+QString languageName(const QString &language)
+{
+    // Qt names a language with its main country ("American English",
+    // "español de España"): the languages Velor speaks are named plainly.
+    static const QHash<QString, QString> plain = {{QStringLiteral("en"), QStringLiteral("English")},
+                                                  {QStringLiteral("es"), QStringLiteral("Español")}};
+    if (const auto known = plain.constFind(language); known != plain.constEnd())
+        return *known;
+    QString name = localeOf(language).nativeLanguageName();
+    if (name.isEmpty())
+        return language;
+    name[0] = name.at(0).toUpper();
+    return name;
 }
 
 QLocale localeOf(const QString &name)

@@ -43,6 +43,10 @@ QStringList installTranslations(const QLocale &locale = QLocale());
 // English and every built-in catalogue's language, in that order.
 QStringList availableLanguages();
 
+// A language's name in that language, as a menu offers it ("English",
+// "Español"): a name, never translated.
+QString languageName(const QString &language);
+
 // The locale a language name gives ("es", "es_MX", "es-MX"); the C locale
 // for a name that is no language.
 QLocale localeOf(const QString &name);

@@ -18,26 +18,14 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(velor::LanguageMenu)
 };
 
-// A language as its own speakers name it ("español"), capitalised as a menu
-// item is.
-QString nativeName(const QString &language)
-{
-    const QLocale locale = localeOf(language);
-    QString name = locale.nativeLanguageName();
-    if (name.isEmpty())
-        return language;
-    name[0] = name.at(0).toUpper();
-    return name;
-}
-
 void choose(QWidget *parent, const QString &language)
 {
     if (language == languageSetting())
         return;
     setLanguageSetting(language);
-    const QString message = language.isEmpty()
-                                ? Words::tr("Velor will speak the system's language when it is started again.")
-                                : Words::tr("Velor will speak %1 when it is started again.").arg(nativeName(language));
+    const QString message =
+        language.isEmpty() ? Words::tr("Velor will speak the system's language when it is started again.")
+                           : Words::tr("Velor will speak %1 when it is started again.").arg(languageName(language));
     platform().information(parent, message);
 }
 
@@ -64,7 +52,7 @@ QMenu *addLanguageMenu(QMenu *menu)
     item(Words::tr("&System Language"), QStringLiteral("mnuLanguageSystem"), QString());
     languages->addSeparator();
     for (const QString &language : availableLanguages())
-        item(nativeName(language), QStringLiteral("mnuLanguage_") + language, language);
+        item(languageName(language), QStringLiteral("mnuLanguage_") + language, language);
     // A setting naming a language the program has no words in (typed by
     // hand) checks no item; choosing one replaces it.
     return languages;
