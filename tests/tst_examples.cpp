@@ -79,12 +79,23 @@ const QRegularExpression &writtenSum()
     return pattern;
 }
 
-QJsonArray examples()
+// The rows of the numbers' examples ("examples"), or of the forecasts'
+// ("forecasts").
+QJsonArray examples(const char *kind = "examples")
 {
     return QJsonDocument::fromJson(readFile(QStringLiteral(VELOR_TEST_DATA "/manual-examples.json")).toUtf8())
         .object()
-        .value(QLatin1String("examples"))
+        .value(QLatin1String(kind))
         .toArray();
+}
+
+// The rows of every kind.
+QJsonArray allExamples()
+{
+    QJsonArray all = examples();
+    for (const QJsonValue &row : examples("forecasts"))
+        all.append(row);
+    return all;
 }
 
 QStringList strings(const QJsonValue &value)
@@ -147,6 +158,85 @@ private slots:
         }
     }
 
+    // A forecast's row as a page gives it is the row velor-reading
+    // --forecast gives, and the page's digits are in the working of its
+    // values.
+    void forecastRow_data()
+    {
+        QTest::addColumn<QJsonObject>("example");
+        const QJsonArray all = examples("forecasts");
+        QVERIFY(!all.isEmpty());
+        for (const QJsonValue &value : all) {
+            const QJsonObject e = value.toObject();
+            QTest::addRow("%s %s %s %d", qPrintable(e.value("page").toString()),
+                          qPrintable(e.value("first").toString()), qPrintable(e.value("last").toString()),
+                          e.value("forecast").toInt())
+                << e;
+        }
+    }
+    void forecastRow()
+    {
+        QFETCH(QJsonObject, example);
+        const QString text = pageText(page(example.value("page").toString()));
+        QVERIFY2(!text.isEmpty(), "no such page");
+        const QStringList arguments = {"--first",    example.value("first").toString(),
+                                       "--middle",   example.value("middle").toString(),
+                                       "--last",     example.value("last").toString(),
+                                       "--month",    example.value("month").toString(),
+                                       "--day",      example.value("day").toString(),
+                                       "--year",     example.value("year").toString(),
+                                       "--format",   "json",
+                                       "--forecast", QString::number(example.value("forecast").toInt())};
+        const ProgramRun run = runProgram(toolPath(QStringLiteral("velor-reading")), arguments);
+        QCOMPARE(run.status, 0);
+        const QJsonObject year = QJsonDocument::fromJson(run.out).object().value("years").toArray().first().toObject();
+        QCOMPARE(year.value("year").toInt(), example.value("forecast").toInt());
+
+        // The row in the page's terms: a transit as "A 1", what is in force
+        // by its value.
+        const QJsonObject transits = year.value("transits").toObject();
+        const auto transit = [&](const char *plane) {
+            const QJsonObject t = transits.value(QLatin1String(plane)).toObject();
+            return QStringLiteral("%1 %2").arg(t.value("letter").toString()).arg(t.value("value").toInt());
+        };
+        const auto inForce = [&](const char *name) {
+            return year.value(QLatin1String(name)).toObject().value("value");
+        };
+        const QJsonObject row{{"age", year.value("age")},
+                              {"personal_year", year.value("personal_year")},
+                              {"universal_year", year.value("universal_year")},
+                              {"physical", transit("physical")},
+                              {"mental", transit("mental")},
+                              {"spiritual", transit("spiritual")},
+                              {"essence", year.value("essence")},
+                              {"pinnacle", inForce("pinnacle")},
+                              {"challenge", inForce("challenge")},
+                              {"period", inForce("period")}};
+        QCOMPARE(row, example.value("row").toObject());
+        // The page's table states the row.
+        const QJsonObject expected = example.value("row").toObject();
+        const QString tableRow = QStringList{QString::number(example.value("forecast").toInt()),
+                                             QString::number(expected.value("age").toInt()),
+                                             QString::number(expected.value("personal_year").toInt()),
+                                             QString::number(expected.value("universal_year").toInt()),
+                                             expected.value("physical").toString(),
+                                             expected.value("mental").toString(),
+                                             expected.value("spiritual").toString(),
+                                             QString::number(expected.value("essence").toInt())}
+                                     .join(QLatin1Char(' '));
+        QVERIFY2(text.contains(tableRow), qPrintable("the page does not give the row " + tableRow));
+
+        QStringList lines;
+        const QJsonObject workings = year.value("working").toObject();
+        for (auto it = workings.begin(); it != workings.end(); ++it)
+            lines += strings(it.value());
+        const QString working = normalized(lines.join(QLatin1Char('\n')));
+        for (const QString &digits : strings(example.value("digits"))) {
+            QVERIFY2(text.contains(digits), qPrintable("the page does not say: " + digits));
+            QVERIFY2(working.contains(digits), qPrintable("the working does not say: " + digits + "\n" + working));
+        }
+    }
+
     // Every sum an Example section writes out is checked against the program
     // in one of that page's rows, and every page with an Example has rows.
     void everySumChecked_data()
@@ -166,12 +256,12 @@ private slots:
     {
         QFETCH(QString, page);
         QStringList digits;
-        for (const QJsonValue &value : examples()) {
+        for (const QJsonValue &value : allExamples()) {
             if (value.toObject().value("page").toString() == page)
                 digits += strings(value.toObject().value("digits"));
         }
         bool listed = false;
-        for (const QJsonValue &value : examples())
+        for (const QJsonValue &value : allExamples())
             listed = listed || value.toObject().value("page").toString() == page;
         QVERIFY2(listed, "the page's example has no row");
 

@@ -494,6 +494,103 @@
             <numerusform>A forecast covers at most %n years.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Days of %1, born %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each day shows its date, its Personal Day and the day&apos;s keyword. Today is framed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, age %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universal Year: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Transit: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental Transit: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiritual Transit: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle %1 in force: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge %1 in force: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Pinnacle in force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Challenge in force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Path Period %1 in force: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Life Path Period in force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The years before the birth year, %1, are given as the reading&apos;s rules give them: no letter is in transit, the Essence is 0, and no Pinnacle, Challenge or Life Path Period is in force. Their Personal and Universal Years do not count from birth and are given as for any year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The years %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Personal Day %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NumerologyError</name>
@@ -2502,10 +2599,6 @@ Try &apos;velor-reading --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry form.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>velor-reading: --%1 is not UTF-8 text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2586,6 +2679,46 @@ Try &apos;velor-reading --help&apos;.</source>
     </message>
     <message>
         <source>%1 is not velor-reading&apos;s PDF module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the forecast of the year YEAR, or of the years FROM to TO (at most 100), in place of the reading: each year&apos;s Personal Year, Universal Year, Essence, transits and the Pinnacle, Challenge and Life Path Period in force. With --batch, for every person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the Personal Days of the month YYYY-MM in place of the reading; as pdf, a wall calendar on one page with --today marked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch); or, with --forecast, the years ahead, and with --calendar, a month&apos;s Personal Days. Names are taken as if typed into the entry form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--forecast and --calendar do not go together: ask for one of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar does not go with --batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--chart draws the reading&apos;s chart: it does not go with --%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is written as text, html, json or pdf, not svg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--forecast takes a year (2026) or a first and a last year (2026-2035), not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--forecast %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--calendar takes a month as YYYY-MM (2026-03), a year from 0001 to 9999 and a month from 01 to 12, not &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

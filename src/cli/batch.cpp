@@ -7,6 +7,7 @@
 #include "platform/file_writing.h"
 #include "reading_input.h"
 #include "reading_json.h"
+#include "report/forecast_report.h"
 #include "report/report_outputs.h"
 
 #include <QCoreApplication>
@@ -222,6 +223,9 @@ private:
             today = *date;
         }
 
+        if (m_options.forecastYears)
+            return processForecast(record, texts[Columns::Id], person, chunk);
+
         const Reading reading = calculate(person, today, m_withWorking);
         if (const auto error = reading.firstError())
             return refuse(Words::tr("error %1: %2").arg(error->number()).arg(error->description()));
@@ -248,6 +252,43 @@ private:
         } catch (const NumerologyError &error) {
             return refuse(Words::tr("error %1: %2").arg(error.number()).arg(error.description()));
         }
+        writeFile(record, person, bytes, chunk);
+    }
+
+    // A row's forecast, in place of its reading: a line of its own, or a
+    // file.
+    void processForecast(const CsvRecord &record, const QString &id, const Person &person, Chunk &chunk)
+    {
+        const auto &[from, to] = *m_options.forecastYears;
+        const Forecast result = forecast(person, from, to, m_withWorking);
+        for (const ForecastYear &row : result.years) {
+            if (row.error) {
+                chunk.messages += lineMessage(
+                    record.line, Words::tr("error %1: %2").arg(row.error->number()).arg(row.error->description()));
+                ++chunk.refused;
+                return;
+            }
+        }
+        if (m_jsonl) {
+            std::optional<QString> document;
+            if (m_options.withDocument)
+                document = reportText(forecastDocument(result, m_options.render));
+            appendForecastLine(chunk.output, record.line, id.isEmpty() ? nullptr : &id, result,
+                               document ? &*document : nullptr);
+            ++chunk.read;
+            return;
+        }
+        writeFile(record, person, m_options.writeForecast(result, m_options.format, m_options.render), chunk);
+    }
+
+    // Writes a row's file into the folder, named after the row and the
+    // person.
+    void writeFile(const CsvRecord &record, const Person &person, const QByteArray &bytes, Chunk &chunk)
+    {
+        auto refuse = [&](const QString &message) {
+            chunk.messages += lineMessage(record.line, message);
+            ++chunk.refused;
+        };
         // The names share what the file system allows a file name beside
         // the line number, the dashes and the extension.
         const QString number = QString::number(record.line).rightJustified(4, QLatin1Char('0'));

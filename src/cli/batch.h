@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerology/forecast.h"
 #include "numerology/reading.h"
 #include "report/renderer.h"
 
@@ -7,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // velor-reading --batch: the readings of every person in a CSV file, in one
 // process, row after row.
@@ -19,6 +21,10 @@ namespace velor::cli
 using ReadingWriter = std::function<QByteArray(const Reading &, const QString &format, const RenderOptions &,
                                                const std::function<void(const QString &)> &)>;
 
+// One forecast in a file format (text, html, json or pdf), as velor-reading
+// writes it for one person; throws the forecast's first calculation error.
+using ForecastWriter = std::function<QByteArray(const Forecast &, const QString &format, const RenderOptions &)>;
+
 struct BatchOptions {
     QString input;              // a CSV file, or "-" for standard input
     QString format;             // jsonl: one line of JSON per row; text, html, json, pdf: one file per row
@@ -30,6 +36,10 @@ struct BatchOptions {
     int jobs = 1;               // rows computed at once
     RenderOptions render;       // the maker's site and the working
     ReadingWriter writeReading; // for the files and the documents
+    // --forecast: each row's forecast over these years (both included), in
+    // place of its reading.
+    std::optional<std::pair<int, int>> forecastYears;
+    ForecastWriter writeForecast; // for the forecasts' files
 };
 
 // Runs the batch; returns the exit status: 0 when every row was read, 1

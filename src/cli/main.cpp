@@ -11,6 +11,7 @@
 #include "platform/version.h"
 #include "reading_input.h"
 #include "reading_json.h"
+#include "report/forecast_report.h"
 #include "report/renderer.h"
 #include "report/report_outputs.h"
 
@@ -104,6 +105,45 @@ QByteArray readingBytes(const Reading &reading, const QString &formatName, const
     return pdfModule.writeReading(document);
 }
 
+// A forecast in one of the file formats (text, html, json, pdf). Throws the
+// first calculation error of its years before anything is made.
+QByteArray forecastBytes(const Forecast &forecast, const QString &formatName, const RenderOptions &render)
+{
+    for (const ForecastYear &row : forecast.years) {
+        if (row.error)
+            throw *row.error;
+    }
+    if (formatName == QLatin1String("json"))
+        return cli::forecastJson(forecast);
+    const ReportDocument document = forecastDocument(forecast, render);
+    if (formatName == QLatin1String("text"))
+        return reportText(document).toUtf8();
+    if (formatName == QLatin1String("html"))
+        return reportHtml(document).toUtf8();
+    return pdfModule.writeReading(document);
+}
+
+// A month's calendar in one of the file formats: the days as text, html or
+// json, or the wall calendar as a PDF.
+QByteArray calendarBytes(const Person &person, const cli::CalendarMonth &month, const QDate &today,
+                         const QString &formatName, const RenderOptions &render)
+{
+    if (formatName == QLatin1String("pdf"))
+        return pdfModule.writeCalendar(person, month.year, month.month, today);
+    if (formatName == QLatin1String("json")) {
+        const QList<CalendarDay> days = calendar(person, month.year, month.month);
+        for (const CalendarDay &day : days) {
+            if (day.error)
+                throw *day.error;
+        }
+        return cli::calendarJson(person, month.year, month.month, days);
+    }
+    const ReportDocument document = calendarDocument(person, month.year, month.month, render);
+    if (formatName == QLatin1String("text"))
+        return reportText(document).toUtf8();
+    return reportHtml(document).toUtf8();
+}
+
 // The options of the command; the same set is read twice (see main).
 struct Options {
     QCommandLineOption first{QStringLiteral("first"), Words::tr("First name."), QStringLiteral("TEXT")};
@@ -151,17 +191,27 @@ struct Options {
                                        "person into the folder FILE, as --format svg --output-dir FILE does. The "
                                        "html and pdf readings open with the chart."),
                              QStringLiteral("FILE")};
+    QCommandLineOption forecast{
+        QStringLiteral("forecast"),
+        Words::tr("Write the forecast of the year YEAR, or of the years FROM to TO (at most 100), in place of the "
+                  "reading: each year's Personal Year, Universal Year, Essence, transits and the Pinnacle, "
+                  "Challenge and Life Path Period in force. With --batch, for every person."),
+        QStringLiteral("YEAR|FROM-TO")};
+    QCommandLineOption calendar{QStringLiteral("calendar"),
+                                Words::tr("Write the Personal Days of the month YYYY-MM in place of the reading; "
+                                          "as pdf, a wall calendar on one page with --today marked."),
+                                QStringLiteral("YYYY-MM")};
 
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(Words::tr(
             "Writes the comprehensive numerology reading of one person, as the reading form's Comprehensive Reading "
-            "button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry "
-            "form."));
+            "button does, or of every person in a CSV file (--batch); or, with --forecast, the years ahead, and with "
+            "--calendar, a month's Personal Days. Names are taken as if typed into the entry form."));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOptions({first, middle, last, month, day, year, today, format, output, working, batch, outputDir,
-                           force, withDocument, jobs, chart});
+                           force, withDocument, jobs, chart, forecast, calendar});
     }
 };
 
@@ -250,7 +300,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     helpOptions.addTo(parser);
     const auto &[first, middle, last, month, day, year, today, format, output, working, batch, outputDir, force,
-                 withDocument, jobs, chart] = helpOptions;
+                 withDocument, jobs, chart, forecastOption, calendarOption] = helpOptions;
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -284,6 +334,33 @@ int main(int argc, char *argv[])
         for (const QCommandLineOption *option : {&outputDir, &force, &withDocument, &jobs}) {
             if (parser.isSet(*option))
                 return usageError(Words::tr("--%1 goes with --batch").arg(option->names().constFirst()));
+        }
+    }
+    // A forecast or a calendar in place of the reading.
+    const bool isForecast = parser.isSet(forecastOption);
+    const bool isCalendar = parser.isSet(calendarOption);
+    cli::YearRange forecastYears;
+    cli::CalendarMonth calendarMonth;
+    if (isForecast || isCalendar) {
+        const QString asked = isForecast ? QStringLiteral("forecast") : QStringLiteral("calendar");
+        if (isForecast && isCalendar)
+            return usageError(Words::tr("--forecast and --calendar do not go together: ask for one of them"));
+        if (isCalendar && isBatch)
+            return usageError(Words::tr("--calendar does not go with --batch"));
+        if (parser.isSet(chart))
+            return usageError(Words::tr("--chart draws the reading's chart: it does not go with --%1").arg(asked));
+        if (formatName == QLatin1String("svg"))
+            return usageError(Words::tr("--%1 is written as text, html, json or pdf, not svg").arg(asked));
+        if (isForecast) {
+            const auto years = cli::forecastYearsFrom(parser.value(forecastOption));
+            if (const QString *refusal = std::get_if<QString>(&years))
+                return usageError(*refusal);
+            forecastYears = std::get<cli::YearRange>(years);
+        } else {
+            const auto checkedMonth = cli::calendarMonthFrom(parser.value(calendarOption));
+            if (const QString *refusal = std::get_if<QString>(&checkedMonth))
+                return usageError(*refusal);
+            calendarMonth = std::get<cli::CalendarMonth>(checkedMonth);
         }
     }
     if (formatName == QLatin1String("pdf") && !isBatch && outputPath.isEmpty())
@@ -346,6 +423,9 @@ int main(int argc, char *argv[])
         }
         batchOptions.render = render;
         batchOptions.writeReading = readingBytes;
+        if (isForecast)
+            batchOptions.forecastYears = std::pair(forecastYears.from, forecastYears.to);
+        batchOptions.writeForecast = forecastBytes;
         return cli::runBatch(batchOptions);
     }
 
@@ -355,11 +435,20 @@ int main(int argc, char *argv[])
         writeMessage(*refusal + QLatin1Char('\n'));
         return kUsage;
     }
-    const Reading reading = calculate(std::get<Person>(checked), todayDate);
+    const Person &person = std::get<Person>(checked);
     QByteArray bytes;
     try {
-        bytes = readingBytes(reading, formatName, render,
-                             [](const QString &message) { writeMessage(message + QLatin1Char('\n')); });
+        if (isForecast) {
+            // The json output always carries the working.
+            const bool withWorking = render.working || formatName == QLatin1String("json");
+            bytes =
+                forecastBytes(forecast(person, forecastYears.from, forecastYears.to, withWorking), formatName, render);
+        } else if (isCalendar) {
+            bytes = calendarBytes(person, calendarMonth, todayDate, formatName, render);
+        } else {
+            bytes = readingBytes(calculate(person, todayDate), formatName, render,
+                                 [](const QString &message) { writeMessage(message + QLatin1Char('\n')); });
+        }
     } catch (const NumerologyError &error) {
         // As the reading form does: the number and description of the error,
         // and no reading.

@@ -3,6 +3,7 @@
 // draws: a PDF, an HTML page with the chart, the chart alone.
 #include "pdf_module.h"
 
+#include "report/forecast_report.h"
 #include "report/reading_chart.h"
 #include "report/report_pdf.h"
 #include "report/text_document.h"
@@ -27,7 +28,9 @@ extern "C" Q_DECL_EXPORT QByteArray velorPdfReading(const ReportDocument &report
     document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
     const std::shared_ptr<const Reading> chartReading = appendReport(document, report);
     const std::optional<ReadingChart> chart = chartReading ? std::optional(chartOf(*chartReading)) : std::nullopt;
-    return ReportPdf(document, QStringLiteral("Numerology reading"), chart ? &*chart : nullptr);
+    // A document with a caption of its own (a forecast) is titled by it.
+    const QString title = report.caption.isEmpty() ? QStringLiteral("Numerology reading") : report.caption;
+    return ReportPdf(document, title, chart ? &*chart : nullptr);
 }
 
 extern "C" Q_DECL_EXPORT QByteArray velorChart(const Reading &reading, bool inlineElement)
@@ -36,7 +39,13 @@ extern "C" Q_DECL_EXPORT QByteArray velorChart(const Reading &reading, bool inli
     return inlineElement ? chartSvgElement(chart).toUtf8() : chartSvg(chart);
 }
 
+extern "C" Q_DECL_EXPORT QByteArray velorCalendarPdf(const Person &person, int year, int month, const QDate &today)
+{
+    return calendarPdf(person, year, month, today);
+}
+
 // The types the program and the module share are the program's own.
 static_assert(std::is_same_v<decltype(&velorPdfApplication), cli::MakePdfApplication>);
 static_assert(std::is_same_v<decltype(&velorPdfReading), cli::WritePdfReading>);
 static_assert(std::is_same_v<decltype(&velorChart), cli::WriteChart>);
+static_assert(std::is_same_v<decltype(&velorCalendarPdf), cli::WriteCalendarPdf>);

@@ -4,6 +4,7 @@
 #include "report/report_document.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 class QCoreApplication;
@@ -25,14 +26,18 @@ using WritePdfReading = QByteArray (*)(const ReportDocument &report);
 // The reading's chart as an SVG file, or (inlineElement) as an SVG element for
 // an HTML page; the reading has no calculation error.
 using WriteChart = QByteArray (*)(const Reading &reading, bool inlineElement);
+// A month's wall calendar of the person as a one-page PDF file, today marked.
+using WriteCalendarPdf = QByteArray (*)(const Person &person, int year, int month, const QDate &today);
 inline constexpr char kMakePdfApplication[] = "velorPdfApplication";
 inline constexpr char kWritePdfReading[] = "velorPdfReading";
 inline constexpr char kWriteChart[] = "velorChart";
+inline constexpr char kWriteCalendarPdf[] = "velorCalendarPdf";
 
 struct PdfModule {
     MakePdfApplication makeApplication = nullptr;
     WritePdfReading writeReading = nullptr;
     WriteChart writeChart = nullptr;
+    WriteCalendarPdf writeCalendar = nullptr;
 };
 
 // Loads the module from beside the program (a build) or from where it is

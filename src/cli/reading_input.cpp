@@ -1,7 +1,10 @@
 #include "reading_input.h"
 
 #include "numerology/entry.h"
+#include "numerology/forecast.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -47,6 +50,42 @@ bool textFromUtf8(QByteArrayView bytes, QString &text)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     text = decoder.decode(bytes);
     return !decoder.hasError();
+}
+
+std::variant<YearRange, QString> forecastYearsFrom(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]+)(?:-([0-9]+))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return QCoreApplication::translate("velor::ReadingCommand",
+                                           "--forecast takes a year (2026) or a first and a last year (2026-2035), "
+                                           "not '%1'")
+            .arg(text);
+    // A number too long to be a year is past the last year there is.
+    const auto yearOf = [](const QString &digits) {
+        bool ok = false;
+        const qlonglong year = digits.toLongLong(&ok);
+        return ok && year < 100000 ? int(year) : 100000;
+    };
+    YearRange range;
+    range.from = yearOf(match.captured(1));
+    range.to = match.hasCaptured(2) ? yearOf(match.captured(2)) : range.from;
+    if (const QString refusal = Forecast::checkRange(range.from, range.to); !refusal.isEmpty())
+        return QCoreApplication::translate("velor::ReadingCommand", "--forecast %1: %2").arg(text, refusal);
+    return range;
+}
+
+std::variant<CalendarMonth, QString> calendarMonthFrom(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    const CalendarMonth month{match.captured(1).toInt(), match.captured(2).toInt()};
+    if (!match.hasMatch() || month.year < 1 || month.month < 1 || month.month > 12)
+        return QCoreApplication::translate("velor::ReadingCommand",
+                                           "--calendar takes a month as YYYY-MM (2026-03), a year from 0001 to 9999 "
+                                           "and a month from 01 to 12, not '%1'")
+            .arg(text);
+    return month;
 }
 
 std::optional<QDate> dateFromText(const QString &text)

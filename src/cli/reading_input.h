@@ -35,6 +35,23 @@ std::variant<Person, QString> personFrom(const PersonTexts &texts);
 // line alike.
 bool textFromUtf8(QByteArrayView bytes, QString &text);
 
+// The years --forecast asks for: one year ("2026") or the first and the
+// last of a range ("2026-2035"), checked as a forecast checks them; or the
+// message the text is refused with.
+struct YearRange {
+    int from = 0;
+    int to = 0;
+};
+std::variant<YearRange, QString> forecastYearsFrom(const QString &text);
+
+// The month --calendar asks for, written as YYYY-MM (a year 0001 to 9999, a
+// month 01 to 12); or the message the text is refused with.
+struct CalendarMonth {
+    int year = 0;
+    int month = 0;
+};
+std::variant<CalendarMonth, QString> calendarMonthFrom(const QString &text);
+
 // A date written exactly as YYYY-MM-DD.
 std::optional<QDate> dateFromText(const QString &text);
 

@@ -1,5 +1,6 @@
 #include "reading_json.h"
 
+#include "report/forecast_report.h"
 #include "report/result_labels.h"
 
 #include <algorithm>
@@ -177,6 +178,192 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
     }
     json.endObject();
     json.end();
+}
+
+namespace
+{
+
+QLatin1StringView member(const char *name)
+{
+    return QLatin1StringView(name);
+}
+
+// "person": the names as counted and the date of birth (YYYY-MM-DD, or
+// null when the entry gives no date).
+void writePerson(JsonWriter &json, const Person &person)
+{
+    json.name(member("person"));
+    json.beginObject();
+    json.name(member("first"));
+    json.value(person.firstName());
+    json.name(member("middle"));
+    json.value(person.middleName());
+    json.name(member("last"));
+    json.value(person.lastName());
+    json.name(member("date_of_birth"));
+    const QDate birth(person.year().toInt(), person.month(), person.day().toInt());
+    if (birth.isValid())
+        json.value(birth.toString(Qt::ISODate));
+    else
+        json.null();
+    json.endObject();
+}
+
+void writeTransit(JsonWriter &json, const char *name, const Transit &transit)
+{
+    json.name(member(name));
+    json.beginObject();
+    json.name(member("letter"));
+    if (transit.letter.isNull())
+        json.null();
+    else
+        json.value(QString(transit.letter));
+    json.name(member("value"));
+    json.value(qint64(transit.value));
+    json.endObject();
+}
+
+// A place in force and its value, or null when none is.
+void writeInForce(JsonWriter &json, const char *name, int place, Number value)
+{
+    json.name(member(name));
+    if (place == 0) {
+        json.null();
+        return;
+    }
+    json.beginObject();
+    json.name(member("place"));
+    json.value(qint64(place));
+    json.name(member("value"));
+    json.value(qint64(value));
+    json.endObject();
+}
+
+void writeLines(JsonWriter &json, const char *name, const QStringList &lines)
+{
+    json.name(member(name));
+    json.beginArray();
+    for (const QString &line : lines)
+        json.value(line);
+    json.endArray();
+}
+
+void writeYear(JsonWriter &json, const ForecastYear &row)
+{
+    json.beginObject();
+    json.name(member("year"));
+    json.value(qint64(row.year));
+    json.name(member("age"));
+    json.value(qint64(row.age));
+    json.name(member("personal_year"));
+    json.value(qint64(row.personalYear));
+    json.name(member("universal_year"));
+    json.value(qint64(row.universalYear));
+    json.name(member("transits"));
+    json.beginObject();
+    writeTransit(json, "physical", row.physical);
+    writeTransit(json, "mental", row.mental);
+    writeTransit(json, "spiritual", row.spiritual);
+    json.endObject();
+    json.name(member("essence"));
+    json.value(qint64(row.essence));
+    writeInForce(json, "pinnacle", row.pinnacle, row.pinnacleValue);
+    writeInForce(json, "challenge", row.challenge, row.challengeValue);
+    writeInForce(json, "period", row.period, row.periodValue);
+    json.name(member("working"));
+    json.beginObject();
+    writeLines(json, "personal_year", row.personalYearWorking);
+    writeLines(json, "universal_year", row.universalYearWorking);
+    writeLines(json, "essence", row.essenceWorking);
+    writeLines(json, "pinnacle", row.pinnacleWorking);
+    writeLines(json, "challenge", row.challengeWorking);
+    writeLines(json, "period", row.periodWorking);
+    json.endObject();
+    json.endObject();
+}
+
+// "kind", "person", "note" (when there is one) and "years".
+void writeForecastMembers(JsonWriter &json, const Forecast &forecast)
+{
+    json.name(member("kind"));
+    json.value(member("forecast"));
+    writePerson(json, forecast.person);
+    if (const QString note = beforeBirthNote(forecast); !note.isEmpty()) {
+        json.name(member("note"));
+        json.value(note);
+    }
+    json.name(member("years"));
+    json.beginArray();
+    for (const ForecastYear &row : forecast.years)
+        writeYear(json, row);
+    json.endArray();
+}
+
+} // namespace
+
+QByteArray forecastJson(const Forecast &forecast)
+{
+    QByteArray out;
+    JsonWriter json(out, JsonWriter::Layout::Indented);
+    json.beginObject();
+    json.name(member("schema"));
+    json.value(qint64(2));
+    writeForecastMembers(json, forecast);
+    json.endObject();
+    json.end();
+    return out;
+}
+
+void appendForecastLine(QByteArray &out, qint64 line, const QString *id, const Forecast &forecast,
+                        const QString *document)
+{
+    JsonWriter json(out, JsonWriter::Layout::Compact);
+    json.beginObject();
+    json.name(member("line"));
+    json.value(line);
+    if (id) {
+        json.name(member("id"));
+        json.value(*id);
+    }
+    writeForecastMembers(json, forecast);
+    if (document) {
+        json.name(member("document"));
+        json.value(*document);
+    }
+    json.endObject();
+    json.end();
+}
+
+QByteArray calendarJson(const Person &person, int year, int month, const QList<CalendarDay> &days)
+{
+    QByteArray out;
+    JsonWriter json(out, JsonWriter::Layout::Indented);
+    json.beginObject();
+    json.name(member("schema"));
+    json.value(qint64(2));
+    json.name(member("kind"));
+    json.value(member("calendar"));
+    writePerson(json, person);
+    json.name(member("year"));
+    json.value(qint64(year));
+    json.name(member("month"));
+    json.value(qint64(month));
+    json.name(member("days"));
+    json.beginArray();
+    for (const CalendarDay &day : days) {
+        json.beginObject();
+        json.name(member("date"));
+        json.value(day.date.toString(Qt::ISODate));
+        json.name(member("personal_day"));
+        json.value(qint64(day.personalDay));
+        json.name(member("keyword"));
+        json.value(personalDayKeyword(day.personalDay));
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    json.end();
+    return out;
 }
 
 } // namespace velor::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerology/forecast.h"
 #include "numerology/reading.h"
 #include "platform/escaping.h"
 
@@ -40,6 +41,7 @@ public:
     // A text of the program's own that needs no escaping (an id, a name).
     void value(QLatin1StringView text);
     void value(qint64 number);
+    void null();
     // The end of the text: a line break.
     void end() { put('\n'); }
 
@@ -115,6 +117,14 @@ inline void JsonWriter::value(qint64 number)
     m_at = std::to_chars(start, start + 24, number).ptr;
 }
 
+inline void JsonWriter::null()
+{
+    item();
+    char *to = room(4);
+    std::memcpy(to, "null", 4);
+    m_at = to + 4;
+}
+
 // The members "labels" and "numbers" of a reading.
 void writeReadingMembers(JsonWriter &json, const Reading &reading);
 
@@ -126,5 +136,20 @@ QByteArray readingJson(const Reading &reading, const QString &document);
 // "numbers", "document" (unless document is null)} and a line break.
 void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Reading &reading,
                        const QString *document);
+
+// A forecast as one JSON object, indented: the schema, "kind": "forecast",
+// the person, a note when it reaches back before the birth year, and the
+// years, each with its working.
+QByteArray forecastJson(const Forecast &forecast);
+
+// Appends a batch's line of a forecast: {"line", "id" (unless id is null),
+// "kind", "person", "note" (when there is one), "years", "document" (unless
+// document is null)} and a line break.
+void appendForecastLine(QByteArray &out, qint64 line, const QString *id, const Forecast &forecast,
+                        const QString *document);
+
+// A month's Personal Days as one JSON object, indented: the schema, "kind":
+// "calendar", the person, the year, the month and the days.
+QByteArray calendarJson(const Person &person, int year, int month, const QList<CalendarDay> &days);
 
 } // namespace velor::cli
