@@ -2612,6 +2612,10 @@ written, or the command line is wrong.</source>
         <extracomment>%1 the file&apos;s path</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The forecast by years, months or days</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velor::KeyListModel</name>

@@ -2,6 +2,7 @@
 
 #include "content/texts.h"
 #include "numerology/errors.h"
+#include "platform/accessibility.h"
 #include "platform/file_writing.h"
 #include "platform/platform.h"
 #include "platform/version.h"
@@ -224,6 +225,8 @@ ForecastWindow::ForecastWindow(const Person &person, const QDate &today, const R
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabForecast"));
+    setAccessibleRole(m_tabs, QAccessible::Grouping); // before its name, which makes its interface
+    m_tabs->setAccessibleName(tr("The forecast by years, months or days"));
     m_tabs->addTab(makeYearsTab(), tr("&Years"));
     m_tabs->addTab(makeMonthsTab(), tr("&Months"));
     m_tabs->addTab(makeCalendarTab(), tr("C&alendar"));
