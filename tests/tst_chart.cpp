@@ -1,5 +1,6 @@
 // The chart of a reading: its facts, its timeline, the window it opens in
 // from the reading form, and where else it appears (SVG, PDF, print, HTML).
+#include "numerology/forecast.h"
 #include "numerology/reading.h"
 #include "report/chart_window.h"
 #include "report/reading_chart.h"
@@ -259,7 +260,42 @@ private slots:
             QVERIFY(row.spans.last().from < chart.lastAge);
         }
         QVERIFY(chart.lastAge >= 90);
-        QVERIFY(chart.lastAge > chart.age);
+        // The ages of the forecast strip's ten years stay on the axis.
+        QVERIFY(chart.lastAge >= chart.age + 10);
+    }
+
+    // The forecast strip under the timeline: this year and the next nine,
+    // each with its age, Personal Year and Essence as the forecast gives
+    // them, drawn (the SVG's texts, and so the PDF's first page) and stated
+    // in the text alternative; this year's cell is today's reading.
+    void forecastStrip_data()
+    {
+        QTest::addColumn<Sample>("person");
+        QTest::newRow("THOMAS CRUISE MAPOTHER") << mapother;
+        QTest::newRow("JOHN SMITH, no middle name") << smith;
+        QTest::newRow("born in four years") << Sample{"ANNA", "", "LEE", "July", "3", "2030", QDate(2026, 6, 1)};
+    }
+    void forecastStrip()
+    {
+        QFETCH(Sample, person);
+        const Reading reading = calculate(person.profile(), person.today, false);
+        const ReadingChart chart = chartOf(reading);
+        QStringList cells;
+        QStringList facts;
+        for (int year = person.today.year(); year < person.today.year() + 10; ++year) {
+            const ForecastYear y = forecastYear(person.profile(), year, false);
+            const QString py = QString::number(y.personalYear), essence = QString::number(y.essence);
+            cells << QString::number(year) << (y.age < 0 ? "\u2013" : QString::number(y.age)) << py << essence;
+            facts << (y.age < 0
+                          ? QString("%1, before birth: Personal Year %2, Essence %3").arg(year).arg(py, essence)
+                          : QString("%1, age %2: Personal Year %3, Essence %4").arg(year).arg(y.age).arg(py, essence));
+        }
+        QCOMPARE(cells.mid(2, 2),
+                 (QStringList{QString::number(reading.personalYear), QString::number(reading.essence)}));
+        const QStringList labels{"Year", "Age", "Personal Year", "Essence"};
+        QCOMPARE(after(svgTexts(chartSvg(chart)), "Years ahead", 44), labels + cells);
+        const QStringList description = chartDescription(chart);
+        QVERIFY2(description.contains("Years ahead: " + facts.join("; ") + "."), qPrintable(description.join('\n')));
     }
 
     // The SVG file is as wide as an A4 page and keeps the drawing's units in
@@ -272,8 +308,8 @@ private slots:
         while (!xml.atEnd() && !(xml.isStartElement() && xml.name() == QLatin1String("svg")))
             xml.readNext();
         QCOMPARE(xml.attributes().value("width").toString(), QStringLiteral("210mm"));
-        QCOMPARE(xml.attributes().value("height").toString(), QStringLiteral("252.0mm"));
-        QCOMPARE(xml.attributes().value("viewBox").toString(), QStringLiteral("0 0 1000 1200"));
+        QCOMPARE(xml.attributes().value("height").toString(), QStringLiteral("281.4mm"));
+        QCOMPARE(xml.attributes().value("viewBox").toString(), QStringLiteral("0 0 1000 1340"));
     }
 
     // Chart opens from the reading form; its text alternative states the
@@ -303,6 +339,12 @@ private slots:
                           "on.",
                           "Today, at age 41 (counted in calendar years): the third Pinnacle, 4; the third Challenge, "
                           "2; the second Life Path period, 5. Personal Year 4.",
+                          "Years ahead: 2026, age 41: Personal Year 4, Essence 5; 2027, age 42: Personal Year 5, "
+                          "Essence 5; 2028, age 43: Personal Year 6, Essence 5; 2029, age 44: Personal Year 7, "
+                          "Essence 5; 2030, age 45: Personal Year 8, Essence 5; 2031, age 46: Personal Year 9, "
+                          "Essence 5; 2032, age 47: Personal Year 1, Essence 7; 2033, age 48: Personal Year 2, "
+                          "Essence 9; 2034, age 49: Personal Year 3, Essence 3; 2035, age 50: Personal Year 4, "
+                          "Essence 3.",
                           "Planes of Expression: Mental 44%, Strong; Physical 11%, Weak; Emotional 44%, Strong; "
                           "Intuitive 0%, Weak. No plane stands above the others.",
                           "Karmic Lessons, in the letters of the name: 1 occurs twice; 2 occurs once; 4 occurs once; "
@@ -318,7 +360,7 @@ private slots:
                       const int before = view->width();
                       modal->resize(modal->width() + 300, modal->height() + 100);
                       QTRY_VERIFY(view->width() > before);
-                      QVERIFY(qAbs(view->height() - 16 - (view->width() - 16) * 1.2) <= 1);
+                      QVERIFY(qAbs(view->height() - 16 - (view->width() - 16) * 1.34) <= 1);
                   });
         QVERIFY(p->messages.isEmpty());
     }

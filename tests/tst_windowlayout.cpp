@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -32,8 +33,10 @@ QStringList squeezed(QWidget *window)
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(window) || w->window() != window)
             continue;
-        // The parts of a list or a combo box are the list's or the box's.
-        if (qobject_cast<QHeaderView *>(w) || qobject_cast<QComboBox *>(w->parentWidget()))
+        // The parts of a list, a combo box or a spin box are the list's or
+        // the box's.
+        if (qobject_cast<QHeaderView *>(w) || qobject_cast<QComboBox *>(w->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
             continue;
         const QString name =
             w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();

@@ -362,6 +362,42 @@
         <extracomment>The title of the chart as an SVG drawing; %1 the person&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, before birth: Personal Year %2, Essence %3</source>
+        <extracomment>A year of the forecast strip before the year of birth: %1 the year, %2 its Personal Year, %3 its Essence</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, age %2: Personal Year %3, Essence %4</source>
+        <extracomment>A year of the forecast strip: %1 the year, %2 the age in it, %3 its Personal Year, %4 its Essence</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years ahead: %1.</source>
+        <extracomment>%1 the years of the forecast strip, each with its age, Personal Year and Essence, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The years ahead are this year and the next nine, under the ages they fall on; this year&apos;s cell has a heavy frame.</source>
+        <extracomment>The third line of the chart&apos;s key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Compatibility</name>
@@ -589,6 +625,26 @@
     </message>
     <message>
         <source>%1: Personal Day %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ForecastWindow</name>
+    <message>
+        <source>1st</source>
+        <extracomment>The place of a Pinnacle, Challenge or Life Path period in force, as the Years table shows it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4th</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2332,6 +2388,236 @@ written, or the command line is wrong.</source>
     </message>
 </context>
 <context>
+    <name>velor::ForecastWindow</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A value in force in the Years table: %1 the value, %2 its place (&quot;2nd&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A letter in transit and its value (&quot;J 1&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <extracomment>A calculation that failed: %1 the error&apos;s number, %2 its description</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A month of Personal Days. The arrow keys choose a day, Page Up and Page Down the month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;alendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &quot;How it was calculated&quot; under the texts and to what is printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the forecast year by year; on the Calendar tab, the month shown as a wall calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the forecast year by year as a PDF document; on the Calendar tab, the month shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the forecast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fr&amp;om:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The years of the forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The texts of the year chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year of the months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y&amp;ear:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Personal Months of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the month chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the day chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: Personal Month %3</source>
+        <extracomment>%1 the month&apos;s name, %2 the year, %3 the Personal Month (&quot;July 2027: Personal Month 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Personal Day %2, %3</source>
+        <extracomment>%1 the date, %2 the Personal Day, %3 its keyword (&quot;Thursday, July 2, 2026: Personal Day 5, Change&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecast could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save it as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Calendar as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Forecast as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved to %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecast could not be saved to %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecast by years, months or days</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velor::KeyListModel</name>
     <message>
         <source>Keywords</source>
@@ -2979,6 +3265,14 @@ Try &apos;velor-reading --help&apos;.</source>
     </message>
     <message>
         <source>&amp;Keep in People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The years, months and days ahead: a forecast year by year, the Personal Months and a calendar of Personal Days</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

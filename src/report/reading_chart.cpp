@@ -1,5 +1,6 @@
 #include "reading_chart.h"
 
+#include "numerology/forecast.h"
 #include "platform/escaping.h"
 #include "renderer.h"
 
@@ -19,6 +20,10 @@ namespace velor
 
 namespace
 {
+
+// The forecast strip shows the chart's own year and the next nine: a decade
+// ahead, as many years as keep a readable cell each across the page.
+constexpr int kStripYears = 10;
 
 QString chartText(const char *source)
 {
@@ -123,15 +128,14 @@ QStringList nowTexts(const char *const *texts, int count)
     return result;
 }
 
+// A row of the timeline; inForce is the place (1 on) of the span in force
+// today, as the reading decided it, or 0 for none.
 ChartRow row(const QString &name, const QStringList &now, const QList<int> &values, const QList<int> &from,
-             const QList<int> &to, int age)
+             const QList<int> &to, int inForce)
 {
     ChartRow result{name, now, {}};
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        ChartSpan span{values[i], from[i], to[i], false};
-        span.current = age >= span.from && (span.to < 0 || age <= span.to);
-        result.spans.append(span);
-    }
+    for (qsizetype i = 0; i < values.size(); ++i)
+        result.spans.append(ChartSpan{values[i], from[i], to[i], i + 1 == inForce});
     return result;
 }
 
@@ -153,9 +157,17 @@ ReadingChart chartOf(const Reading &r)
                tile(NumberId::Birthday, r.birthday), tile(NumberId::Maturity, r.maturity, r.maturityKnown)};
 
     c.age = r.periods.age;
-    // The timeline reaches 90, or further for someone older than 85.
-    c.lastAge = std::max(90, (c.age + 5 + 9) / 10 * 10);
+    // The timeline reaches 90, or further for someone older than 80, so
+    // that the years of the forecast strip stay on it.
+    c.lastAge = std::max(90, (c.age + kStripYears + 9) / 10 * 10);
     c.personalYear = r.personalYear;
+    // The forecast strip: the forecast's own rows, never a second count.
+    for (int year = r.today.year(); year < r.today.year() + kStripYears; ++year) {
+        if (!Forecast::checkRange(year, year).isEmpty())
+            break;
+        const ForecastYear f = forecastYear(r.person, year, false);
+        c.years.append({year, f.age, f.personalYear, f.essence, year == r.today.year()});
+    }
 
     const PinnacleAges &ages = r.pinnacleAges;
     QList<int> from, to;
@@ -167,15 +179,15 @@ ReadingChart chartOf(const Reading &r)
         return ages.known ? QList<int>{v[0], v[1], v[2], v[3]} : QList<int>{};
     };
     c.timeline.append(row(QCoreApplication::translate("Chart", "Pinnacles"), nowTexts(pinnaclesNow, 4),
-                          values(r.pinnacles), from, to, c.age));
+                          values(r.pinnacles), from, to, r.pinnacleInForce));
     c.timeline.append(row(QCoreApplication::translate("Chart", "Challenges"), nowTexts(challengesNow, 4),
-                          values(r.challenges), from, to, c.age));
+                          values(r.challenges), from, to, r.pinnacleInForce));
     const LifePathPeriods &p = r.periods;
     //: The timeline's row of the three Life Path periods; a name of more than two words is drawn on two lines
     const QString periods = QCoreApplication::translate("Chart", "Life Path periods");
     if (p.known) {
         c.timeline.append(row(periods, nowTexts(periodsNow, 3), {p.values[0], p.values[1], p.values[2]},
-                              {0, p.firstEnd + 1, p.secondEnd + 1}, {p.firstEnd, p.secondEnd, -1}, c.age));
+                              {0, p.firstEnd + 1, p.secondEnd + 1}, {p.firstEnd, p.secondEnd, -1}, p.current));
     } else {
         c.timeline.append({periods, nowTexts(periodsNow, 3), {}});
     }
@@ -261,6 +273,28 @@ QStringList chartDescription(const ReadingChart &c)
                          .arg(c.personalYear);
     }
 
+    QStringList years;
+    for (const ChartYear &y : c.years) {
+        if (y.age < 0)
+            //: A year of the forecast strip before the year of birth: %1 the year, %2 its Personal Year, %3 its
+            //: Essence
+            years << QCoreApplication::translate("Chart", "%1, before birth: Personal Year %2, Essence %3")
+                         .arg(y.year)
+                         .arg(y.personalYear)
+                         .arg(y.essence);
+        else
+            //: A year of the forecast strip: %1 the year, %2 the age in it, %3 its Personal Year, %4 its Essence
+            years << QCoreApplication::translate("Chart", "%1, age %2: Personal Year %3, Essence %4")
+                         .arg(y.year)
+                         .arg(y.age)
+                         .arg(y.personalYear)
+                         .arg(y.essence);
+    }
+    if (!years.isEmpty())
+        //: %1 the years of the forecast strip, each with its age, Personal Year and Essence, separated by
+        //: semicolons
+        lines << QCoreApplication::translate("Chart", "Years ahead: %1.").arg(years.join(separator));
+
     QStringList planes;
     QString dominant;
     for (const ChartPlane &p : c.planes) {
@@ -314,7 +348,7 @@ namespace
 {
 
 constexpr qreal kWidth = 1000;
-constexpr qreal kHeight = 1200;
+constexpr qreal kHeight = 1340;
 constexpr qreal kLeft = 50;
 constexpr qreal kRight = 950;
 
@@ -334,6 +368,7 @@ public:
         title();
         tiles();
         timeline();
+        strip();
         planes();
         lessons();
         key();
@@ -542,11 +577,64 @@ private:
     }
 
     static constexpr qreal kTimelineLeft = 200;
-    static constexpr qreal kColumn = 570; // left edge of the Karmic Lessons
+    static constexpr qreal kColumn = 570;   // left edge of the Karmic Lessons
+    static constexpr qreal kAxisY = 670;    // the timeline's age axis (three rows)
+    static constexpr qreal kStripTop = 744; // the forecast strip's cells
+    static constexpr qreal kLowerTop = 920; // the planes and the Karmic Lessons
+
+    // The forecast strip: a cell for each year under the ages, the part of
+    // the axis the years cover joined to the cells by a shaded fan.
+    void strip()
+    {
+        if (c.years.isEmpty())
+            return;
+        const qreal cellWidth = (kRight - kTimelineLeft) / c.years.size();
+        const qreal fanTop = kAxisY + 36, height = 118;
+        const int firstAge = std::max(0, c.years.first().age);
+        const int lastAge = std::min(c.lastAge, c.years.last().age + 1);
+        if (lastAge > firstAge) {
+            QPolygonF fan;
+            fan << QPointF(ageX(firstAge), fanTop) << QPointF(ageX(lastAge), fanTop) << QPointF(kRight, kStripTop)
+                << QPointF(kTimelineLeft, kStripTop);
+            p.setPen(QPen(rule, 1));
+            p.setBrush(shade);
+            p.drawPolygon(fan);
+            p.setPen(QPen(teal, 5));
+            p.drawLine(QPointF(ageX(firstAge), fanTop), QPointF(ageX(lastAge), fanTop));
+        }
+
+        const QFont label = font(16, true);
+        text(kLeft, kStripTop - 12, QCoreApplication::translate("Chart", "Years ahead"), label, teal);
+        text(kLeft, kStripTop + 22, QCoreApplication::translate("Chart", "Year"), label);
+        text(kLeft, kStripTop + 44, QCoreApplication::translate("Chart", "Age"), label);
+        text(kLeft, kStripTop + 78, QCoreApplication::translate("Chart", "Personal Year"), label);
+        text(kLeft, kStripTop + 108, QCoreApplication::translate("Chart", "Essence"), label);
+        for (qsizetype i = 0; i < c.years.size(); ++i) {
+            const ChartYear &y = c.years[i];
+            const QRectF box(kTimelineLeft + i * cellWidth, kStripTop, cellWidth, height);
+            p.setPen(Qt::NoPen);
+            p.setBrush(y.current ? currentFill : (i % 2 ? shade : QColor(Qt::white)));
+            p.drawRect(box);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(ink, 1.5));
+            p.drawLine(QPointF(box.left(), kStripTop + 54), QPointF(box.right(), kStripTop + 54));
+            const qreal mid = box.center().x();
+            centered(mid, kStripTop + 22, QString::number(y.year), font(15, true));
+            centered(mid, kStripTop + 44, y.age < 0 ? QStringLiteral("\u2013") : QString::number(y.age), font(15));
+            centered(mid, kStripTop + 80, QString::number(y.personalYear), font(25, true));
+            centered(mid, kStripTop + 110, QString::number(y.essence), font(25, true));
+        }
+        // The frames over the grounds: this year's is heavy, as today's spans.
+        p.setBrush(Qt::NoBrush);
+        for (qsizetype i = 0; i < c.years.size(); ++i) {
+            p.setPen(QPen(ink, c.years[i].current ? 4 : 1.5));
+            p.drawRect(QRectF(kTimelineLeft + i * cellWidth, kStripTop, cellWidth, height));
+        }
+    }
 
     void planes()
     {
-        const qreal top = 790;
+        const qreal top = kLowerTop;
         heading(kLeft, top - 22, QCoreApplication::translate("Chart", "Planes of Expression"));
         const qreal barLeft = 175, barWidth = 200, rowHeight = 56;
         for (qsizetype i = 0; i < c.planes.size(); ++i) {
@@ -581,7 +669,7 @@ private:
 
     void lessons()
     {
-        const qreal top = 790;
+        const qreal top = kLowerTop;
         heading(kColumn, top - 22, QCoreApplication::translate("Chart", "Karmic Lessons"));
         const qreal cellWidth = (kRight - kColumn - 2 * 8) / 3, cellHeight = 70, gap = 8;
         for (int v = 1; v <= 9; ++v) {
@@ -623,7 +711,7 @@ private:
 
     void key()
     {
-        const qreal top = 1146;
+        const qreal top = kHeight - 76;
         p.setPen(QPen(rule, 1));
         p.drawLine(QPointF(kLeft, top - 26), QPointF(kRight, top - 26));
         const QFont f = font(14);
@@ -637,6 +725,11 @@ private:
              //: The second line of the chart's key
              QCoreApplication::translate("Chart", "the dashed line marks today's age. Master numbers among the core "
                                                   "numbers have a double frame."),
+             f);
+        text(kLeft, top + 44,
+             //: The third line of the chart's key
+             QCoreApplication::translate("Chart", "The years ahead are this year and the next nine, under the ages "
+                                                  "they fall on; this year's cell has a heavy frame."),
              f);
     }
 

@@ -14,10 +14,11 @@
 class QPainter;
 class QPagedPaintDevice;
 
-// The reading at a glance: the core numbers, the life timeline, the planes
-// and the Karmic Lessons on one page. The chart is made from the reading's
-// numbers alone; its facts are listed once (ReadingChart), and the drawing,
-// the text alternative and the SVG are all made from that list.
+// The reading at a glance: the core numbers, the life timeline with the
+// forecast years under it, the planes and the Karmic Lessons on one page.
+// The chart is made from the reading's numbers (and the forecast's, for the
+// years ahead) alone; its facts are listed once (ReadingChart), and the
+// drawing, the text alternative and the SVG are all made from that list.
 namespace velor
 {
 
@@ -55,6 +56,15 @@ struct ChartPlane {
     bool dominant = false;
 };
 
+// One year of the forecast strip under the timeline.
+struct ChartYear {
+    int year = 0;
+    int age = 0; // as the Essence counts it: the year less the birth year
+    int personalYear = 0;
+    int essence = 0;
+    bool current = false; // the chart's own year
+};
+
 struct ReadingChart {
     QString name;      // the names as typed, trimmed, one space apart
     QString birthDate; // "July 3, 1962"
@@ -64,6 +74,7 @@ struct ReadingChart {
     int age = 0;              // today, in calendar years; negative before birth
     int lastAge = 90;         // where the timeline ends
     int personalYear = 0;
+    QList<ChartYear> years;        // the forecast strip: the chart's year and the next nine
     QList<ChartPlane> planes;      // Mental, Physical, Emotional, Intuitive
     std::array<int, 10> lessons{}; // how often each value 1..9 occurs in the name
     QList<int> missingLessons;     // the values that do not occur

@@ -1,5 +1,6 @@
 #include "reading_window.h"
 
+#include "forecast_window.h"
 #include "numerology/errors.h"
 #include "numerology/reading.h"
 #include "people/people_open.h"
@@ -129,13 +130,20 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
                            "and the Karmic Lessons on one page"));
     grid->addWidget(m_chart, (index + 1) / 2, 1);
     connect(m_chart, &QPushButton::clicked, this, &ReadingWindow::showChart);
+    // The years, months and days ahead, on the row below.
+    m_forecast = new QPushButton(tr("Forecast"), m_buttonPanel);
+    m_forecast->setObjectName(QStringLiteral("cmdForecast"));
+    m_forecast->setToolTip(tr("The years, months and days ahead: a forecast year by year, the Personal Months "
+                              "and a calendar of Personal Days"));
+    grid->addWidget(m_forecast, (index + 1) / 2 + 1, 0);
+    connect(m_forecast, &QPushButton::clicked, this, &ReadingWindow::showForecast);
     // The working under every report; off unless the user asked for it.
     m_showWorking = new QCheckBox(tr("Show the &working"), m_buttonPanel);
     m_showWorking->setObjectName(QStringLiteral("chkShowWorking"));
     m_showWorking->setToolTip(tr("Add \"How it was calculated\" to every report: the letters, digits and "
                                  "reductions each number was computed from"));
     m_showWorking->setChecked(platform().settings()->value(QStringLiteral("Reading/ShowWorking"), false).toBool());
-    grid->addWidget(m_showWorking, (index + 1) / 2 + 1, 0, 1, 2);
+    grid->addWidget(m_showWorking, (index + 1) / 2 + 2, 0, 1, 2);
     connect(m_showWorking, &QCheckBox::toggled, this, &ReadingWindow::rememberShowWorking);
 
     // Whose reading this is, above the buttons.
@@ -219,6 +227,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_back->setAccessibleDescription(tr("Returns to the entry form with its names emptied."));
     m_exit->setAccessibleDescription(tr("Ends the program."));
     m_chart->setAccessibleDescription(m_chart->toolTip());
+    m_forecast->setAccessibleDescription(m_forecast->toolTip());
 
     // Alt and a letter presses a button: the number buttons, the
     // Comprehensive Reading and the Chart get the letters nothing else of
@@ -226,7 +235,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     QList<QAbstractButton *> unmarked;
     for (const NumberButton *info : byPlace)
         unmarked.append(m_buttons.value(QString::fromLatin1(info->objectName)));
-    unmarked << m_comprehensive << m_chart << m_keep;
+    unmarked << m_comprehensive << m_chart << m_forecast << m_keep;
     QStringList marked;
     for (QAction *title : menuBar()->actions())
         marked << title->text();
@@ -335,6 +344,12 @@ void ReadingWindow::showChart()
         return;
     }
     ChartWindow window(reading, this);
+    window.exec();
+}
+
+void ReadingWindow::showForecast()
+{
+    ForecastWindow window(m_services.person(), m_services.today(), renderOptions(), this);
     window.exec();
 }
 

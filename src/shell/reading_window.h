@@ -73,6 +73,8 @@ private slots:
     void runComprehensiveReading();
     // The chart of the person's reading, in a window of its own.
     void showChart();
+    // The forecast of the person: years, months and a calendar of days.
+    void showForecast();
     void rememberShowWorking(bool on);
     // The Back button: back to the entry form, whose names are emptied.
     void goBack();
@@ -98,6 +100,7 @@ private:
     QGroupBox *m_labelPanel = nullptr;
     QPushButton *m_comprehensive = nullptr;
     QPushButton *m_chart = nullptr;
+    QPushButton *m_forecast = nullptr;
     QPushButton *m_keep = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_exit = nullptr;

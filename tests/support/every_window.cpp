@@ -15,6 +15,7 @@
 #include "report/report_window.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
+#include "shell/forecast_window.h"
 #include "shell/reading_window.h"
 #include "shell/start_window.h"
 #include "support/helpers.h"
@@ -63,11 +64,12 @@ EveryWindow::~EveryWindow()
 
 QStringList EveryWindow::names()
 {
-    return {QStringLiteral("first window"),    QStringLiteral("entry form"),     QStringLiteral("reading form"),
-            QStringLiteral("single reading"),  QStringLiteral("whole reading"),  QStringLiteral("chart"),
-            QStringLiteral("dictionary"),      QStringLiteral("web search"),     QStringLiteral("about box"),
-            QStringLiteral("update progress"), QStringLiteral("help window"),    QStringLiteral("people"),
-            QStringLiteral("person editor"),   QStringLiteral("people chooser"), QStringLiteral("import preview")};
+    return {QStringLiteral("first window"),   QStringLiteral("entry form"),      QStringLiteral("reading form"),
+            QStringLiteral("single reading"), QStringLiteral("whole reading"),   QStringLiteral("chart"),
+            QStringLiteral("forecast"),       QStringLiteral("dictionary"),      QStringLiteral("web search"),
+            QStringLiteral("about box"),      QStringLiteral("update progress"), QStringLiteral("help window"),
+            QStringLiteral("people"),         QStringLiteral("person editor"),   QStringLiteral("people chooser"),
+            QStringLiteral("import preview")};
 }
 
 namespace
@@ -168,6 +170,10 @@ QWidget *EveryWindow::open(const QString &name)
         ReadingWindow *form = readingForm();
         window = new ChartWindow(calculate(calculator().person(), m_platform.today()), form);
         m_reader = window->findChild<QScrollArea *>(QStringLiteral("chartScroll"));
+    } else if (name == QLatin1String("forecast")) {
+        // Over the reading form, as its Forecast button shows it.
+        window = new ForecastWindow(calculator().person(), m_platform.today(), RenderOptions(), readingForm());
+        m_reader = window->findChild<QTextEdit *>(QStringLiteral("txtYearText"));
     } else if (name == QLatin1String("help window")) {
         window = web::HelpWindow::showManual(QStringLiteral("index.html"));
         m_reader = window->findChild<QTextBrowser *>(QStringLiteral("txtManual"));
