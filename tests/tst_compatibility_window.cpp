@@ -1,4 +1,5 @@
 #include "numerology/compatibility.h"
+#include "people/people_reading.h"
 #include "people/people_store.h"
 #include "people/person_record.h"
 #include "report/compatibility_chart.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -394,11 +396,15 @@ private slots:
         throughModals([&] { QTest::keyClick(child<QPushButton>(form, "cmdCompatibility"), Qt::Key_Space); },
                       {[&](QWidget *partner) {
                            QTRY_COMPARE(partner->focusWidget(), child<QWidget>(partner, "txtFirstName"));
-                           QTest::keyClicks(partner->focusWidget(), "anna");
-                           QCOMPARE(partner->focusWidget()->nextInFocusChain(),
-                                    child<QWidget>(partner, "txtMiddleName"));
-                           QTest::keyClicks(child<QWidget>(partner, "txtLastName"), "lee");
-                           QTest::keyClick(child<QWidget>(partner, "txtLastName"), Qt::Key_Return);
+                           const auto type = [&](const char *keys) { QTest::keyClicks(partner->focusWidget(), keys); };
+                           const auto press = [&](Qt::Key key) { QTest::keyClick(partner->focusWidget(), key); };
+                           type("anna");
+                           press(Qt::Key_Tab);
+                           QCOMPARE(partner->focusWidget(), child<QWidget>(partner, "txtMiddleName"));
+                           press(Qt::Key_Tab);
+                           type("lee");
+                           QCOMPARE(child<QLineEdit>(partner, "txtLastName")->text(), QStringLiteral("LEE"));
+                           press(Qt::Key_Return);
                        },
                        [&](QWidget *shown) {
                            report = shown;

@@ -224,8 +224,8 @@ void PersonEntry::fill(const QStringList &fields)
 
 void PersonEntry::fill(const Person &person)
 {
-    fill({person.typedName(Person::First), person.typedName(Person::Middle), person.typedName(Person::Last),
-          QString::number(person.month()), person.day(), person.year()});
+    fill(QStringList{person.typedName(Person::First), person.typedName(Person::Middle), person.typedName(Person::Last),
+                     QString::number(person.month()), person.day(), person.year()});
 }
 
 std::optional<QStringList> openSavedEntry(QWidget *parent)
