@@ -76,8 +76,8 @@ void TestCompatibilityReport::pairs_data()
     QTest::addColumn<Person>("b");
     QTest::newRow("two people born 23 years apart")
         << person("THOMAS", "CRUISE", "MAPOTHER", 7, "3", "1962") << person("JOHN", "", "SMITH", 7, "14", "1985");
-    // Life Path 11 meets as 2; the relationship number keeps 22.
-    QTest::newRow("a master Life Path") << person("ANNA", "", "LEE", 11, "29", "1990")
+    // Life Path 11 meets as 2.
+    QTest::newRow("a master Life Path") << person("ANNA", "", "LEE", 4, "5", "1982")
                                         << person("MARK", "", "STONE", 2, "9", "1963");
     // A first and last name without vowels: Soul Urge 0, no relation.
     QTest::newRow("a Soul Urge of 0") << person("BRR", "", "TSK", 1, "1", "2000")
@@ -135,6 +135,7 @@ void TestCompatibilityReport::chartHoldsEveryFact()
     const Compatibility c = compare(a, b, kToday);
     const CompatibilityChart chart = compatibilityChartOf(c);
     const QStringList description = compatibilityChartDescription(chart);
+    QVERIFY(c.a.lifePath > 9 || c.b.lifePath > 9 || QByteArray(QTest::currentDataTag()) != "a master Life Path");
     const QString words = description.join(QLatin1Char('\n'));
     const SvgParts svg = svgParts(compatibilityChartSvg(chart));
     QCOMPARE(svg.description, words);

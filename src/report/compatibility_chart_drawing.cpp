@@ -20,7 +20,7 @@ namespace
 {
 
 constexpr qreal kWidth = 1000;
-constexpr qreal kHeight = 1200;
+constexpr qreal kHeight = 1300;
 constexpr qreal kLeft = 50;
 constexpr qreal kRight = 950;
 constexpr qreal kColumn = 200; // where the tiles and the timeline begin
@@ -79,7 +79,7 @@ private:
     void tiles()
     {
         heading(kLeft, 178, QCoreApplication::translate("Chart", "Core numbers side by side"));
-        const qreal topA = 192, height = 140, between = 66, gap = 10;
+        const qreal topA = 192, height = 140, between = 84, gap = 10;
         const qreal topB = topA + height + between;
         const qsizetype count = c.pairs.size();
         const qreal width = (kRight - kColumn - gap * (count - 1)) / count;
@@ -137,9 +137,9 @@ private:
 
     void timeline()
     {
-        heading(kLeft, 648, QCoreApplication::translate("Chart", "Life timelines"));
+        heading(kLeft, 610, QCoreApplication::translate("Chart", "Life timelines"));
         const qreal rowHeight = 46, rowGap = 5, personGap = 14;
-        const qreal firstTop = 690;
+        const qreal firstTop = 664;
         QList<std::pair<const PairChartPerson *, const ChartRow *>> rows;
         for (const PairChartPerson &person : c.people) {
             for (const ChartRow &row : person.timeline)
@@ -237,9 +237,9 @@ private:
 
     void score()
     {
-        const qreal top = 1060;
-        heading(kLeft, top - 8, QCoreApplication::translate("Chart", "Overall score"));
-        const QRectF frame(kColumn, top - 28, kRight - kColumn - 200, 28);
+        const qreal top = 1100;
+        heading(kLeft, top - 46, QCoreApplication::translate("Chart", "Overall score"));
+        const QRectF frame(kLeft, top - 28, kRight - kLeft - 220, 28);
         p.setPen(Qt::NoPen);
         p.setBrush(teal);
         p.drawRect(
@@ -256,14 +256,14 @@ private:
         text(frame.right() + 14, top - 8,
              //: %1 the overall score, %2 its band ("a good fit")
              QCoreApplication::translate("Chart", "%1 of 100: %2").arg(c.score).arg(bandName(c.band)), font(17, true));
-        text(kColumn, top + 42,
+        text(kLeft, top + 60,
              //: %1 the relationship number
              QCoreApplication::translate("Chart", "Relationship number: %1").arg(c.relationshipNumber), font(17, true));
     }
 
     void key()
     {
-        const qreal top = 1146;
+        const qreal top = 1246;
         p.setPen(QPen(rule, 1));
         p.drawLine(QPointF(kLeft, top - 26), QPointF(kRight, top - 26));
         const QFont f = font(13);
