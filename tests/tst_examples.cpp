@@ -2,7 +2,8 @@
 // example of tests/data/manual-examples.json (page, person, day of the
 // reading, values, digits) is said by its page and given by velor-reading
 // --format json, and every sum a page's Example section writes out is one of
-// the digits checked.
+// the digits checked. An example with a partner is checked against the
+// compatibility reading of the two.
 #include "support/program_run.h"
 
 #include <QDir>
@@ -108,9 +109,11 @@ private slots:
         QVERIFY(all.size() >= 40);
         for (const QJsonValue &value : all) {
             const QJsonObject e = value.toObject();
-            QTest::addRow("%s %s %s %s %s, %s", qPrintable(e.value("page").toString()),
+            const QString partner = e.value("partner").toObject().value("last").toString();
+            QTest::addRow("%s %s %s %s %s%s, %s", qPrintable(e.value("page").toString()),
                           qPrintable(e.value("number").toString()), qPrintable(e.value("first").toString()),
                           qPrintable(e.value("last").toString()), qPrintable(e.value("year").toString()),
+                          qPrintable(partner.isEmpty() ? QString() : QStringLiteral(" and ") + partner),
                           qPrintable(e.value("today").toString()))
                 << e;
         }
@@ -123,19 +126,41 @@ private slots:
         const QString text = pageText(page(example.value("page").toString()));
         QVERIFY2(!text.isEmpty(), "no such page");
 
-        const QStringList arguments = {
+        QStringList arguments = {
             "--first",  example.value("first").toString(), "--middle", example.value("middle").toString(),
             "--last",   example.value("last").toString(),  "--month",  example.value("month").toString(),
             "--day",    example.value("day").toString(),   "--year",   example.value("year").toString(),
             "--today",  example.value("today").toString(), "--format", "json",
             "--working"};
+        // A compatibility example: the partner's options too.
+        const QJsonObject partner = example.value("partner").toObject();
+        for (const char *field : {"first", "middle", "last", "month", "day", "year"}) {
+            if (!partner.isEmpty())
+                arguments << QStringLiteral("--partner-") + QLatin1String(field)
+                          << partner.value(QLatin1String(field)).toString();
+        }
         const ProgramRun run = runProgram(toolPath(QStringLiteral("velor-reading")), arguments);
         QCOMPARE(run.status, 0);
-        const QJsonArray numbers = QJsonDocument::fromJson(run.out).object().value("numbers").toArray();
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const QString id = example.value("number").toString();
         QJsonObject number;
-        for (const QJsonValue &n : numbers) {
-            if (n.toObject().value("id") == example.value("number"))
-                number = n.toObject();
+        if (partner.isEmpty()) {
+            for (const QJsonValue &n : json.value("numbers").toArray()) {
+                if (n.toObject().value("id") == id)
+                    number = n.toObject();
+            }
+        } else if (id == QLatin1String("relationship-number") || id == QLatin1String("score")) {
+            // The pair's own numbers, as a number of a reading holds them.
+            const QString member =
+                id == QLatin1String("score") ? QStringLiteral("score") : QStringLiteral("relationship_number");
+            const QString working =
+                id == QLatin1String("score") ? QStringLiteral("score_working") : QStringLiteral("relationship_working");
+            number = {{"values", QJsonArray{json.value(member)}}, {"working", json.value(working)}};
+        } else {
+            for (const QJsonValue &pair : json.value("pairs").toArray()) {
+                if (pair.toObject().value("id") == id)
+                    number = pair.toObject();
+            }
         }
         QVERIFY2(!number.isEmpty(), "no such number");
         QCOMPARE(number.value("values").toArray(), example.value("values").toArray());

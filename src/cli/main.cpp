@@ -11,11 +11,14 @@
 #include "platform/version.h"
 #include "reading_input.h"
 #include "reading_json.h"
+#include "report/compatibility_report.h"
 #include "report/renderer.h"
 #include "report/report_outputs.h"
+#include "report/saved_reading.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
@@ -104,6 +107,34 @@ QByteArray readingBytes(const Reading &reading, const QString &formatName, const
     return pdfModule.writeReading(document);
 }
 
+// The compatibility reading of two people in one of the same formats (svg:
+// the pair chart). Throws the first calculation error of either reading
+// before anything is made.
+QByteArray compatibilityBytes(const Compatibility &compatibility, const QString &formatName,
+                              const RenderOptions &render, const std::function<void(const QString &)> &notice)
+{
+    for (const Reading *reading : {&compatibility.a, &compatibility.b}) {
+        if (const auto error = reading->firstError())
+            throw *error;
+    }
+    if (formatName == QLatin1String("svg"))
+        return pdfModule.writeCompatibilityChart(compatibility, false);
+    const ReportDocument document = compatibilityDocument(compatibility, render);
+    for (const QString &message : document.notices)
+        notice(message);
+    if (formatName == QLatin1String("text"))
+        return reportText(document).toUtf8();
+    if (formatName == QLatin1String("html")) {
+        return reportHtml(
+                   document, nullptr,
+                   [](const Compatibility &c) { return QString::fromUtf8(pdfModule.writeCompatibilityChart(c, true)); })
+            .toUtf8();
+    }
+    if (formatName == QLatin1String("json"))
+        return cli::compatibilityJson(compatibility, reportText(document));
+    return pdfModule.writeReading(document);
+}
+
 // The options of the command; the same set is read twice (see main).
 struct Options {
     QCommandLineOption first{QStringLiteral("first"), Words::tr("First name."), QStringLiteral("TEXT")};
@@ -151,17 +182,46 @@ struct Options {
                                        "person into the folder FILE, as --format svg --output-dir FILE does. The "
                                        "html and pdf readings open with the chart."),
                              QStringLiteral("FILE")};
+    QCommandLineOption partnerFirst{QStringLiteral("partner-first"),
+                                    Words::tr("The partner's first name: with the other --partner- options, writes "
+                                              "the compatibility reading of the two people instead."),
+                                    QStringLiteral("TEXT")};
+    QCommandLineOption partnerMiddle{QStringLiteral("partner-middle"), Words::tr("The partner's middle name."),
+                                     QStringLiteral("TEXT")};
+    QCommandLineOption partnerLast{QStringLiteral("partner-last"), Words::tr("The partner's last name."),
+                                   QStringLiteral("TEXT")};
+    QCommandLineOption partnerMonth{QStringLiteral("partner-month"),
+                                    Words::tr("The partner's month of birth, as --month takes it."),
+                                    QStringLiteral("MONTH")};
+    QCommandLineOption partnerDay{QStringLiteral("partner-day"), Words::tr("The partner's day of birth, 1 to 31."),
+                                  QStringLiteral("N")};
+    QCommandLineOption partnerYear{QStringLiteral("partner-year"),
+                                   Words::tr("The partner's year of birth, 1900 to 2050."), QStringLiteral("YYYY")};
+    QCommandLineOption partner{QStringLiteral("partner"),
+                               Words::tr("The partner from a saved reading (a .num file), in place of the "
+                                         "--partner- options."),
+                               QStringLiteral("FILE")};
+
+    // The options that give the partner by name and date.
+    QList<const QCommandLineOption *> partnerFields() const
+    {
+        return {&partnerFirst, &partnerMiddle, &partnerLast, &partnerMonth, &partnerDay, &partnerYear};
+    }
 
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(Words::tr(
             "Writes the comprehensive numerology reading of one person, as the reading form's Comprehensive Reading "
             "button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry "
-            "form."));
+            "form. With a partner (the --partner- options, or --partner FILE), writes the compatibility reading "
+            "of the two people instead: their numbers side by side, how each pair meets and why, and the pair "
+            "chart."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({first, middle, last, month, day, year, today, format, output, working, batch, outputDir,
-                           force, withDocument, jobs, chart});
+        parser.addOptions({first,       middle,       last,       month,       day,          year,
+                           today,       format,       output,     working,     batch,        outputDir,
+                           force,       withDocument, jobs,       chart,       partnerFirst, partnerMiddle,
+                           partnerLast, partnerMonth, partnerDay, partnerYear, partner});
     }
 };
 
@@ -192,7 +252,8 @@ struct RawArguments {
     // refuses such a field; empty when there is none.
     QString nameNotUtf8(const Options &options) const
     {
-        for (const QCommandLineOption *option : {&options.first, &options.middle, &options.last}) {
+        for (const QCommandLineOption *option : {&options.first, &options.middle, &options.last, &options.partnerFirst,
+                                                 &options.partnerMiddle, &options.partnerLast}) {
             QString text;
             if (parser.isSet(*option) && !cli::textFromUtf8(parser.value(*option).toLatin1(), text))
                 return option->names().constFirst();
@@ -250,7 +311,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     helpOptions.addTo(parser);
     const auto &[first, middle, last, month, day, year, today, format, output, working, batch, outputDir, force,
-                 withDocument, jobs, chart] = helpOptions;
+                 withDocument, jobs, chart, partnerFirst, partnerMiddle, partnerLast, partnerMonth, partnerDay,
+                 partnerYear, partner] = helpOptions;
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -303,9 +365,12 @@ int main(int argc, char *argv[])
     render.working = parser.isSet(working);
 
     if (isBatch) {
-        for (const QCommandLineOption *option : {&first, &middle, &last, &month, &day, &year}) {
+        for (const QCommandLineOption *option :
+             {&first, &middle, &last, &month, &day, &year, &partnerFirst, &partnerMiddle, &partnerLast, &partnerMonth,
+              &partnerDay, &partnerYear, &partner}) {
             if (parser.isSet(*option))
-                return usageError(Words::tr("--%1 does not go with --batch (the CSV file names the people)")
+                return usageError(Words::tr("--%1 does not go with --batch (the CSV file names the people, and "
+                                            "its partner_ columns the partners)")
                                       .arg(option->names().constFirst()));
         }
         cli::BatchOptions batchOptions;
@@ -346,6 +411,7 @@ int main(int argc, char *argv[])
         }
         batchOptions.render = render;
         batchOptions.writeReading = readingBytes;
+        batchOptions.writeCompatibility = compatibilityBytes;
         return cli::runBatch(batchOptions);
     }
 
@@ -355,11 +421,70 @@ int main(int argc, char *argv[])
         writeMessage(*refusal + QLatin1Char('\n'));
         return kUsage;
     }
-    const Reading reading = calculate(std::get<Person>(checked), todayDate);
+
+    // The partner, when one is given: by the options, all but the middle
+    // name needed, or from a saved reading; never both ways at once.
+    bool partnerGiven = false;
+    for (const QCommandLineOption *option : helpOptions.partnerFields())
+        partnerGiven = partnerGiven || parser.isSet(*option);
+    if (partnerGiven && parser.isSet(partner))
+        return usageError(
+            Words::tr("give the partner either with --partner FILE or with the --partner- options, not both"));
+    std::optional<Person> partnerPerson;
+    if (partnerGiven) {
+        QStringList missing;
+        for (const QCommandLineOption *option :
+             {&partnerFirst, &partnerLast, &partnerMonth, &partnerDay, &partnerYear}) {
+            if (!parser.isSet(*option))
+                missing << QStringLiteral("--") + option->names().constFirst();
+        }
+        if (!missing.isEmpty())
+            //: %1 the options missing, separated by commas ("--partner-day, --partner-year")
+            return usageError(
+                Words::tr("the partner is given only in part: %1 missing").arg(missing.join(QStringLiteral(", "))));
+        const auto partnerChecked =
+            cli::personFrom({parser.value(partnerFirst), parser.value(partnerMiddle), parser.value(partnerLast),
+                             parser.value(partnerMonth), parser.value(partnerDay), parser.value(partnerYear)});
+        if (const QString *refusal = std::get_if<QString>(&partnerChecked)) {
+            writeMessage(Words::tr("velor-reading: the partner: %1").arg(*refusal) + QLatin1Char('\n'));
+            return kUsage;
+        }
+        partnerPerson = std::get<Person>(partnerChecked);
+    } else if (parser.isSet(partner)) {
+        const QString path = parser.value(partner);
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            const QString reason = !QFileInfo::exists(path)   ? Words::tr("There is no such file.")
+                                   : QFileInfo(path).isFile() ? asSentence(file.errorString())
+                                                              : Words::tr("It is not a file.");
+            writeMessage(
+                Words::tr("velor-reading: cannot read the partner's saved reading '%1': %2").arg(path, reason) +
+                QLatin1Char('\n'));
+            return kUsage;
+        }
+        file.close();
+        const std::optional<QStringList> fields = ReadSavedReading(path);
+        const auto partnerChecked = fields && fields->size() >= 6
+                                        ? cli::personFrom({fields->at(0), fields->at(1), fields->at(2), fields->at(3),
+                                                           fields->at(4), fields->at(5)})
+                                        : std::variant<Person, QString>(Words::tr("It is not a saved reading."));
+        if (const QString *refusal = std::get_if<QString>(&partnerChecked)) {
+            writeMessage(
+                Words::tr("velor-reading: '%1' is not a saved reading that can be opened: %2").arg(path, *refusal) +
+                QLatin1Char('\n'));
+            return kUsage;
+        }
+        partnerPerson = std::get<Person>(partnerChecked);
+    }
+
     QByteArray bytes;
     try {
-        bytes = readingBytes(reading, formatName, render,
-                             [](const QString &message) { writeMessage(message + QLatin1Char('\n')); });
+        const auto notice = [](const QString &message) { writeMessage(message + QLatin1Char('\n')); };
+        if (partnerPerson)
+            bytes = compatibilityBytes(compare(std::get<Person>(checked), *partnerPerson, todayDate), formatName,
+                                       render, notice);
+        else
+            bytes = readingBytes(calculate(std::get<Person>(checked), todayDate), formatName, render, notice);
     } catch (const NumerologyError &error) {
         // As the reading form does: the number and description of the error,
         // and no reading.

@@ -24,7 +24,9 @@ QString loadPdfModule(PdfModule &module)
     module.makeApplication = reinterpret_cast<MakePdfApplication>(library->resolve(kMakePdfApplication));
     module.writeReading = reinterpret_cast<WritePdfReading>(library->resolve(kWritePdfReading));
     module.writeChart = reinterpret_cast<WriteChart>(library->resolve(kWriteChart));
-    if (!module.makeApplication || !module.writeReading || !module.writeChart)
+    module.writeCompatibilityChart =
+        reinterpret_cast<WriteCompatibilityChart>(library->resolve(kWriteCompatibilityChart));
+    if (!module.makeApplication || !module.writeReading || !module.writeChart || !module.writeCompatibilityChart)
         return QCoreApplication::translate("velor::ReadingCommand", "%1 is not velor-reading's PDF module").arg(path);
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerology/compatibility.h"
 #include "numerology/reading.h"
 #include "report/report_document.h"
 
@@ -25,14 +26,18 @@ using WritePdfReading = QByteArray (*)(const ReportDocument &report);
 // The reading's chart as an SVG file, or (inlineElement) as an SVG element for
 // an HTML page; the reading has no calculation error.
 using WriteChart = QByteArray (*)(const Reading &reading, bool inlineElement);
+// The pair chart of a compatibility reading, the same way.
+using WriteCompatibilityChart = QByteArray (*)(const Compatibility &compatibility, bool inlineElement);
 inline constexpr char kMakePdfApplication[] = "velorPdfApplication";
 inline constexpr char kWritePdfReading[] = "velorPdfReading";
 inline constexpr char kWriteChart[] = "velorChart";
+inline constexpr char kWriteCompatibilityChart[] = "velorCompatibilityChart";
 
 struct PdfModule {
     MakePdfApplication makeApplication = nullptr;
     WritePdfReading writeReading = nullptr;
     WriteChart writeChart = nullptr;
+    WriteCompatibilityChart writeCompatibilityChart = nullptr;
 };
 
 // Loads the module from beside the program (a build) or from where it is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerology/compatibility.h"
 #include "numerology/reading.h"
 #include "platform/escaping.h"
 
@@ -40,6 +41,7 @@ public:
     // A text of the program's own that needs no escaping (an id, a name).
     void value(QLatin1StringView text);
     void value(qint64 number);
+    void null();
     // The end of the text: a line break.
     void end() { put('\n'); }
 
@@ -115,6 +117,14 @@ inline void JsonWriter::value(qint64 number)
     m_at = std::to_chars(start, start + 24, number).ptr;
 }
 
+inline void JsonWriter::null()
+{
+    item();
+    char *to = room(4);
+    std::memcpy(to, "null", 4);
+    m_at = to + 4;
+}
+
 // The members "labels" and "numbers" of a reading.
 void writeReadingMembers(JsonWriter &json, const Reading &reading);
 
@@ -126,5 +136,19 @@ QByteArray readingJson(const Reading &reading, const QString &document);
 // "numbers", "document" (unless document is null)} and a line break.
 void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Reading &reading,
                        const QString *document);
+
+// The members of a compatibility reading: "schema", "kind", "people" (each
+// person's name, date of birth, labels and numbers), "pairs", the
+// relationship number, the overall score and its band, with their working.
+void writeCompatibilityMembers(JsonWriter &json, const Compatibility &compatibility);
+
+// The compatibility reading as one JSON object, indented: the document (as
+// plain text) and the members above.
+QByteArray compatibilityJson(const Compatibility &compatibility, const QString &document);
+
+// Appends a batch's line of a pair: {"line", "id" (unless id is null), the
+// members above, "document" (unless document is null)} and a line break.
+void appendCompatibilityLine(QByteArray &out, qint64 line, const QString *id, const Compatibility &compatibility,
+                             const QString *document);
 
 } // namespace velor::cli
