@@ -6,14 +6,13 @@
 #include "platform/file_writing.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "report_pdf.h"
 #include "saved_reading.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -47,18 +46,7 @@ ChartPicture compatibilityPicture(const Compatibility &compatibility)
     picture.paintPage = [chart](QPainter &painter, QPagedPaintDevice &device) {
         paintCompatibilityChartPage(painter, device, *chart);
     };
-    picture.pdf = [chart, pair] {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&buffer);
-            writer.setTitle(QStringLiteral("Compatibility chart of %1").arg(pair));
-            writer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
-            QPainter painter(&writer);
-            paintCompatibilityChartPage(painter, writer, *chart);
-        }
-        return buffer.data();
-    };
+    picture.pdf = [chart] { return ChartPdf(*chart); };
     picture.svg = [chart] { return compatibilityChartSvg(*chart); };
     return picture;
 }

@@ -109,7 +109,7 @@ ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog
 void ReportWindow::showReport(const ReportDocument &document)
 {
     m_text->clear();
-    m_chart = appendReport(*m_text->document(), document);
+    m_chart = appendReportWithChart(*m_text->document(), document);
     m_text->moveCursor(QTextCursor::Start);
 }
 
@@ -181,11 +181,9 @@ void ReportWindow::printReading()
 {
     m_text->setTextCursor(QTextCursor(m_text->document()));
     const bool printer = platform().hasPrinter();
-    // The comprehensive reading starts with its chart.
-    const std::optional<ReadingChart> chart = m_chart ? std::optional(chartOf(*m_chart)) : std::nullopt;
-    const auto pages = [&](QPagedPaintDevice &device) {
-        PrintReport(device, *m_text->document(), chart ? &*chart : nullptr);
-    };
+    // The comprehensive reading (and the compatibility reading) starts with
+    // its chart.
+    const auto pages = [&](QPagedPaintDevice &device) { PrintReport(device, *m_text->document(), m_chart); };
     if (printer && platform().printPages(pages))
         return;
     const QString why = printer ? tr("The report could not be printed.") : tr("No printer is set up on this computer.");
@@ -203,8 +201,7 @@ void ReportWindow::saveAsPdf()
     options.confirmOverwrite = true;
     options.fileName = suggestedFileName(reportName(), QStringLiteral("reading"), options.defaultSuffix);
     saveWithDialog(this, options, QStringLiteral("report"), [this](const QString &path) {
-        const std::optional<ReadingChart> chart = m_chart ? std::optional(chartOf(*m_chart)) : std::nullopt;
-        return WriteReportPdf(path, *m_text->document(), pdfTitle(), chart ? &*chart : nullptr);
+        return WriteReportPdf(path, *m_text->document(), pdfTitle(), m_chart);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "numerology/person.h"
 #include "report_document.h"
+#include "text_document.h"
 
 #include <QDialog>
 #include <functional>
@@ -79,8 +80,8 @@ private:
     QPushButton *m_exit = nullptr;
     QHBoxLayout *m_buttons = nullptr;
     QVBoxLayout *m_layout = nullptr;
-    // The reading whose chart opens a printout, if any.
-    std::shared_ptr<const Reading> m_chart;
+    // The chart that opens a printout, if any: a reading's or a pair's.
+    ReportChart m_chart;
 };
 
 // The single-reading window: one number's report. Object name "frmDisp".
