@@ -102,10 +102,10 @@ void PartnerDialog::openSavedReading()
 
 void PartnerDialog::chooseFromPeople()
 {
-    if (const std::optional<people::PersonRecord> person = people::choosePerson(this, tr("Choose the Second Person")))
-        m_entry->fill(people::personOf(*person));
-    else
+    const std::optional<people::PersonRecord> person = people::choosePerson(this, tr("Choose the Second Person"));
+    if (!person)
         return;
+    m_entry->fill(people::personOf(*person));
     accept();
 }
 
