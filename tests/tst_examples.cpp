@@ -2,8 +2,10 @@
 // example of tests/data/manual-examples.json (page, person, day of the
 // reading, values, digits) is said by its page and given by velor-reading
 // --format json, and every sum a page's Example section writes out is one of
-// the digits checked. The manual of every language is checked: its pages
-// state the same examples, and the program gives them in that language.
+// the digits checked. An example with a partner is checked against the
+// compatibility reading of the two. The manual of every language is
+// checked: its pages state the same examples, and the program gives them in
+// that language.
 #include "support/program_run.h"
 
 #include <QDir>
@@ -155,9 +157,11 @@ private slots:
         for (const QString &language : Languages) {
             for (const QJsonValue &value : all) {
                 const QJsonObject e = value.toObject();
-                QTest::addRow("%s: %s %s %s %s %s, %s", qPrintable(language), qPrintable(e.value("page").toString()),
+                const QString partner = e.value("partner").toObject().value("last").toString();
+                QTest::addRow("%s: %s %s %s %s %s%s, %s", qPrintable(language), qPrintable(e.value("page").toString()),
                               qPrintable(e.value("number").toString()), qPrintable(e.value("first").toString()),
                               qPrintable(e.value("last").toString()), qPrintable(e.value("year").toString()),
+                              qPrintable(partner.isEmpty() ? QString() : QStringLiteral(" and ") + partner),
                               qPrintable(e.value("today").toString()))
                     << e << language;
             }
@@ -172,23 +176,45 @@ private slots:
         const QString text = pageText(page(language, example.value("page").toString()));
         QVERIFY2(!text.isEmpty(), "no such page");
 
-        const QStringList arguments = {"--first",   example.value("first").toString(),
-                                       "--middle",  example.value("middle").toString(),
-                                       "--last",    example.value("last").toString(),
-                                       "--month",   example.value("month").toString(),
-                                       "--day",     example.value("day").toString(),
-                                       "--year",    example.value("year").toString(),
-                                       "--today",   example.value("today").toString(),
-                                       "--format",  "json",
-                                       "--working", "--language",
-                                       language};
+        QStringList arguments = {"--first",   example.value("first").toString(),
+                                 "--middle",  example.value("middle").toString(),
+                                 "--last",    example.value("last").toString(),
+                                 "--month",   example.value("month").toString(),
+                                 "--day",     example.value("day").toString(),
+                                 "--year",    example.value("year").toString(),
+                                 "--today",   example.value("today").toString(),
+                                 "--format",  "json",
+                                 "--working", "--language",
+                                 language};
+        // A compatibility example: the partner's options too.
+        const QJsonObject partner = example.value("partner").toObject();
+        for (const char *field : {"first", "middle", "last", "month", "day", "year"}) {
+            if (!partner.isEmpty())
+                arguments << QStringLiteral("--partner-") + QLatin1String(field)
+                          << partner.value(QLatin1String(field)).toString();
+        }
         const ProgramRun run = runProgram(toolPath(QStringLiteral("velor-reading")), arguments);
         QCOMPARE(run.status, 0);
-        const QJsonArray numbers = QJsonDocument::fromJson(run.out).object().value("numbers").toArray();
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const QString id = example.value("number").toString();
         QJsonObject number;
-        for (const QJsonValue &n : numbers) {
-            if (n.toObject().value("id") == example.value("number"))
-                number = n.toObject();
+        if (partner.isEmpty()) {
+            for (const QJsonValue &n : json.value("numbers").toArray()) {
+                if (n.toObject().value("id") == id)
+                    number = n.toObject();
+            }
+        } else if (id == QLatin1String("relationship-number") || id == QLatin1String("score")) {
+            // The pair's own numbers, as a number of a reading holds them.
+            const QString member =
+                id == QLatin1String("score") ? QStringLiteral("score") : QStringLiteral("relationship_number");
+            const QString working =
+                id == QLatin1String("score") ? QStringLiteral("score_working") : QStringLiteral("relationship_working");
+            number = {{"values", QJsonArray{json.value(member)}}, {"working", json.value(working)}};
+        } else {
+            for (const QJsonValue &pair : json.value("pairs").toArray()) {
+                if (pair.toObject().value("id") == id)
+                    number = pair.toObject();
+            }
         }
         QVERIFY2(!number.isEmpty(), "no such number");
         QCOMPARE(number.value("values").toArray(), example.value("values").toArray());

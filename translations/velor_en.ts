@@ -398,6 +398,171 @@
         <extracomment>The third line of the chart&apos;s key</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>from %1 on</source>
+        <extracomment>A span of the pair chart&apos;s timeline that runs on; %1 its first year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A span of the pair chart&apos;s timeline; %1 its first year, %2 its last</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (a master number)</source>
+        <extracomment>%1 a master number (11 or 22)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>natural match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>challenging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in harmony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a good fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>room to grow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1, born %2, and %3, born %4, on %5.</source>
+        <extracomment>%1 and %3 the two people&apos;s names, %2 and %4 their dates of birth, %5 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3: no relation, weight %4%</source>
+        <extracomment>%1 a number (&quot;Soul Urge&quot;), %2 and %3 its values for the two people, %4 its weight in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3: %4, score %5, weight %6%</source>
+        <extracomment>%1 a number (&quot;Life Path&quot;), %2 and %3 its values for the two people, %4 their relation (&quot;natural match&quot;), %5 the pair&apos;s score, %6 its weight in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 meets as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers, %1 and %2 side by side: %3.</source>
+        <extracomment>%1 and %2 the two people&apos;s names, %3 the five pairs of numbers, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: no years known.</source>
+        <extracomment>%1 a person&apos;s name, %2 a row of the timeline (&quot;Pinnacles&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <extracomment>%1 a person&apos;s name, %2 a row of the timeline (&quot;Pinnacles&quot;), %3 its spans with their years, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, %2: Personal Year %3.</source>
+        <extracomment>%1 the chart&apos;s year, %2 a person&apos;s name, %3 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, %2, at age %3: %4. Personal Year %5.</source>
+        <extracomment>%1 the chart&apos;s year, %2 a person&apos;s name, %3 the person&apos;s age, %4 the spans the person is in (the first Pinnacle, 5), separated by semicolons, %5 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relationship number %1. Overall score %2 of 100: %3.</source>
+        <extracomment>%1 the relationship number, %2 the overall score, %3 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The pair chart&apos;s title; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 born %2  ·  %3 born %4</source>
+        <extracomment>%1 and %3 the people&apos;s names, %2 and %4 their dates of birth, %5 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1</source>
+        <extracomment>%1 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no years known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  ·  Personal Years: %2 %3, %4 %5</source>
+        <extracomment>%1 the chart&apos;s year; %2 and %4 the people&apos;s names, %3 and %5 their Personal Years</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 100: %2</source>
+        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relationship number: %1</source>
+        <extracomment>%1 the relationship number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural match: three lines; compatible: two lines; challenging: a dashed line. The bar&apos;s ticks mark where a good fit (70)</source>
+        <extracomment>The first line of the pair chart&apos;s key; the second follows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and harmony (85) begin. Years on the timelines are calendar years; the spans of today have a heavy frame.</source>
+        <extracomment>The second line of the pair chart&apos;s key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1 and %2</source>
+        <extracomment>The title of the pair chart as an SVG drawing; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Compatibility</name>
@@ -668,6 +833,89 @@
     <message>
         <source>%1 %2, %3</source>
         <comment>A date of birth: %1 the month&apos;s name, %2 the day, %3 the year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonEntry</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters typed here become capitals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name (required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name (required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Birth Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velor Reading (*.num)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1674,6 +1922,107 @@
     </message>
 </context>
 <context>
+    <name>velor</name>
+    <message>
+        <source>%1: %2 and %3, no relation (left out of the overall score)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Soul Urge&quot;), %2 and %3 the two values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3, %4, score %5 (weight %6%)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values, %4 the relation (&quot;natural match&quot;), %5 the score, %6 the number&apos;s weight in the overall score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of that ease. Enjoy it, and keep making room for the ways in which each of you differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say where, and what helps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names where both of you will need patience, and where you can grow the most together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility of %1 and %2</source>
+        <extracomment>The compatibility reading&apos;s window title; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Whose reading the compatibility reading is; %1 and %2 the two people&apos;s names
+----------
+A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Reading</source>
+        <extracomment>The compatibility reading&apos;s first line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First person: %1, born %2</source>
+        <extracomment>%1 the first person&apos;s name, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second person: %1, born %2</source>
+        <extracomment>%1 the second person&apos;s name, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your numbers side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of these numbers is 0 or could not be computed, so the pair has no relation and is left out of the overall score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation: %1. Score: %2 of 100.</source>
+        <extracomment>%1 the relation (&quot;natural match&quot;), %2 the score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Relationship Number is: %1</source>
+        <extracomment>%1 the relationship number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It describes the pair itself: what the two of you make together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Years of %1</source>
+        <extracomment>%1 the year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Personal Year %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>Names whose working follows; %1 a person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall score: %1 of 100, %2</source>
+        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 there is room to grow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velor::AboutDialog</name>
     <message>
         <source>Velor Numerology is a numerology reading and numerology dictionary program. It gives free numerology readings, which gives an insight to your personality and thus helps you overcome your weaknesses and face life positively. It is also an easy reference of words and definitions related to the different meanings of numbers.</source>
@@ -1708,10 +2057,6 @@
     </message>
     <message>
         <source>the header names the column &apos;%1&apos; twice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out)</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -1810,6 +2155,20 @@
         <source>field %1 has text after its closing quote</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out; partner_first, partner_middle, partner_last, partner_month, partner_day and partner_year make a row a pair)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a forecast is of one person: leave the partner columns empty</source>
+        <extracomment>A row of a batch with partner columns, when --forecast is given</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the partner: %1</source>
+        <extracomment>A row of a batch whose partner columns are refused; %1 the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velor::ChartWindow</name>
@@ -1905,6 +2264,84 @@
     </message>
     <message>
         <source>SVG Image (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velor::CompatibilityWindow</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The two people of a compatibility reading: %1 the first, %2 the second</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1</source>
+        <extracomment>The accessible name of the drawn chart of a pair; %1 both names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &quot;How it was calculated&quot; under every pair: the values compared, how they meet, and how the score was weighed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the pair at a glance: the core numbers side by side, the two timelines and the score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Reading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the entry of %1, so that the pair can be opened again.</source>
+        <extracomment>%1 the name of the reading form&apos;s person
+----------
+%1 the name of the second person</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save P&amp;artner&apos;s Reading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns to the reading form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Partner&apos;s Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velor Reading (*.num)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading could not be saved to %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 compatibility</source>
+        <extracomment>The start of a file name: %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility reading of %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2244,74 +2681,6 @@ written, or the command line is wrong.</source>
 <context>
     <name>velor::EntryWindow</name>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Letters typed here become capitals.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* First Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First name (required)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Middle Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Middle name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* Last Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last name (required)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* Birth Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month of birth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day of birth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Year of birth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2341,18 +2710,6 @@ written, or the command line is wrong.</source>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the source file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velor Reading (*.num)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Check The File.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2659,6 +3016,55 @@ written, or the command line is wrong.</source>
     </message>
 </context>
 <context>
+    <name>velor::PartnerDialog</name>
+    <message>
+        <source>Compatibility</source>
+        <extracomment>The title of the partner&apos;s entry; %1 the name of the reading form&apos;s person</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the person to compare with %1, open their saved reading, or choose them from People.</source>
+        <extracomment>%1 the name of the reading form&apos;s person</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open a Saved Reading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a reading saved earlier as the second person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose from &amp;People…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes a person kept in People as the second person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks the entry and shows the compatibility reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns to the reading form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the Second Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velor::PeopleCommand</name>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
@@ -2955,10 +3361,6 @@ Try &apos;velor-reading --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--%1 does not go with --batch (the CSV file names the people)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>jsonl goes to standard output or --output FILE, not --output-dir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3010,10 +3412,6 @@ Try &apos;velor-reading --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch); or, with --forecast, the years ahead, and with --calendar, a month&apos;s Personal Days. Names are taken as if typed into the entry form.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--forecast and --calendar do not go together: ask for one of them</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3039,6 +3437,79 @@ Try &apos;velor-reading --help&apos;.</source>
     </message>
     <message>
         <source>--calendar takes a month as YYYY-MM (2026-03), a year from 0001 to 9999 and a month from 01 to 12, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s first name: with the other --partner- options, writes the compatibility reading of the two people instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s middle name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s last name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s month of birth, as --month takes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s day of birth, 1 to 31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s year of birth, 1900 to 2050.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner from a saved reading (a .num file), in place of the --partner- options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch); or, with --forecast, the years ahead, and with --calendar, a month&apos;s Personal Days. Names are taken as if typed into the entry form. With a partner (the --partner- options, or --partner FILE), writes the compatibility reading of the two people instead: their numbers side by side, how each pair meets and why, and the pair chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --batch (the CSV file names the people, and its partner_ columns the partners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the partner either with --partner FILE or with the --partner- options, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the partner is given only in part: %1 missing</source>
+        <extracomment>%1 the options missing, separated by commas (&quot;--partner-day, --partner-year&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: the partner: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: cannot read the partner&apos;s saved reading &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a saved reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: &apos;%1&apos; is not a saved reading that can be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is of one person: it does not go with a partner</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3273,6 +3744,14 @@ Try &apos;velor-reading --help&apos;.</source>
     </message>
     <message>
         <source>The years, months and days ahead: a forecast year by year, the Personal Months and a calendar of Personal Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks for a second person and shows how the two people&apos;s numbers meet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -362,6 +362,207 @@
         <extracomment>The title of the chart as an SVG drawing; %1 the person&apos;s name</extracomment>
         <translation>Gráfico numerológico de %1</translation>
     </message>
+    <message>
+        <source>%1, before birth: Personal Year %2, Essence %3</source>
+        <extracomment>A year of the forecast strip before the year of birth: %1 the year, %2 its Personal Year, %3 its Essence</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, age %2: Personal Year %3, Essence %4</source>
+        <extracomment>A year of the forecast strip: %1 the year, %2 the age in it, %3 its Personal Year, %4 its Essence</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years ahead: %1.</source>
+        <extracomment>%1 the years of the forecast strip, each with its age, Personal Year and Essence, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The years ahead are this year and the next nine, under the ages they fall on; this year&apos;s cell has a heavy frame.</source>
+        <extracomment>The third line of the chart&apos;s key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1 on</source>
+        <extracomment>A span of the pair chart&apos;s timeline that runs on; %1 its first year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A span of the pair chart&apos;s timeline; %1 its first year, %2 its last</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (a master number)</source>
+        <extracomment>%1 a master number (11 or 22)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>natural match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>challenging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in harmony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a good fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>room to grow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1, born %2, and %3, born %4, on %5.</source>
+        <extracomment>%1 and %3 the two people&apos;s names, %2 and %4 their dates of birth, %5 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3: no relation, weight %4%</source>
+        <extracomment>%1 a number (&quot;Soul Urge&quot;), %2 and %3 its values for the two people, %4 its weight in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3: %4, score %5, weight %6%</source>
+        <extracomment>%1 a number (&quot;Life Path&quot;), %2 and %3 its values for the two people, %4 their relation (&quot;natural match&quot;), %5 the pair&apos;s score, %6 its weight in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 meets as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers, %1 and %2 side by side: %3.</source>
+        <extracomment>%1 and %2 the two people&apos;s names, %3 the five pairs of numbers, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: no years known.</source>
+        <extracomment>%1 a person&apos;s name, %2 a row of the timeline (&quot;Pinnacles&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <extracomment>%1 a person&apos;s name, %2 a row of the timeline (&quot;Pinnacles&quot;), %3 its spans with their years, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, %2: Personal Year %3.</source>
+        <extracomment>%1 the chart&apos;s year, %2 a person&apos;s name, %3 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, %2, at age %3: %4. Personal Year %5.</source>
+        <extracomment>%1 the chart&apos;s year, %2 a person&apos;s name, %3 the person&apos;s age, %4 the spans the person is in (the first Pinnacle, 5), separated by semicolons, %5 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relationship number %1. Overall score %2 of 100: %3.</source>
+        <extracomment>%1 the relationship number, %2 the overall score, %3 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The pair chart&apos;s title; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 born %2  ·  %3 born %4</source>
+        <extracomment>%1 and %3 the people&apos;s names, %2 and %4 their dates of birth, %5 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1</source>
+        <extracomment>%1 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no years known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  ·  Personal Years: %2 %3, %4 %5</source>
+        <extracomment>%1 the chart&apos;s year; %2 and %4 the people&apos;s names, %3 and %5 their Personal Years</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 100: %2</source>
+        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relationship number: %1</source>
+        <extracomment>%1 the relationship number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural match: three lines; compatible: two lines; challenging: a dashed line. The bar&apos;s ticks mark where a good fit (70)</source>
+        <extracomment>The first line of the pair chart&apos;s key; the second follows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and harmony (85) begin. Years on the timelines are calendar years; the spans of today have a heavy frame.</source>
+        <extracomment>The second line of the pair chart&apos;s key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1 and %2</source>
+        <extracomment>The title of the pair chart as an SVG drawing; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Compatibility</name>
@@ -494,6 +695,123 @@
             <numerusform>Un pronóstico abarca como máximo %n años.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Personal Days of %1, born %2</source>
+        <translation>Días Personales de %1 (nacimiento: %2)</translation>
+    </message>
+    <message>
+        <source>Each day shows its date, its Personal Day and the day&apos;s keyword. Today is framed.</source>
+        <translation>Cada día muestra su fecha, su Día Personal y la palabra clave del día. El día de hoy aparece enmarcado.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Calendar of %1</source>
+        <translation>Calendario de %1</translation>
+    </message>
+    <message>
+        <source>no letter</source>
+        <translation>ninguna letra</translation>
+    </message>
+    <message>
+        <source>%1, age %2</source>
+        <translation>%1, a los %2 años</translation>
+    </message>
+    <message>
+        <source>Personal Year: %1</source>
+        <translation>Año Personal: %1</translation>
+    </message>
+    <message>
+        <source>Universal Year: %1</source>
+        <translation>Año Universal: %1</translation>
+    </message>
+    <message>
+        <source>Essence: %1</source>
+        <translation>Esencia: %1</translation>
+    </message>
+    <message>
+        <source>Physical Transit: %1 (%2)</source>
+        <translation>Tránsito Físico: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mental Transit: %1 (%2)</source>
+        <translation>Tránsito Mental: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Spiritual Transit: %1 (%2)</source>
+        <translation>Tránsito Espiritual: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pinnacle %1 in force: %2</source>
+        <translation>Pináculo %1 vigente: %2</translation>
+    </message>
+    <message>
+        <source>Challenge %1 in force: %2</source>
+        <translation>Desafío %1 vigente: %2</translation>
+    </message>
+    <message>
+        <source>No Pinnacle in force</source>
+        <translation>Ningún Pináculo vigente</translation>
+    </message>
+    <message>
+        <source>No Challenge in force</source>
+        <translation>Ningún Desafío vigente</translation>
+    </message>
+    <message>
+        <source>Life Path Period %1 in force: %2</source>
+        <translation>Período %1 del Camino de Vida vigente: %2</translation>
+    </message>
+    <message>
+        <source>No Life Path Period in force</source>
+        <translation>Ningún Período del Camino de Vida vigente</translation>
+    </message>
+    <message>
+        <source>The years before the birth year, %1, are given as the reading&apos;s rules give them: no letter is in transit, the Essence is 0, and no Pinnacle, Challenge or Life Path Period is in force. Their Personal and Universal Years do not count from birth and are given as for any year.</source>
+        <translation>Los años anteriores al año de nacimiento, %1, se dan tal como los dan las reglas de la lectura: ninguna letra está en tránsito, la Esencia es 0 y no hay ningún Pináculo, Desafío ni Período del Camino de Vida vigente. Sus Años Personales y Universales no se cuentan desde el nacimiento y se dan como los de cualquier otro año.</translation>
+    </message>
+    <message>
+        <source>Forecast of %1</source>
+        <translation>Pronóstico de %1</translation>
+    </message>
+    <message>
+        <source>The year %1</source>
+        <translation>El año %1</translation>
+    </message>
+    <message>
+        <source>The years %1 to %2</source>
+        <translation>Los años de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1: Personal Day %2, %3</source>
+        <translation>%1: Día Personal %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastWindow</name>
+    <message>
+        <source>1st</source>
+        <extracomment>The place of a Pinnacle, Challenge or Life Path period in force, as the Years table shows it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NumerologyError</name>
@@ -516,6 +834,89 @@
         <source>%1 %2, %3</source>
         <comment>A date of birth: %1 the month&apos;s name, %2 the day, %3 the year</comment>
         <translation>%2 de %1 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>PersonEntry</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Letters typed here become capitals.</source>
+        <translation>Las letras que escribas aquí se convierten en mayúsculas.</translation>
+    </message>
+    <message>
+        <source>* First Name</source>
+        <translation>* Nombre</translation>
+    </message>
+    <message>
+        <source>First name (required)</source>
+        <translation>Nombre (obligatorio)</translation>
+    </message>
+    <message>
+        <source>Middle Name</source>
+        <translation>Segundo nombre</translation>
+    </message>
+    <message>
+        <source>Middle name</source>
+        <translation>Segundo nombre</translation>
+    </message>
+    <message>
+        <source>* Last Name</source>
+        <translation>* Apellido</translation>
+    </message>
+    <message>
+        <source>Last name (required)</source>
+        <translation>Apellido (obligatorio)</translation>
+    </message>
+    <message>
+        <source>* Birth Day</source>
+        <translation>* Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation>Mes de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation>Día de nacimiento</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation>Año de nacimiento</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
+        <translation>Este programa se diseñó pensando en fechas con el formato MM/DD/AAAA</translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation>Elegir el archivo de origen</translation>
+    </message>
+    <message>
+        <source>Velor Reading (*.num)</source>
+        <translation>Lectura de Velor (*.num)</translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation>Comprueba el archivo.</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1922,107 @@
     </message>
 </context>
 <context>
+    <name>velor</name>
+    <message>
+        <source>%1: %2 and %3, no relation (left out of the overall score)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Soul Urge&quot;), %2 and %3 the two values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3, %4, score %5 (weight %6%)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values, %4 the relation (&quot;natural match&quot;), %5 the score, %6 the number&apos;s weight in the overall score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of that ease. Enjoy it, and keep making room for the ways in which each of you differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say where, and what helps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names where both of you will need patience, and where you can grow the most together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility of %1 and %2</source>
+        <extracomment>The compatibility reading&apos;s window title; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Whose reading the compatibility reading is; %1 and %2 the two people&apos;s names
+----------
+A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Reading</source>
+        <extracomment>The compatibility reading&apos;s first line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First person: %1, born %2</source>
+        <extracomment>%1 the first person&apos;s name, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second person: %1, born %2</source>
+        <extracomment>%1 the second person&apos;s name, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your numbers side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of these numbers is 0 or could not be computed, so the pair has no relation and is left out of the overall score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation: %1. Score: %2 of 100.</source>
+        <extracomment>%1 the relation (&quot;natural match&quot;), %2 the score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Relationship Number is: %1</source>
+        <extracomment>%1 the relationship number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It describes the pair itself: what the two of you make together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Years of %1</source>
+        <extracomment>%1 the year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Personal Year %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>Names whose working follows; %1 a person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall score: %1 of 100, %2</source>
+        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 there is room to grow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velor::AboutDialog</name>
     <message>
         <source>Velor Numerology is a numerology reading and numerology dictionary program. It gives free numerology readings, which gives an insight to your personality and thus helps you overcome your weaknesses and face life positively. It is also an easy reference of words and definitions related to the different meanings of numbers.</source>
@@ -1556,10 +2058,6 @@
     <message>
         <source>the header names the column &apos;%1&apos; twice</source>
         <translation>la cabecera nombra dos veces la columna &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out)</source>
-        <translation>la cabecera no tiene la columna %1 (las columnas son FIRST, MIDDLE, LAST, MONTH, DAY, YEAR, TODAY e ID, en cualquier orden; MIDDLE, TODAY e ID pueden faltar)</translation>
     </message>
     <message numerus="yes">
         <source>the row has %n field(s) where the header has %1</source>
@@ -1657,6 +2155,20 @@
         <source>field %1 has text after its closing quote</source>
         <translation>el campo %1 tiene texto después de sus comillas de cierre</translation>
     </message>
+    <message>
+        <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out; partner_first, partner_middle, partner_last, partner_month, partner_day and partner_year make a row a pair)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a forecast is of one person: leave the partner columns empty</source>
+        <extracomment>A row of a batch with partner columns, when --forecast is given</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the partner: %1</source>
+        <extracomment>A row of a batch whose partner columns are refused; %1 the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velor::ChartWindow</name>
@@ -1753,6 +2265,84 @@
     <message>
         <source>SVG Image (*.svg)</source>
         <translation>Imagen SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>velor::CompatibilityWindow</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The two people of a compatibility reading: %1 the first, %2 the second</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Compatibility Chart</source>
+        <translation>Gráfico de compatibilidad</translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1</source>
+        <extracomment>The accessible name of the drawn chart of a pair; %1 both names</extracomment>
+        <translation>Gráfico de compatibilidad de %1</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>Compatibilidad</translation>
+    </message>
+    <message>
+        <source>Show the &amp;working</source>
+        <translation>&amp;Mostrar el cálculo</translation>
+    </message>
+    <message>
+        <source>Add &quot;How it was calculated&quot; under every pair: the values compared, how they meet, and how the score was weighed</source>
+        <translation>Añadir &quot;Cómo se calculó&quot; bajo cada par: los valores comparados, cómo se relacionan y cómo se ponderó la puntuación</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>Shows the pair at a glance: the core numbers side by side, the two timelines and the score.</source>
+        <translation>Muestra a las dos personas de un vistazo: los números centrales uno junto a otro, las dos líneas de vida y la puntuación.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Reading…</source>
+        <translation>Guardar la &amp;lectura…</translation>
+    </message>
+    <message>
+        <source>Saves the entry of %1, so that the pair can be opened again.</source>
+        <extracomment>%1 the name of the reading form&apos;s person
+----------
+%1 the name of the second person</extracomment>
+        <translation>Guarda los datos de %1 para poder volver a abrir la comparación.</translation>
+    </message>
+    <message>
+        <source>Save P&amp;artner&apos;s Reading…</source>
+        <translation>Guardar la lectura de la p&amp;areja…</translation>
+    </message>
+    <message>
+        <source>Returns to the reading form.</source>
+        <translation>Vuelve al formulario de lectura.</translation>
+    </message>
+    <message>
+        <source>Save the Partner&apos;s Reading</source>
+        <translation>Guardar la lectura de la pareja</translation>
+    </message>
+    <message>
+        <source>Velor Reading (*.num)</source>
+        <translation>Lectura de Velor (*.num)</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved to %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>No se pudo guardar la lectura en %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 compatibility</source>
+        <extracomment>The start of a file name: %1 and %2 the two people&apos;s names</extracomment>
+        <translation>Compatibilidad de %1 y %2</translation>
+    </message>
+    <message>
+        <source>Compatibility reading of %1 and %2</source>
+        <translation>Lectura de compatibilidad de %1 y %2</translation>
     </message>
 </context>
 <context>
@@ -2107,74 +2697,6 @@ leer o escribir el diccionario, o la línea de comandos es incorrecta.</translat
 <context>
     <name>velor::EntryWindow</name>
     <message>
-        <source>Name</source>
-        <translation>Nombre completo</translation>
-    </message>
-    <message>
-        <source>Letters typed here become capitals.</source>
-        <translation>Las letras que escribas aquí se convierten en mayúsculas.</translation>
-    </message>
-    <message>
-        <source>* First Name</source>
-        <translation>* Nombre</translation>
-    </message>
-    <message>
-        <source>First name (required)</source>
-        <translation>Nombre (obligatorio)</translation>
-    </message>
-    <message>
-        <source>Middle Name</source>
-        <translation>Segundo nombre</translation>
-    </message>
-    <message>
-        <source>Middle name</source>
-        <translation>Segundo nombre</translation>
-    </message>
-    <message>
-        <source>* Last Name</source>
-        <translation>* Apellido</translation>
-    </message>
-    <message>
-        <source>Last name (required)</source>
-        <translation>Apellido (obligatorio)</translation>
-    </message>
-    <message>
-        <source>* Birth Day</source>
-        <translation>* Fecha de nacimiento</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Month of birth</source>
-        <translation>Mes de nacimiento</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Day of birth</source>
-        <translation>Día de nacimiento</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>Year of birth</source>
-        <translation>Año de nacimiento</translation>
-    </message>
-    <message>
-        <source>Note:</source>
-        <translation>Nota:</translation>
-    </message>
-    <message>
-        <source>This program has been designed keeping in mind date settings according to MM/DD/YYYY format</source>
-        <translation>Este programa se diseñó pensando en fechas con el formato MM/DD/AAAA</translation>
-    </message>
-    <message>
         <source>&amp;Next</source>
         <translation>Si&amp;guiente</translation>
     </message>
@@ -2207,18 +2729,6 @@ leer o escribir el diccionario, o la línea de comandos es incorrecta.</translat
         <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
-        <source>Select the source file</source>
-        <translation>Elegir el archivo de origen</translation>
-    </message>
-    <message>
-        <source>Velor Reading (*.num)</source>
-        <translation>Lectura de Velor (*.num)</translation>
-    </message>
-    <message>
-        <source>Please Check The File.</source>
-        <translation>Comprueba el archivo.</translation>
-    </message>
-    <message>
         <source>Choose from &amp;People…</source>
         <translation>Elegir de &amp;Personas…</translation>
     </message>
@@ -2248,6 +2758,236 @@ leer o escribir el diccionario, o la línea de comandos es incorrecta.</translat
     <message>
         <source>It is not open.</source>
         <translation>No está abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>velor::ForecastWindow</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A value in force in the Years table: %1 the value, %2 its place (&quot;2nd&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A letter in transit and its value (&quot;J 1&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <extracomment>A calculation that failed: %1 the error&apos;s number, %2 its description</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A month of Personal Days. The arrow keys choose a day, Page Up and Page Down the month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;alendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &quot;How it was calculated&quot; under the texts and to what is printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the forecast year by year; on the Calendar tab, the month shown as a wall calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the forecast year by year as a PDF document; on the Calendar tab, the month shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the forecast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fr&amp;om:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universal Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Essence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnacle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The years of the forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The texts of the year chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year of the months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y&amp;ear:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Personal Months of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the month chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the day chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: Personal Month %3</source>
+        <extracomment>%1 the month&apos;s name, %2 the year, %3 the Personal Month (&quot;July 2027: Personal Month 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Personal Day %2, %3</source>
+        <extracomment>%1 the date, %2 the Personal Day, %3 its keyword (&quot;Thursday, July 2, 2026: Personal Day 5, Change&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecast could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save it as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Calendar as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Forecast as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved to %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecast could not be saved to %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecast by years, months or days</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2289,6 +3029,55 @@ leer o escribir el diccionario, o la línea de comandos es incorrecta.</translat
     <message>
         <source>&amp;System Language</source>
         <translation>Idioma del &amp;sistema</translation>
+    </message>
+</context>
+<context>
+    <name>velor::PartnerDialog</name>
+    <message>
+        <source>Compatibility</source>
+        <extracomment>The title of the partner&apos;s entry; %1 the name of the reading form&apos;s person</extracomment>
+        <translation>Compatibilidad</translation>
+    </message>
+    <message>
+        <source>Enter the person to compare with %1, open their saved reading, or choose them from People.</source>
+        <extracomment>%1 the name of the reading form&apos;s person</extracomment>
+        <translation>Escribe los datos de la persona que quieres comparar con %1, abre su lectura guardada o elígela de Personas.</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Saved Reading…</source>
+        <translation>&amp;Abrir una lectura guardada…</translation>
+    </message>
+    <message>
+        <source>Opens a reading saved earlier as the second person.</source>
+        <translation>Abre una lectura guardada antes como segunda persona.</translation>
+    </message>
+    <message>
+        <source>Choose from &amp;People…</source>
+        <translation>Elegir de &amp;Personas…</translation>
+    </message>
+    <message>
+        <source>Takes a person kept in People as the second person.</source>
+        <translation>Toma una persona guardada en Personas como segunda persona.</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Comparar</translation>
+    </message>
+    <message>
+        <source>Checks the entry and shows the compatibility reading.</source>
+        <translation>Comprueba los datos y muestra la lectura de compatibilidad.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Returns to the reading form.</source>
+        <translation>Vuelve al formulario de lectura.</translation>
+    </message>
+    <message>
+        <source>Choose the Second Person</source>
+        <translation>Elegir la segunda persona</translation>
     </message>
 </context>
 <context>
@@ -2572,10 +3361,6 @@ Prueba &apos;velor-reading --help&apos;.</translation>
         <translation>Escribir solo el gráfico de la lectura en FILE como SVG (- es la salida estándar), como hace --format svg --output FILE; con --batch, un gráfico por persona en la carpeta FILE, como hace --format svg --output-dir FILE. Las lecturas html y pdf empiezan con el gráfico.</translation>
     </message>
     <message>
-        <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry form.</source>
-        <translation>Escribe la lectura numerológica completa de una persona, como hace el botón Lectura completa del formulario de lectura, o la de cada persona de un archivo CSV (--batch). Los nombres se toman como si se escribieran en el formulario de datos.</translation>
-    </message>
-    <message>
         <source>velor-reading: --%1 is not UTF-8 text</source>
         <translation>velor-reading: --%1 no es texto UTF-8</translation>
     </message>
@@ -2610,10 +3395,6 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     <message>
         <source>--today takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
         <translation>--today lleva una fecha con la forma YYYY-MM-DD, no &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>--%1 does not go with --batch (the CSV file names the people)</source>
-        <translation>--%1 no va con --batch (el archivo CSV nombra a las personas)</translation>
     </message>
     <message>
         <source>jsonl goes to standard output or --output FILE, not --output-dir</source>
@@ -2657,6 +3438,115 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     <message>
         <source>%1 is not velor-reading&apos;s PDF module</source>
         <translation>%1 no es el módulo PDF de velor-reading</translation>
+    </message>
+    <message>
+        <source>Write the forecast of the year YEAR, or of the years FROM to TO (at most 100), in place of the reading: each year&apos;s Personal Year, Universal Year, Essence, transits and the Pinnacle, Challenge and Life Path Period in force. With --batch, for every person.</source>
+        <translation>Escribir, en lugar de la lectura, el pronóstico del año YEAR o de los años FROM a TO (100 como máximo): de cada año, el Año Personal, el Año Universal, la Esencia, los tránsitos y el Pináculo, el Desafío y el Período del Camino de Vida vigentes. Con --batch, para cada persona.</translation>
+    </message>
+    <message>
+        <source>Write the Personal Days of the month YYYY-MM in place of the reading; as pdf, a wall calendar on one page with --today marked.</source>
+        <translation>Escribir, en lugar de la lectura, los Días Personales del mes YYYY-MM; en pdf, un calendario de pared de una página con el día de --today marcado.</translation>
+    </message>
+    <message>
+        <source>--forecast and --calendar do not go together: ask for one of them</source>
+        <translation>--forecast y --calendar no van juntos: pide solo uno de los dos</translation>
+    </message>
+    <message>
+        <source>--calendar does not go with --batch</source>
+        <translation>--calendar no va con --batch</translation>
+    </message>
+    <message>
+        <source>--chart draws the reading&apos;s chart: it does not go with --%1</source>
+        <translation>--chart dibuja el gráfico de la lectura: no va con --%1</translation>
+    </message>
+    <message>
+        <source>--%1 is written as text, html, json or pdf, not svg</source>
+        <translation>--%1 se escribe como text, html, json o pdf, no como svg</translation>
+    </message>
+    <message>
+        <source>--forecast takes a year (2026) or a first and a last year (2026-2035), not &apos;%1&apos;</source>
+        <translation>--forecast lleva un año (2026) o un primer y un último año (2026-2035), no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--forecast %1: %2</source>
+        <translation>--forecast %1: %2</translation>
+    </message>
+    <message>
+        <source>--calendar takes a month as YYYY-MM (2026-03), a year from 0001 to 9999 and a month from 01 to 12, not &apos;%1&apos;</source>
+        <translation>--calendar lleva un mes con la forma YYYY-MM (2026-03), con un año de 0001 a 9999 y un mes de 01 a 12, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s first name: with the other --partner- options, writes the compatibility reading of the two people instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s middle name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s last name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s month of birth, as --month takes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s day of birth, 1 to 31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s year of birth, 1900 to 2050.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner from a saved reading (a .num file), in place of the --partner- options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch); or, with --forecast, the years ahead, and with --calendar, a month&apos;s Personal Days. Names are taken as if typed into the entry form. With a partner (the --partner- options, or --partner FILE), writes the compatibility reading of the two people instead: their numbers side by side, how each pair meets and why, and the pair chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --batch (the CSV file names the people, and its partner_ columns the partners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the partner either with --partner FILE or with the --partner- options, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the partner is given only in part: %1 missing</source>
+        <extracomment>%1 the options missing, separated by commas (&quot;--partner-day, --partner-year&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: the partner: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: cannot read the partner&apos;s saved reading &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a saved reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: &apos;%1&apos; is not a saved reading that can be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is of one person: it does not go with a partner</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2883,6 +3773,22 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     <message>
         <source>&amp;Keep in People</source>
         <translation>&amp;Guardar en Personas</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The years, months and days ahead: a forecast year by year, the Personal Months and a calendar of Personal Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility…</source>
+        <translation>Compatibilidad…</translation>
+    </message>
+    <message>
+        <source>Asks for a second person and shows how the two people&apos;s numbers meet.</source>
+        <translation>Pide una segunda persona y muestra cómo se relacionan los números de ambas.</translation>
     </message>
 </context>
 <context>

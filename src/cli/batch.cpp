@@ -7,6 +7,7 @@
 #include "platform/file_writing.h"
 #include "reading_input.h"
 #include "reading_json.h"
+#include "report/compatibility_report.h"
 #include "report/forecast_report.h"
 #include "report/report_outputs.h"
 
@@ -74,11 +75,29 @@ QString systemReason(int code)
 
 // Where the header puts each column the batch reads.
 struct Columns {
-    enum { First, Middle, Last, Month, Day, Year, Today, Id, Count };
+    enum {
+        First,
+        Middle,
+        Last,
+        Month,
+        Day,
+        Year,
+        Today,
+        Id,
+        PartnerFirst,
+        PartnerMiddle,
+        PartnerLast,
+        PartnerMonth,
+        PartnerDay,
+        PartnerYear,
+        Count
+    };
     std::array<qsizetype, Count> at{};
     qsizetype fields = 0;
 };
-const char *const kColumnNames[Columns::Count] = {"first", "middle", "last", "month", "day", "year", "today", "id"};
+const char *const kColumnNames[Columns::Count] = {
+    "first", "middle",        "last",           "month",        "day",           "year",        "today",
+    "id",    "partner_first", "partner_middle", "partner_last", "partner_month", "partner_day", "partner_year"};
 
 // Reads the header; returns why it cannot be used, or an empty text.
 QString readHeader(const CsvRecord &header, Columns &columns)
@@ -102,7 +121,9 @@ QString readHeader(const CsvRecord &header, Columns &columns)
     }
     if (!missing.isEmpty())
         return Words::tr("the header has no column %1 (the columns are first, middle, last, month, day, year, "
-                         "today and id, in any order; middle, today and id may be left out)")
+                         "today and id, in any order; middle, today and id may be left out; partner_first, "
+                         "partner_middle, partner_last, partner_month, partner_day and partner_year make a row a "
+                         "pair)")
             .arg(missing.join(QStringLiteral(", ")));
     return {};
 }
@@ -223,8 +244,24 @@ private:
             today = *date;
         }
 
+        // A row whose partner columns hold anything is a pair.
+        bool pair = false;
+        for (int c = Columns::PartnerFirst; c <= Columns::PartnerYear; ++c)
+            pair = pair || !texts[c].trimmed().isEmpty();
+        if (pair && m_options.forecastYears)
+            //: A row of a batch with partner columns, when --forecast is given
+            return refuse(Words::tr("a forecast is of one person: leave the partner columns empty"));
         if (m_options.forecastYears)
             return processForecast(record, texts[Columns::Id], person, chunk);
+        if (pair) {
+            const auto partner =
+                personFrom({texts[Columns::PartnerFirst], texts[Columns::PartnerMiddle], texts[Columns::PartnerLast],
+                            texts[Columns::PartnerMonth], texts[Columns::PartnerDay], texts[Columns::PartnerYear]});
+            if (const QString *refusal = std::get_if<QString>(&partner))
+                //: A row of a batch whose partner columns are refused; %1 the reason
+                return refuse(Words::tr("the partner: %1").arg(*refusal));
+            return processPair(record, chunk, texts, person, std::get<Person>(partner), today);
+        }
 
         const Reading reading = calculate(person, today, m_withWorking);
         if (const auto error = reading.firstError())
@@ -295,6 +332,56 @@ private:
         const qsizetype room = m_nameMax - number.size() - m_extension.size() - 3;
         const QString name = number + QLatin1Char('-') + fileNamePart(person.lastName(), room / 2) + QLatin1Char('-') +
                              fileNamePart(person.firstName(), room / 2) + QLatin1Char('.') + m_extension;
+        writeFile(record, chunk, name, bytes);
+    }
+
+    void processPair(const CsvRecord &record, Chunk &chunk, const std::array<QString, Columns::Count> &texts,
+                     const Person &person, const Person &partner, const QDate &today)
+    {
+        auto refuse = [&](const QString &message) {
+            chunk.messages += lineMessage(record.line, message);
+            ++chunk.refused;
+        };
+        const Compatibility compatibility =
+            compare(calculate(person, today, m_withWorking), calculate(partner, today, m_withWorking));
+        for (const Reading *reading : {&compatibility.a, &compatibility.b}) {
+            if (const auto error = reading->firstError())
+                return refuse(Words::tr("error %1: %2").arg(error->number()).arg(error->description()));
+        }
+        const auto notice = [&](const QString &message) { chunk.messages += lineMessage(record.line, message); };
+        if (m_jsonl) {
+            const QString &id = texts[Columns::Id];
+            std::optional<QString> document;
+            if (m_options.withDocument)
+                document = reportText(compatibilityDocument(compatibility, m_options.render));
+            appendCompatibilityLine(chunk.output, record.line, id.isEmpty() ? nullptr : &id, compatibility,
+                                    document ? &*document : nullptr);
+            ++chunk.read;
+            return;
+        }
+        QByteArray bytes;
+        try {
+            bytes = m_options.writeCompatibility(compatibility, m_options.format, m_options.render, notice);
+        } catch (const NumerologyError &error) {
+            return refuse(Words::tr("error %1: %2").arg(error.number()).arg(error.description()));
+        }
+        // Both people's names, as a single reading's file has one person's.
+        const QString number = QString::number(record.line).rightJustified(4, QLatin1Char('0'));
+        const qsizetype room = m_nameMax - number.size() - m_extension.size() - 8;
+        const QString name = number + QLatin1Char('-') + fileNamePart(person.lastName(), room / 4) + QLatin1Char('-') +
+                             fileNamePart(person.firstName(), room / 4) + QStringLiteral("-and-") +
+                             fileNamePart(partner.lastName(), room / 4) + QLatin1Char('-') +
+                             fileNamePart(partner.firstName(), room / 4) + QLatin1Char('.') + m_extension;
+        writeFile(record, chunk, name, bytes);
+    }
+
+    // Writes a row's file into the folder, and counts it.
+    void writeFile(const CsvRecord &record, Chunk &chunk, const QString &name, const QByteArray &bytes)
+    {
+        auto refuse = [&](const QString &message) {
+            chunk.messages += lineMessage(record.line, message);
+            ++chunk.refused;
+        };
         const QString path = m_folder.filePath(name);
         NewFileFailure failed = NewFileFailure::None;
         const QString failure = WriteNewFile(path, bytes, m_options.force, &failed);

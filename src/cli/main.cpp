@@ -11,12 +11,15 @@
 #include "platform/version.h"
 #include "reading_input.h"
 #include "reading_json.h"
+#include "report/compatibility_report.h"
 #include "report/forecast_report.h"
 #include "report/renderer.h"
 #include "report/report_outputs.h"
+#include "report/saved_reading.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
@@ -145,6 +148,34 @@ QByteArray calendarBytes(const Person &person, const cli::CalendarMonth &month, 
     return reportHtml(document).toUtf8();
 }
 
+// The compatibility reading of two people in one of the same formats (svg:
+// the pair chart). Throws the first calculation error of either reading
+// before anything is made.
+QByteArray compatibilityBytes(const Compatibility &compatibility, const QString &formatName,
+                              const RenderOptions &render, const std::function<void(const QString &)> &notice)
+{
+    for (const Reading *reading : {&compatibility.a, &compatibility.b}) {
+        if (const auto error = reading->firstError())
+            throw *error;
+    }
+    if (formatName == QLatin1String("svg"))
+        return pdfModule.writeCompatibilityChart(compatibility, false);
+    const ReportDocument document = compatibilityDocument(compatibility, render);
+    for (const QString &message : document.notices)
+        notice(message);
+    if (formatName == QLatin1String("text"))
+        return reportText(document).toUtf8();
+    if (formatName == QLatin1String("html")) {
+        return reportHtml(
+                   document, nullptr,
+                   [](const Compatibility &c) { return QString::fromUtf8(pdfModule.writeCompatibilityChart(c, true)); })
+            .toUtf8();
+    }
+    if (formatName == QLatin1String("json"))
+        return cli::compatibilityJson(compatibility, reportText(document));
+    return pdfModule.writeReading(document);
+}
+
 // The options of the command; the same set is read twice (see main).
 struct Options {
     QCommandLineOption first{QStringLiteral("first"), Words::tr("First name."), QStringLiteral("TEXT")};
@@ -202,17 +233,46 @@ struct Options {
                                 Words::tr("Write the Personal Days of the month YYYY-MM in place of the reading; "
                                           "as pdf, a wall calendar on one page with --today marked."),
                                 QStringLiteral("YYYY-MM")};
+    QCommandLineOption partnerFirst{QStringLiteral("partner-first"),
+                                    Words::tr("The partner's first name: with the other --partner- options, writes "
+                                              "the compatibility reading of the two people instead."),
+                                    QStringLiteral("TEXT")};
+    QCommandLineOption partnerMiddle{QStringLiteral("partner-middle"), Words::tr("The partner's middle name."),
+                                     QStringLiteral("TEXT")};
+    QCommandLineOption partnerLast{QStringLiteral("partner-last"), Words::tr("The partner's last name."),
+                                   QStringLiteral("TEXT")};
+    QCommandLineOption partnerMonth{QStringLiteral("partner-month"),
+                                    Words::tr("The partner's month of birth, as --month takes it."),
+                                    QStringLiteral("MONTH")};
+    QCommandLineOption partnerDay{QStringLiteral("partner-day"), Words::tr("The partner's day of birth, 1 to 31."),
+                                  QStringLiteral("N")};
+    QCommandLineOption partnerYear{QStringLiteral("partner-year"),
+                                   Words::tr("The partner's year of birth, 1900 to 2050."), QStringLiteral("YYYY")};
+    QCommandLineOption partner{QStringLiteral("partner"),
+                               Words::tr("The partner from a saved reading (a .num file), in place of the "
+                                         "--partner- options."),
+                               QStringLiteral("FILE")};
+
+    // The options that give the partner by name and date.
+    QList<const QCommandLineOption *> partnerFields() const
+    {
+        return {&partnerFirst, &partnerMiddle, &partnerLast, &partnerMonth, &partnerDay, &partnerYear};
+    }
 
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(Words::tr(
             "Writes the comprehensive numerology reading of one person, as the reading form's Comprehensive Reading "
             "button does, or of every person in a CSV file (--batch); or, with --forecast, the years ahead, and with "
-            "--calendar, a month's Personal Days. Names are taken as if typed into the entry form."));
+            "--calendar, a month's Personal Days. Names are taken as if typed into the entry form. With a partner "
+            "(the --partner- options, or --partner FILE), writes the compatibility reading of the two people "
+            "instead: their numbers side by side, how each pair meets and why, and the pair chart."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({first, middle, last, month, day, year, today, format, output, working, batch, outputDir,
-                           force, withDocument, jobs, chart, forecast, calendar});
+        parser.addOptions({first,        middle,     last,        month,    day,          year,          today,
+                           format,       output,     working,     batch,    outputDir,    force,         withDocument,
+                           jobs,         chart,      forecast,    calendar, partnerFirst, partnerMiddle, partnerLast,
+                           partnerMonth, partnerDay, partnerYear, partner});
         parser.addOption(languageOption());
     }
 };
@@ -244,7 +304,8 @@ struct RawArguments {
     // refuses such a field; empty when there is none.
     QString nameNotUtf8(const Options &options) const
     {
-        for (const QCommandLineOption *option : {&options.first, &options.middle, &options.last}) {
+        for (const QCommandLineOption *option : {&options.first, &options.middle, &options.last, &options.partnerFirst,
+                                                 &options.partnerMiddle, &options.partnerLast}) {
             QString text;
             if (parser.isSet(*option) && !cli::textFromUtf8(parser.value(*option).toLatin1(), text))
                 return option->names().constFirst();
@@ -303,7 +364,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     helpOptions.addTo(parser);
     const auto &[first, middle, last, month, day, year, today, format, output, working, batch, outputDir, force,
-                 withDocument, jobs, chart, forecastOption, calendarOption] = helpOptions;
+                 withDocument, jobs, chart, forecastOption, calendarOption, partnerFirst, partnerMiddle, partnerLast,
+                 partnerMonth, partnerDay, partnerYear, partner] = helpOptions;
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -385,9 +447,12 @@ int main(int argc, char *argv[])
     render.working = parser.isSet(working);
 
     if (isBatch) {
-        for (const QCommandLineOption *option : {&first, &middle, &last, &month, &day, &year}) {
+        for (const QCommandLineOption *option :
+             {&first, &middle, &last, &month, &day, &year, &partnerFirst, &partnerMiddle, &partnerLast, &partnerMonth,
+              &partnerDay, &partnerYear, &partner}) {
             if (parser.isSet(*option))
-                return usageError(Words::tr("--%1 does not go with --batch (the CSV file names the people)")
+                return usageError(Words::tr("--%1 does not go with --batch (the CSV file names the people, and "
+                                            "its partner_ columns the partners)")
                                       .arg(option->names().constFirst()));
         }
         cli::BatchOptions batchOptions;
@@ -431,6 +496,7 @@ int main(int argc, char *argv[])
         if (isForecast)
             batchOptions.forecastYears = std::pair(forecastYears.from, forecastYears.to);
         batchOptions.writeForecast = forecastBytes;
+        batchOptions.writeCompatibility = compatibilityBytes;
         return cli::runBatch(batchOptions);
     }
 
@@ -441,8 +507,69 @@ int main(int argc, char *argv[])
         return kUsage;
     }
     const Person &person = std::get<Person>(checked);
+
+    // The partner, when one is given: by the options, all but the middle
+    // name needed, or from a saved reading; never both ways at once.
+    bool partnerGiven = false;
+    for (const QCommandLineOption *option : helpOptions.partnerFields())
+        partnerGiven = partnerGiven || parser.isSet(*option);
+    if (partnerGiven && parser.isSet(partner))
+        return usageError(
+            Words::tr("give the partner either with --partner FILE or with the --partner- options, not both"));
+    std::optional<Person> partnerPerson;
+    if (partnerGiven) {
+        QStringList missing;
+        for (const QCommandLineOption *option :
+             {&partnerFirst, &partnerLast, &partnerMonth, &partnerDay, &partnerYear}) {
+            if (!parser.isSet(*option))
+                missing << QStringLiteral("--") + option->names().constFirst();
+        }
+        if (!missing.isEmpty())
+            //: %1 the options missing, separated by commas ("--partner-day, --partner-year")
+            return usageError(
+                Words::tr("the partner is given only in part: %1 missing").arg(missing.join(QStringLiteral(", "))));
+        const auto partnerChecked =
+            cli::personFrom({parser.value(partnerFirst), parser.value(partnerMiddle), parser.value(partnerLast),
+                             parser.value(partnerMonth), parser.value(partnerDay), parser.value(partnerYear)});
+        if (const QString *refusal = std::get_if<QString>(&partnerChecked)) {
+            writeMessage(Words::tr("velor-reading: the partner: %1").arg(*refusal) + QLatin1Char('\n'));
+            return kUsage;
+        }
+        partnerPerson = std::get<Person>(partnerChecked);
+    } else if (parser.isSet(partner)) {
+        const QString path = parser.value(partner);
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            const QString reason = !QFileInfo::exists(path)   ? Words::tr("There is no such file.")
+                                   : QFileInfo(path).isFile() ? asSentence(file.errorString())
+                                                              : Words::tr("It is not a file.");
+            writeMessage(
+                Words::tr("velor-reading: cannot read the partner's saved reading '%1': %2").arg(path, reason) +
+                QLatin1Char('\n'));
+            return kUsage;
+        }
+        file.close();
+        const std::optional<QStringList> fields = ReadSavedReading(path);
+        const auto partnerChecked = fields && fields->size() >= 6
+                                        ? cli::personFrom({fields->at(0), fields->at(1), fields->at(2), fields->at(3),
+                                                           fields->at(4), fields->at(5)})
+                                        : std::variant<Person, QString>(Words::tr("It is not a saved reading."));
+        if (const QString *refusal = std::get_if<QString>(&partnerChecked)) {
+            writeMessage(
+                Words::tr("velor-reading: '%1' is not a saved reading that can be opened: %2").arg(path, *refusal) +
+                QLatin1Char('\n'));
+            return kUsage;
+        }
+        partnerPerson = std::get<Person>(partnerChecked);
+    }
+
+    if (partnerPerson && (isForecast || isCalendar))
+        return usageError(Words::tr("--%1 is of one person: it does not go with a partner")
+                              .arg(isForecast ? QStringLiteral("forecast") : QStringLiteral("calendar")));
+
     QByteArray bytes;
     try {
+        const auto notice = [](const QString &message) { writeMessage(message + QLatin1Char('\n')); };
         if (isForecast) {
             // The json output always carries the working.
             const bool withWorking = render.working || formatName == QLatin1String("json");
@@ -450,9 +577,10 @@ int main(int argc, char *argv[])
                 forecastBytes(forecast(person, forecastYears.from, forecastYears.to, withWorking), formatName, render);
         } else if (isCalendar) {
             bytes = calendarBytes(person, calendarMonth, todayDate, formatName, render);
+        } else if (partnerPerson) {
+            bytes = compatibilityBytes(compare(person, *partnerPerson, todayDate), formatName, render, notice);
         } else {
-            bytes = readingBytes(calculate(person, todayDate), formatName, render,
-                                 [](const QString &message) { writeMessage(message + QLatin1Char('\n')); });
+            bytes = readingBytes(calculate(person, todayDate), formatName, render, notice);
         }
     } catch (const NumerologyError &error) {
         // As the reading form does: the number and description of the error,

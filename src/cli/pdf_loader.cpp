@@ -25,7 +25,10 @@ QString loadPdfModule(PdfModule &module)
     module.writeReading = reinterpret_cast<WritePdfReading>(library->resolve(kWritePdfReading));
     module.writeChart = reinterpret_cast<WriteChart>(library->resolve(kWriteChart));
     module.writeCalendar = reinterpret_cast<WriteCalendarPdf>(library->resolve(kWriteCalendarPdf));
-    if (!module.makeApplication || !module.writeReading || !module.writeChart || !module.writeCalendar)
+    module.writeCompatibilityChart =
+        reinterpret_cast<WriteCompatibilityChart>(library->resolve(kWriteCompatibilityChart));
+    if (!module.makeApplication || !module.writeReading || !module.writeChart || !module.writeCalendar ||
+        !module.writeCompatibilityChart)
         return QCoreApplication::translate("velor::ReadingCommand", "%1 is not velor-reading's PDF module").arg(path);
     return {};
 }

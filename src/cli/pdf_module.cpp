@@ -3,6 +3,7 @@
 // draws: a PDF, an HTML page with the chart, the chart alone.
 #include "pdf_module.h"
 
+#include "report/compatibility_chart.h"
 #include "report/forecast_report.h"
 #include "report/reading_chart.h"
 #include "report/report_pdf.h"
@@ -26,11 +27,8 @@ extern "C" Q_DECL_EXPORT QByteArray velorPdfReading(const ReportDocument &report
     QTextDocument document;
     // The font a screenless GUI application lays text out in.
     document.setDefaultFont(QFont(QStringLiteral("Sans Serif"), 9));
-    const std::shared_ptr<const Reading> chartReading = appendReport(document, report);
-    const std::optional<ReadingChart> chart = chartReading ? std::optional(chartOf(*chartReading)) : std::nullopt;
-    // A document with a caption of its own (a forecast) is titled by it.
-    const QString title = report.caption.isEmpty() ? QStringLiteral("Numerology reading") : report.caption;
-    return ReportPdf(document, title, chart ? &*chart : nullptr);
+    const ReportChart chart = appendReportWithChart(document, report);
+    return ReportPdf(document, report.caption.isEmpty() ? QStringLiteral("Numerology reading") : report.caption, chart);
 }
 
 extern "C" Q_DECL_EXPORT QByteArray velorChart(const Reading &reading, bool inlineElement)
@@ -44,8 +42,15 @@ extern "C" Q_DECL_EXPORT QByteArray velorCalendarPdf(const Person &person, int y
     return calendarPdf(person, year, month, today);
 }
 
+extern "C" Q_DECL_EXPORT QByteArray velorCompatibilityChart(const Compatibility &compatibility, bool inlineElement)
+{
+    const CompatibilityChart chart = compatibilityChartOf(compatibility);
+    return inlineElement ? compatibilityChartSvgElement(chart).toUtf8() : compatibilityChartSvg(chart);
+}
+
 // The types the program and the module share are the program's own.
 static_assert(std::is_same_v<decltype(&velorPdfApplication), cli::MakePdfApplication>);
 static_assert(std::is_same_v<decltype(&velorPdfReading), cli::WritePdfReading>);
 static_assert(std::is_same_v<decltype(&velorChart), cli::WriteChart>);
 static_assert(std::is_same_v<decltype(&velorCalendarPdf), cli::WriteCalendarPdf>);
+static_assert(std::is_same_v<decltype(&velorCompatibilityChart), cli::WriteCompatibilityChart>);

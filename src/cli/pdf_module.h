@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerology/compatibility.h"
 #include "numerology/reading.h"
 #include "report/report_document.h"
 
@@ -28,16 +29,20 @@ using WritePdfReading = QByteArray (*)(const ReportDocument &report);
 using WriteChart = QByteArray (*)(const Reading &reading, bool inlineElement);
 // A month's wall calendar of the person as a one-page PDF file, today marked.
 using WriteCalendarPdf = QByteArray (*)(const Person &person, int year, int month, const QDate &today);
+// The pair chart of a compatibility reading, the same way.
+using WriteCompatibilityChart = QByteArray (*)(const Compatibility &compatibility, bool inlineElement);
 inline constexpr char kMakePdfApplication[] = "velorPdfApplication";
 inline constexpr char kWritePdfReading[] = "velorPdfReading";
 inline constexpr char kWriteChart[] = "velorChart";
 inline constexpr char kWriteCalendarPdf[] = "velorCalendarPdf";
+inline constexpr char kWriteCompatibilityChart[] = "velorCompatibilityChart";
 
 struct PdfModule {
     MakePdfApplication makeApplication = nullptr;
     WritePdfReading writeReading = nullptr;
     WriteChart writeChart = nullptr;
     WriteCalendarPdf writeCalendar = nullptr;
+    WriteCompatibilityChart writeCompatibilityChart = nullptr;
 };
 
 // Loads the module from beside the program (a build) or from where it is

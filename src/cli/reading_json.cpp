@@ -302,6 +302,64 @@ void writeForecastMembers(JsonWriter &json, const Forecast &forecast)
     json.endArray();
 }
 
+QLatin1StringView relationId(Relation relation)
+{
+    switch (relation) {
+    case Relation::Natural:
+        return QLatin1StringView("natural");
+    case Relation::Compatible:
+        return QLatin1StringView("compatible");
+    case Relation::Challenging:
+        break;
+    }
+    return QLatin1StringView("challenging");
+}
+
+QLatin1StringView bandId(ScoreBand band)
+{
+    switch (band) {
+    case ScoreBand::Harmony:
+        return QLatin1StringView("harmony");
+    case ScoreBand::GoodFit:
+        return QLatin1StringView("good-fit");
+    case ScoreBand::Growth:
+        break;
+    }
+    return QLatin1StringView("growth");
+}
+
+void writeLines(JsonWriter &json, const QStringList &lines)
+{
+    json.beginArray();
+    for (const QString &line : lines)
+        json.value(line);
+    json.endArray();
+}
+
+// A person of a pair: the names, the date of birth as given (month 1 to
+// 12), and the single reading's labels and numbers.
+void writePairPerson(JsonWriter &json, const Reading &reading)
+{
+    const Person &person = reading.person;
+    json.beginObject();
+    json.name(QLatin1StringView("name"));
+    json.value(person.DisplayName());
+    json.name(QLatin1StringView("first"));
+    json.value(person.firstName());
+    json.name(QLatin1StringView("middle"));
+    json.value(person.middleName());
+    json.name(QLatin1StringView("last"));
+    json.value(person.lastName());
+    json.name(QLatin1StringView("month"));
+    json.value(qint64(person.month()));
+    json.name(QLatin1StringView("day"));
+    json.value(qint64(person.day().toLongLong()));
+    json.name(QLatin1StringView("year"));
+    json.value(qint64(person.year().toLongLong()));
+    writeReadingMembers(json, reading);
+    json.endObject();
+}
+
 } // namespace
 
 QByteArray forecastJson(const Forecast &forecast)
@@ -367,6 +425,88 @@ QByteArray calendarJson(const Person &person, int year, int month, const QList<C
     json.endObject();
     json.end();
     return out;
+}
+
+void writeCompatibilityMembers(JsonWriter &json, const Compatibility &c)
+{
+    json.name(QLatin1StringView("schema"));
+    json.value(qint64(2));
+    json.name(QLatin1StringView("kind"));
+    json.value(QLatin1StringView("compatibility"));
+    json.name(QLatin1StringView("people"));
+    json.beginArray();
+    writePairPerson(json, c.a);
+    writePairPerson(json, c.b);
+    json.endArray();
+    json.name(QLatin1StringView("pairs"));
+    json.beginArray();
+    for (const PairInfo &info : pairTable()) {
+        const PairScore &pair = c.pair(info.id);
+        json.beginObject();
+        json.name(QLatin1StringView("id"));
+        json.value(QLatin1StringView(info.key));
+        json.name(QLatin1StringView("values"));
+        json.beginArray();
+        json.value(qint64(pair.a));
+        json.value(qint64(pair.b));
+        json.endArray();
+        json.name(QLatin1StringView("relation"));
+        if (pair.relation)
+            json.value(relationId(*pair.relation));
+        else
+            json.null();
+        json.name(QLatin1StringView("score"));
+        json.value(qint64(pair.score));
+        json.name(QLatin1StringView("weight"));
+        json.value(qint64(info.weight));
+        json.name(QLatin1StringView("working"));
+        writeLines(json, pair.working);
+        json.endObject();
+    }
+    json.endArray();
+    json.name(QLatin1StringView("relationship_number"));
+    json.value(qint64(c.relationshipNumber));
+    json.name(QLatin1StringView("relationship_working"));
+    writeLines(json, c.relationshipWorking);
+    json.name(QLatin1StringView("score"));
+    json.value(qint64(c.score));
+    json.name(QLatin1StringView("band"));
+    json.value(bandId(c.band()));
+    json.name(QLatin1StringView("score_working"));
+    writeLines(json, c.scoreWorking);
+}
+
+QByteArray compatibilityJson(const Compatibility &compatibility, const QString &document)
+{
+    QByteArray out;
+    JsonWriter json(out, JsonWriter::Layout::Indented);
+    json.beginObject();
+    json.name(QLatin1StringView("document"));
+    json.value(document);
+    writeCompatibilityMembers(json, compatibility);
+    json.endObject();
+    json.end();
+    return out;
+}
+
+void appendCompatibilityLine(QByteArray &out, qint64 line, const QString *id, const Compatibility &compatibility,
+                             const QString *document)
+{
+    JsonWriter json(out, JsonWriter::Layout::Compact);
+    json.beginObject();
+    json.name(QLatin1StringView("line"));
+    json.value(line);
+    if (id) {
+        json.name(QLatin1StringView("id"));
+        json.value(*id);
+    }
+    writeCompatibilityMembers(json, compatibility);
+    if (document) {
+        json.name(QLatin1StringView("document"));
+        json.value(*document);
+    }
+    json.endObject();
+    json.end();
 }
 
 } // namespace velor::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerology/compatibility.h"
 #include "numerology/forecast.h"
 #include "numerology/reading.h"
 #include "platform/escaping.h"
@@ -151,5 +152,18 @@ void appendForecastLine(QByteArray &out, qint64 line, const QString *id, const F
 // A month's Personal Days as one JSON object, indented: the schema, "kind":
 // "calendar", the person, the year, the month and the days.
 QByteArray calendarJson(const Person &person, int year, int month, const QList<CalendarDay> &days);
+// The members of a compatibility reading: "schema", "kind", "people" (each
+// person's name, date of birth, labels and numbers), "pairs", the
+// relationship number, the overall score and its band, with their working.
+void writeCompatibilityMembers(JsonWriter &json, const Compatibility &compatibility);
+
+// The compatibility reading as one JSON object, indented: the document (as
+// plain text) and the members above.
+QByteArray compatibilityJson(const Compatibility &compatibility, const QString &document);
+
+// Appends a batch's line of a pair: {"line", "id" (unless id is null), the
+// members above, "document" (unless document is null)} and a line break.
+void appendCompatibilityLine(QByteArray &out, qint64 line, const QString *id, const Compatibility &compatibility,
+                             const QString *document);
 
 } // namespace velor::cli

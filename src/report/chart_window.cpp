@@ -25,7 +25,7 @@ namespace velor
 class ChartView : public QWidget
 {
 public:
-    ChartView(const ReadingChart &chart, QWidget *parent) : QWidget(parent), m_chart(chart)
+    ChartView(const ChartPicture &picture, QWidget *parent) : QWidget(parent), m_picture(picture)
     {
         setObjectName(QStringLiteral("chartView"));
         setAccessibleRole(this, QAccessible::Chart);
@@ -40,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        paintChart(painter, QRectF(rect()).adjusted(8, 8, -8, -8), m_chart);
+        m_picture.paint(painter, QRectF(rect()).adjusted(8, 8, -8, -8));
         // The keyboard focus shows as a frame in the highlight colour, on
         // the visible part of the chart.
         if (hasFocus()) {
@@ -64,7 +64,7 @@ protected:
     }
 
 private:
-    const ReadingChart &m_chart;
+    const ChartPicture &m_picture;
 };
 
 namespace
@@ -75,7 +75,7 @@ namespace
 class ChartScrollArea : public QScrollArea
 {
 public:
-    using QScrollArea::QScrollArea;
+    ChartScrollArea(QSizeF shape, QWidget *parent) : QScrollArea(parent), m_shape(shape) {}
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -83,10 +83,12 @@ protected:
         QScrollArea::resizeEvent(event);
         if (QWidget *view = widget()) {
             const int width = viewport()->width();
-            const QSizeF shape = chartSize();
-            view->setFixedSize(width, qRound(16 + (width - 16) * shape.height() / shape.width()));
+            view->setFixedSize(width, qRound(16 + (width - 16) * m_shape.height() / m_shape.width()));
         }
     }
+
+private:
+    QSizeF m_shape;
 };
 
 // The save dialog, then the file. A cancelled dialog ends silently; a file
@@ -104,25 +106,44 @@ void saveWithDialog(QWidget *parent, const FileDialogOptions &options, const std
                              QLatin1Char('\r') + failure);
 }
 
+// The reading's chart as a window shows it.
+ChartPicture readingPicture(const Reading &reading)
+{
+    auto chart = std::make_shared<const ReadingChart>(chartOf(reading));
+    ChartPicture picture;
+    picture.name = chart->name;
+    picture.caption = personCaption(chart->name, ChartWindow::tr("Chart"));
+    //: The accessible name of the drawn chart; %1 the person's name
+    picture.spokenName = ChartWindow::tr("Chart of %1").arg(chart->name);
+    picture.description = chartDescription(*chart);
+    picture.shape = chartSize();
+    picture.paint = [chart](QPainter &painter, const QRectF &area) { paintChart(painter, area, *chart); };
+    picture.paintPage = [chart](QPainter &painter, QPagedPaintDevice &device) {
+        paintChartPage(painter, device, *chart);
+    };
+    picture.pdf = [chart] { return ChartPdf(*chart); };
+    picture.svg = [chart] { return chartSvg(*chart); };
+    return picture;
+}
+
 } // namespace
 
-ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(parent), m_chart(chartOf(reading))
+ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : ChartWindow(readingPicture(reading), parent) {}
+
+ChartWindow::ChartWindow(ChartPicture picture, QWidget *parent) : QDialog(parent), m_picture(std::move(picture))
 {
     setObjectName(QStringLiteral("frmChart"));
-    setWindowTitle(personCaption(m_chart.name, tr("Chart")));
+    setWindowTitle(m_picture.caption);
     setSizeGripEnabled(true);
     setMinimumSize(560, 420);
     // As large as the chart likes, as far as the screen allows: the chart
     // scrolls inside, and the buttons stay in view.
     keepOnScreen(this, QSize(860, 760));
 
-    const QString description = chartDescription(m_chart).join(QLatin1Char('\n'));
-    m_view = new ChartView(m_chart, this);
-    //: The accessible name of the drawn chart; %1 the person's name
-    const QString name = tr("Chart of %1").arg(m_chart.name);
-    m_view->setAccessibleName(name);
-    m_view->setAccessibleDescription(description);
-    auto *scroll = new ChartScrollArea(this);
+    m_view = new ChartView(m_picture, this);
+    m_view->setAccessibleName(m_picture.spokenName);
+    m_view->setAccessibleDescription(m_picture.description.join(QLatin1Char('\n')));
+    auto *scroll = new ChartScrollArea(m_picture.shape, this);
     scroll->setObjectName(QStringLiteral("chartScroll"));
     scroll->setAccessibleName(tr("The chart"));
     // The chart itself takes the focus, and its keys scroll it.
@@ -135,7 +156,7 @@ ChartWindow::ChartWindow(const Reading &reading, QWidget *parent) : QDialog(pare
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtChartText"));
     m_text->setReadOnly(true);
-    m_text->setPlainText(chartDescription(m_chart).join(QStringLiteral("\n\n")));
+    m_text->setPlainText(m_picture.description.join(QStringLiteral("\n\n")));
     m_text->setAccessibleName(tr("The chart as text"));
 
     m_tabs = new QTabWidget(this);
@@ -181,7 +202,7 @@ void ChartWindow::printChart()
     if (printer && platform().printPages([this](QPagedPaintDevice &device) {
             QPainter painter(&device);
             if (painter.isActive())
-                paintChartPage(painter, device, m_chart);
+                m_picture.paintPage(painter, device);
         }))
         return;
     const QString why = printer ? tr("The chart could not be printed.") : tr("No printer is set up on this computer.");
@@ -196,8 +217,8 @@ void ChartWindow::saveAsPdf()
     options.filter = tr("PDF Document (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
     options.confirmOverwrite = true;
-    options.fileName = suggestedFileName(m_chart.name, QStringLiteral("chart"), options.defaultSuffix);
-    saveWithDialog(this, options, [this] { return ChartPdf(m_chart); });
+    options.fileName = suggestedFileName(m_picture.name, QStringLiteral("chart"), options.defaultSuffix);
+    saveWithDialog(this, options, m_picture.pdf);
 }
 
 void ChartWindow::saveAsSvg()
@@ -207,8 +228,8 @@ void ChartWindow::saveAsSvg()
     options.filter = tr("SVG Image (*.svg)");
     options.defaultSuffix = QStringLiteral("svg");
     options.confirmOverwrite = true;
-    options.fileName = suggestedFileName(m_chart.name, QStringLiteral("chart"), options.defaultSuffix);
-    saveWithDialog(this, options, [this] { return chartSvg(m_chart); });
+    options.fileName = suggestedFileName(m_picture.name, QStringLiteral("chart"), options.defaultSuffix);
+    saveWithDialog(this, options, m_picture.svg);
 }
 
 } // namespace velor

@@ -3,6 +3,8 @@
 #include "reading_chart.h"
 
 #include <QDialog>
+#include <QSizeF>
+#include <functional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -13,17 +15,29 @@ namespace velor
 
 class ChartView;
 
-// The chart of a reading in a window of its own, object name "frmChart": the
-// chart as drawn (resizable, as wide as the window), its text alternative
-// (the same facts in the same order, as text), and Print, Save as PDF, Save
-// as SVG and Close.
+// A chart as a window shows it: drawn, written out, and as files.
+struct ChartPicture {
+    QString name;            // whose chart it is: the file names suggested
+    QString caption;         // the window's title
+    QString spokenName;      // the accessible name of the drawing
+    QStringList description; // every fact of the chart, as text, in the order drawn
+    QSizeF shape;            // the drawing's proportions
+    std::function<void(QPainter &, const QRectF &)> paint;
+    std::function<void(QPainter &, QPagedPaintDevice &)> paintPage; // one page of a printout
+    std::function<QByteArray()> pdf;
+    std::function<QByteArray()> svg;
+};
+
+// A chart in a window of its own, object name "frmChart": the chart as drawn
+// (resizable, as wide as the window), its text alternative (the same facts
+// in the same order, as text), and Print, Save as PDF, Save as SVG and
+// Close. A reading's chart, or any other picture.
 class ChartWindow : public QDialog
 {
     Q_OBJECT
 public:
     explicit ChartWindow(const Reading &reading, QWidget *parent = nullptr);
-
-    const ReadingChart &chart() const { return m_chart; }
+    explicit ChartWindow(ChartPicture picture, QWidget *parent = nullptr);
 
 private slots:
     // Prints the chart on the default printer; with no printer, or when
@@ -33,7 +47,7 @@ private slots:
     void saveAsSvg();
 
 private:
-    ReadingChart m_chart;
+    ChartPicture m_picture;
     QTabWidget *m_tabs = nullptr;
     ChartView *m_view = nullptr;
     QPlainTextEdit *m_text = nullptr;

@@ -1,5 +1,6 @@
 #include "report_document.h"
 
+#include "numerology/compatibility.h"
 #include "numerology/reading.h"
 #include "platform/core_platform.h"
 
@@ -89,6 +90,12 @@ void ReportBuilder::chart(const Reading &reading)
     add(ReportBlock::Kind::Chart, report_style::plain, 0).reading = std::make_shared<const Reading>(reading);
 }
 
+void ReportBuilder::chart(const Compatibility &compatibility)
+{
+    add(ReportBlock::Kind::Chart, report_style::plain, 0).compatibility =
+        std::make_shared<const Compatibility>(compatibility);
+}
+
 void ReportBuilder::addBreaks(int breaks)
 {
     if (!m_document.blocks.isEmpty())
@@ -142,6 +149,8 @@ void writeReport(const ReportDocument &document, ReportWriter &writer)
         case Kind::Chart:
             if (block.reading)
                 writer.chart(*block.reading);
+            else if (block.compatibility)
+                writer.chart(*block.compatibility);
             break;
         }
         for (int i = 0; i < block.breaks; ++i)

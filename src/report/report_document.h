@@ -15,6 +15,7 @@ namespace velor
 {
 
 struct Reading;
+struct Compatibility;
 
 // The words of the reports, for translation (context "Report").
 struct Report {
@@ -42,7 +43,7 @@ struct ReportBlock {
         Working,    // how a number was calculated: lines, under a title of their own
         Credit,     // who made the report: text
         Link,       // text that opens target
-        Chart,      // the reading at a glance (reading)
+        Chart,      // the reading at a glance (reading), or the pair at a glance (compatibility)
     };
     Kind kind = Kind::Paragraph;
     ReportStyle style;
@@ -53,7 +54,9 @@ struct ReportBlock {
     // Line breaks after the block; with none, the next block goes on in the
     // same line.
     int breaks = 0;
-    std::shared_ptr<const Reading> reading; // Chart
+    // Chart: the reading whose chart it is, or the pair's comparison.
+    std::shared_ptr<const Reading> reading;
+    std::shared_ptr<const Compatibility> compatibility;
 };
 
 struct ReportDocument {
@@ -100,6 +103,7 @@ public:
     // A link, when target is a web address; otherwise the text alone.
     void link(const QString &text, const QString &target, ReportStyle style, int breaks);
     void chart(const Reading &reading);
+    void chart(const Compatibility &compatibility);
     // More line breaks after the last block.
     void addBreaks(int breaks);
     void notice(const QString &message);
@@ -124,6 +128,7 @@ public:
     virtual void text(QStringView text, const ReportStyle &style, const QString &target) = 0;
     virtual void lineBreak(const ReportStyle &style) = 0;
     virtual void chart(const Reading &) {}
+    virtual void chart(const Compatibility &) {}
 };
 
 // Writes every block of the document, in order, to the writer.

@@ -1,5 +1,6 @@
 #include "report_outputs.h"
 
+#include "compatibility_chart.h"
 #include "platform/escaping.h"
 
 namespace velor
@@ -52,6 +53,14 @@ public:
         m_text.truncate(out - m_text.constData());
     }
     void lineBreak(const ReportStyle &) override { m_text += QLatin1Char('\n'); }
+    // The pair chart as its text alternative, a paragraph each, a blank line
+    // after each. (The reading's chart has no text of its own here: the
+    // reading states every fact on it.)
+    void chart(const Compatibility &compatibility) override
+    {
+        for (const QString &line : compatibilityChartDescription(compatibilityChartOf(compatibility)))
+            m_text += line + QStringLiteral("\n\n");
+    }
 
     QString m_text;
 };
@@ -74,7 +83,11 @@ public:
         QList<QString> charts; // drawn before the paragraph
     };
 
-    explicit HtmlWriter(const std::function<QString(const Reading &)> &chartElement) : m_chartElement(chartElement) {}
+    HtmlWriter(const std::function<QString(const Reading &)> &chartElement,
+               const std::function<QString(const Compatibility &)> &pairChartElement)
+        : m_chartElement(chartElement), m_pairChartElement(pairChartElement)
+    {
+    }
 
     void text(QStringView text, const ReportStyle &style, const QString &target) override
     {
@@ -98,6 +111,11 @@ public:
         if (m_chartElement)
             m_paragraphs.last().charts.append(m_chartElement(reading));
     }
+    void chart(const Compatibility &compatibility) override
+    {
+        if (m_pairChartElement)
+            m_paragraphs.last().charts.append(m_pairChartElement(compatibility));
+    }
 
     const QList<Paragraph> &paragraphs() const { return m_paragraphs; }
 
@@ -114,6 +132,7 @@ private:
     }
 
     std::function<QString(const Reading &)> m_chartElement;
+    std::function<QString(const Compatibility &)> m_pairChartElement;
     QList<Paragraph> m_paragraphs{Paragraph{}};
 };
 
@@ -148,9 +167,10 @@ QString reportText(const ReportDocument &document)
     return writer.m_text;
 }
 
-QString reportHtml(const ReportDocument &document, const std::function<QString(const Reading &)> &chartElement)
+QString reportHtml(const ReportDocument &document, const std::function<QString(const Reading &)> &chartElement,
+                   const std::function<QString(const Compatibility &)> &pairChartElement)
 {
-    HtmlWriter writer(chartElement);
+    HtmlWriter writer(chartElement, pairChartElement);
     writeReport(document, writer);
     // The page's title names the person; the text is in a sans-serif font
     // the reader's system has, in lines of about 70 characters.

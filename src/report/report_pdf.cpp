@@ -1,7 +1,9 @@
 #include "report_pdf.h"
 
+#include "compatibility_chart.h"
 #include "platform/file_writing.h"
 #include "reading_chart.h"
+#include "text_document.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -12,7 +14,9 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace velor
 {
@@ -77,11 +81,12 @@ void paintDocumentPages(QPainter &painter, QPagedPaintDevice &device, const QTex
     }
 }
 
-} // namespace
-
-void PrintReport(QPagedPaintDevice &device, const QTextDocument &document, const ReadingChart *chart)
+// The document's pages after a first page that chartPage draws; without a
+// chart page, the document as it prints itself.
+using ChartPage = std::function<void(QPainter &, QPagedPaintDevice &)>;
+void printWithChart(QPagedPaintDevice &device, const QTextDocument &document, const ChartPage &chartPage)
 {
-    if (!chart) {
+    if (!chartPage) {
         document.print(&device);
         return;
     }
@@ -91,8 +96,69 @@ void PrintReport(QPagedPaintDevice &device, const QTextDocument &document, const
     QPainter painter(&device);
     if (!painter.isActive())
         return;
-    paintChartPage(painter, device, *chart);
+    chartPage(painter, device);
     paintDocumentPages(painter, device, document, 2);
+}
+
+QByteArray pdfOf(const QString &title, const std::function<void(QPagedPaintDevice &)> &print)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        print(writer);
+    }
+    return buffer.data();
+}
+
+} // namespace
+
+void PrintReport(QPagedPaintDevice &device, const QTextDocument &document, const ReadingChart *chart)
+{
+    printWithChart(
+        device, document,
+        chart ? ChartPage([chart](QPainter &painter, QPagedPaintDevice &d) { paintChartPage(painter, d, *chart); })
+              : ChartPage());
+}
+
+void PrintReport(QPagedPaintDevice &device, const QTextDocument &document, const ReportChart &chart)
+{
+    if (chart.compatibility) {
+        const CompatibilityChart pair = compatibilityChartOf(*chart.compatibility);
+        printWithChart(device, document, [&pair](QPainter &painter, QPagedPaintDevice &d) {
+            paintCompatibilityChartPage(painter, d, pair);
+        });
+        return;
+    }
+    const std::optional<ReadingChart> single = chart.reading ? std::optional(chartOf(*chart.reading)) : std::nullopt;
+    PrintReport(device, document, single ? &*single : nullptr);
+}
+
+QByteArray ReportPdf(const QTextDocument &document, const QString &title, const ReportChart &chart)
+{
+    return pdfOf(title, [&](QPagedPaintDevice &device) { PrintReport(device, document, chart); });
+}
+
+QString WriteReportPdf(const QString &path, const QTextDocument &document, const QString &title,
+                       const ReportChart &chart)
+{
+    return WriteWholeFile(path, ReportPdf(document, title, chart));
+}
+
+QByteArray ChartPdf(const CompatibilityChart &chart)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(
+            QStringLiteral("Compatibility chart of %1 and %2").arg(chart.people[0].name, chart.people[1].name));
+        writer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+        QPainter painter(&writer);
+        paintCompatibilityChartPage(painter, writer, chart);
+    }
+    return buffer.data();
 }
 
 QByteArray ReportPdf(const QTextDocument &document, const QString &title, const ReadingChart *chart)

@@ -10,6 +10,8 @@ namespace velor
 {
 
 struct ReadingChart;
+struct CompatibilityChart;
+struct ReportChart;
 
 // Prints the document on the device as pages, as printing lays them out,
 // with the report's bold and colours; a chart, when given, is the first page.
@@ -22,7 +24,16 @@ QByteArray ReportPdf(const QTextDocument &document, const QString &title, const 
 QString WriteReportPdf(const QString &path, const QTextDocument &document, const QString &title,
                        const ReadingChart *chart = nullptr);
 
+// The same with the chart a document holds, of either kind (see
+// appendReportWithChart): the pair chart is a page of its own as the
+// reading's chart is.
+void PrintReport(QPagedPaintDevice &device, const QTextDocument &document, const ReportChart &chart);
+QByteArray ReportPdf(const QTextDocument &document, const QString &title, const ReportChart &chart);
+QString WriteReportPdf(const QString &path, const QTextDocument &document, const QString &title,
+                       const ReportChart &chart);
+
 // The chart alone as a one-page PDF file.
 QByteArray ChartPdf(const ReadingChart &chart);
+QByteArray ChartPdf(const CompatibilityChart &chart);
 
 } // namespace velor

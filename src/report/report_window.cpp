@@ -82,16 +82,16 @@ ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog
     m_back->setAccessibleDescription(tr("Returns to the reading form."));
     m_exit->setAccessibleDescription(tr("Ends the program."));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_print);
-    buttons->addWidget(m_savePdf);
-    buttons->addStretch();
-    buttons->addWidget(m_back);
-    buttons->addWidget(m_exit);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_text, 1);
-    layout->addLayout(buttons);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addWidget(m_save);
+    m_buttons->addWidget(m_print);
+    m_buttons->addWidget(m_savePdf);
+    m_buttons->addStretch();
+    m_buttons->addWidget(m_back);
+    m_buttons->addWidget(m_exit);
+    m_layout = new QVBoxLayout(this);
+    m_layout->addWidget(m_text, 1);
+    m_layout->addLayout(m_buttons);
     // Room for a few paragraphs of the reading, as far as the screen allows.
     keepOnScreen(this, QSize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 40));
 
@@ -109,7 +109,7 @@ ReportWindow::ReportWindow(const QString &objectName, QWidget *parent) : QDialog
 void ReportWindow::showReport(const ReportDocument &document)
 {
     m_text->clear();
-    m_chart = appendReport(*m_text->document(), document);
+    m_chart = appendReportWithChart(*m_text->document(), document);
     m_text->moveCursor(QTextCursor::Start);
 }
 
@@ -154,6 +154,16 @@ QString ReportWindow::personName() const
     return person ? person().DisplayName() : QString();
 }
 
+QString ReportWindow::reportName() const
+{
+    return personName();
+}
+
+QString ReportWindow::pdfTitle() const
+{
+    return QStringLiteral("Numerology reading");
+}
+
 void ReportWindow::saveReading()
 {
     const Person saved = person ? person() : Person();
@@ -171,11 +181,9 @@ void ReportWindow::printReading()
 {
     m_text->setTextCursor(QTextCursor(m_text->document()));
     const bool printer = platform().hasPrinter();
-    // The comprehensive reading starts with its chart.
-    const std::optional<ReadingChart> chart = m_chart ? std::optional(chartOf(*m_chart)) : std::nullopt;
-    const auto pages = [&](QPagedPaintDevice &device) {
-        PrintReport(device, *m_text->document(), chart ? &*chart : nullptr);
-    };
+    // The comprehensive reading (and the compatibility reading) starts with
+    // its chart.
+    const auto pages = [&](QPagedPaintDevice &device) { PrintReport(device, *m_text->document(), m_chart); };
     if (printer && platform().printPages(pages))
         return;
     const QString why = printer ? tr("The report could not be printed.") : tr("No printer is set up on this computer.");
@@ -191,11 +199,9 @@ void ReportWindow::saveAsPdf()
     options.filter = tr("PDF Document (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
     options.confirmOverwrite = true;
-    options.fileName = suggestedFileName(personName(), QStringLiteral("reading"), options.defaultSuffix);
+    options.fileName = suggestedFileName(reportName(), QStringLiteral("reading"), options.defaultSuffix);
     saveWithDialog(this, options, QStringLiteral("report"), [this](const QString &path) {
-        const std::optional<ReadingChart> chart = m_chart ? std::optional(chartOf(*m_chart)) : std::nullopt;
-        return WriteReportPdf(path, *m_text->document(), QStringLiteral("Numerology reading"),
-                              chart ? &*chart : nullptr);
+        return WriteReportPdf(path, *m_text->document(), pdfTitle(), m_chart);
     });
 }
 

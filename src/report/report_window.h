@@ -2,13 +2,16 @@
 
 #include "numerology/person.h"
 #include "report_document.h"
+#include "text_document.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
 
+class QHBoxLayout;
 class QPushButton;
 class QTextEdit;
+class QVBoxLayout;
 
 namespace velor
 {
@@ -49,6 +52,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+    // For a window of more controls: the box, the Save button, the row of
+    // buttons and the window's layout (the box, then the row).
+    QTextEdit *textBox() const { return m_text; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *backButton() const { return m_back; }
+    QPushButton *exitButton() const { return m_exit; }
+    QPushButton *printButton() const { return m_print; }
+    QPushButton *pdfButton() const { return m_savePdf; }
+    QHBoxLayout *buttonRow() const { return m_buttons; }
+    QVBoxLayout *windowLayout() const { return m_layout; }
+    // Whose report it is, as the names of the files saved from it give it:
+    // the person's name.
+    virtual QString reportName() const;
+    // The title a PDF of the report carries.
+    virtual QString pdfTitle() const;
+
 private:
     // The name of the person the reading is of.
     QString personName() const;
@@ -59,8 +78,10 @@ private:
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_exit = nullptr;
-    // The reading whose chart opens a printout, if any.
-    std::shared_ptr<const Reading> m_chart;
+    QHBoxLayout *m_buttons = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    // The chart that opens a printout, if any: a reading's or a pair's.
+    ReportChart m_chart;
 };
 
 // The single-reading window: one number's report. Object name "frmDisp".

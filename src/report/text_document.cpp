@@ -1,5 +1,6 @@
 #include "text_document.h"
 
+#include "numerology/compatibility.h"
 #include "numerology/reading.h"
 
 #include <QTextCursor>
@@ -57,7 +58,11 @@ public:
         switchTo(style, QString());
         m_pending += QLatin1Char('\n');
     }
-    void chart(const Reading &reading) override { m_chart = std::make_shared<const Reading>(reading); }
+    void chart(const Reading &reading) override { m_chart.reading = std::make_shared<const Reading>(reading); }
+    void chart(const Compatibility &compatibility) override
+    {
+        m_chart.compatibility = std::make_shared<const Compatibility>(compatibility);
+    }
 
     // Inserts what is still pending.
     void flush()
@@ -76,7 +81,7 @@ public:
         m_pending.clear();
     }
 
-    std::shared_ptr<const Reading> m_chart;
+    ReportChart m_chart;
 
 private:
     // The format of a style, made once.
@@ -107,12 +112,17 @@ private:
 
 } // namespace
 
-std::shared_ptr<const Reading> appendReport(QTextDocument &document, const ReportDocument &report)
+ReportChart appendReportWithChart(QTextDocument &document, const ReportDocument &report)
 {
     TextDocumentWriter writer(document);
     writeReport(report, writer);
     writer.flush();
     return writer.m_chart;
+}
+
+std::shared_ptr<const Reading> appendReport(QTextDocument &document, const ReportDocument &report)
+{
+    return appendReportWithChart(document, report).reading;
 }
 
 } // namespace velor

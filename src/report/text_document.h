@@ -24,4 +24,14 @@ QColor reportTextColour();
 // the chart first).
 std::shared_ptr<const Reading> appendReport(QTextDocument &document, const ReportDocument &report);
 
+// The chart a document's chart block holds: a reading's or a pair's (at
+// most one of them).
+struct ReportChart {
+    std::shared_ptr<const Reading> reading;
+    std::shared_ptr<const Compatibility> compatibility;
+    explicit operator bool() const { return reading || compatibility; }
+};
+// The same as appendReport, returning the chart of either kind.
+ReportChart appendReportWithChart(QTextDocument &document, const ReportDocument &report);
+
 } // namespace velor

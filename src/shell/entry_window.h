@@ -3,15 +3,16 @@
 #include "numerology/person.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace velor
 {
+
+class PersonEntry;
 
 // The birth-data entry form: names, date of birth, Next to the reading form,
 // Open for a saved reading. Next makes the person from the controls, once;
@@ -21,6 +22,7 @@ class EntryWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit EntryWindow(QWidget *parent = nullptr);
+    ~EntryWindow() override;
 
     // Checks the entry; a refused entry is explained and the focus goes to
     // the control to correct.
@@ -52,21 +54,9 @@ protected:
 private:
     // The load steps: the lists, their presets and the update reminder.
     void load();
-    // Fills the controls from the six texts of an entry (names, month name,
-    // day, year); a date text not in its list leaves the list as it was.
-    void fill(const QStringList &fields);
-    // The person as the controls hold it: what Next makes.
-    Person enteredPerson() const;
-    // Checks the person; a refused entry is explained and the focus goes to
-    // the control to correct.
-    bool accepts(const Person &person);
 
-    QLineEdit *m_firstName = nullptr;
-    QLineEdit *m_middleName = nullptr;
-    QLineEdit *m_lastName = nullptr;
-    QComboBox *m_month = nullptr;
-    QComboBox *m_day = nullptr;
-    QComboBox *m_year = nullptr;
+    // The names and the date of birth, with their checks.
+    std::unique_ptr<PersonEntry> m_entry;
     QPushButton *m_next = nullptr;
     QPushButton *m_open = nullptr;
     QPushButton *m_choose = nullptr;

@@ -3,6 +3,7 @@
 #include "forecast_window.h"
 #include "numerology/errors.h"
 #include "numerology/reading.h"
+#include "partner_dialog.h"
 #include "people/people_open.h"
 #include "people/people_reading.h"
 #include "platform/platform.h"
@@ -10,6 +11,7 @@
 #include "platform/window_fit.h"
 #include "reading_form_table.h"
 #include "report/chart_window.h"
+#include "report/compatibility_window.h"
 #include "report/renderer.h"
 #include "web/web_pages.h"
 
@@ -171,6 +173,12 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     m_keep = new QPushButton(tr("Keep in People"), central);
     m_keep->setObjectName(QStringLiteral("cmdKeepInPeople"));
     m_keep->setAccessibleDescription(tr("Keeps the person in People, the list of everyone you read."));
+    // The person's numbers beside another's: a second entry, then the
+    // compatibility reading.
+    m_compatibility = new QPushButton(tr("Compatibility…"), central);
+    m_compatibility->setObjectName(QStringLiteral("cmdCompatibility"));
+    m_compatibility->setAccessibleDescription(
+        tr("Asks for a second person and shows how the two people's numbers meet."));
     m_back = new QPushButton(tr("&Back"), central);
     m_back->setObjectName(QStringLiteral("cmdBack"));
     m_exit = new QPushButton(tr("E&xit"), central);
@@ -182,6 +190,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_keep);
+    buttons->addWidget(m_compatibility);
     buttons->addStretch();
     buttons->addWidget(m_back);
     buttons->addWidget(m_exit);
@@ -215,6 +224,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     connect(m_comprehensive, &QPushButton::clicked, this, &ReadingWindow::runComprehensiveReading);
     connect(m_back, &QPushButton::clicked, this, &ReadingWindow::goBack);
     connect(m_keep, &QPushButton::clicked, this, &ReadingWindow::keepInPeople);
+    connect(m_compatibility, &QPushButton::clicked, this, &ReadingWindow::showCompatibility);
     connect(keepItem, &QAction::triggered, this, &ReadingWindow::keepInPeople);
     connect(backItem, &QAction::triggered, this, &ReadingWindow::goBackKeepingNames);
     connect(m_exit, &QPushButton::clicked, this, &ReadingWindow::exitProgram);
@@ -235,7 +245,7 @@ ReadingWindow::ReadingWindow(ReadingServices services, QWidget *parent)
     QList<QAbstractButton *> unmarked;
     for (const NumberButton *info : byPlace)
         unmarked.append(m_buttons.value(QString::fromLatin1(info->objectName)));
-    unmarked << m_comprehensive << m_chart << m_forecast << m_keep;
+    unmarked << m_comprehensive << m_chart << m_forecast << m_keep << m_compatibility;
     QStringList marked;
     for (QAction *title : menuBar()->actions())
         marked << title->text();
@@ -351,6 +361,22 @@ void ReadingWindow::showForecast()
 {
     ForecastWindow window(m_services.person(), m_services.today(), renderOptions(), this);
     window.exec();
+}
+
+void ReadingWindow::showCompatibility()
+{
+    const Person first = m_services.person();
+    PartnerDialog entry(first, this);
+    // The partner of the last compatibility reading, to compare again or
+    // to change.
+    if (m_partner)
+        entry.fill(*m_partner);
+    if (entry.exec() != QDialog::Accepted || !entry.partner())
+        return;
+    m_partner = entry.partner();
+    // A report window closes itself for good.
+    auto *window = new CompatibilityWindow(compare(first, *m_partner, m_services.today()), renderOptions(), this);
+    window->exec();
 }
 
 void ReadingWindow::rememberShowWorking(bool on)

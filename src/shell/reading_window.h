@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -81,6 +82,9 @@ private slots:
     // File > Back: back to the entry form, which keeps its names.
     void goBackKeepingNames();
     void goToFirstWindow();
+    // Compatibility: the second person, entered, opened or chosen, then
+    // the compatibility reading of the two.
+    void showCompatibility();
     // Keep in People: keeps the person of the reading in the people list.
     void keepInPeople();
     void exitProgram();
@@ -102,6 +106,7 @@ private:
     QPushButton *m_chart = nullptr;
     QPushButton *m_forecast = nullptr;
     QPushButton *m_keep = nullptr;
+    QPushButton *m_compatibility = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_exit = nullptr;
     QLabel *m_person = nullptr;
@@ -111,6 +116,8 @@ private:
     QMap<QString, QPushButton *> m_buttons;
     QMap<QString, QLabel *> m_labels;
     bool m_closingForBack = false;
+    // The second person of the last compatibility reading.
+    std::optional<Person> m_partner;
 };
 
 } // namespace velor

@@ -12,10 +12,12 @@
 #include "people/person_chooser.h"
 #include "people/person_dialog.h"
 #include "report/chart_window.h"
+#include "report/compatibility_window.h"
 #include "report/report_window.h"
 #include "shell/calculator.h"
 #include "shell/entry_window.h"
 #include "shell/forecast_window.h"
+#include "shell/partner_dialog.h"
 #include "shell/reading_window.h"
 #include "shell/start_window.h"
 #include "support/helpers.h"
@@ -64,12 +66,25 @@ EveryWindow::~EveryWindow()
 
 QStringList EveryWindow::names()
 {
-    return {QStringLiteral("first window"),   QStringLiteral("entry form"),      QStringLiteral("reading form"),
-            QStringLiteral("single reading"), QStringLiteral("whole reading"),   QStringLiteral("chart"),
-            QStringLiteral("forecast"),       QStringLiteral("dictionary"),      QStringLiteral("web search"),
-            QStringLiteral("about box"),      QStringLiteral("update progress"), QStringLiteral("help window"),
-            QStringLiteral("people"),         QStringLiteral("person editor"),   QStringLiteral("people chooser"),
-            QStringLiteral("import preview")};
+    return {QStringLiteral("first window"),
+            QStringLiteral("entry form"),
+            QStringLiteral("reading form"),
+            QStringLiteral("single reading"),
+            QStringLiteral("whole reading"),
+            QStringLiteral("chart"),
+            QStringLiteral("forecast"),
+            QStringLiteral("dictionary"),
+            QStringLiteral("web search"),
+            QStringLiteral("about box"),
+            QStringLiteral("update progress"),
+            QStringLiteral("help window"),
+            QStringLiteral("people"),
+            QStringLiteral("person editor"),
+            QStringLiteral("people chooser"),
+            QStringLiteral("import preview"),
+            QStringLiteral("partner entry"),
+            QStringLiteral("compatibility"),
+            QStringLiteral("compatibility chart")};
 }
 
 namespace
@@ -174,6 +189,25 @@ QWidget *EveryWindow::open(const QString &name)
         // Over the reading form, as its Forecast button shows it.
         window = new ForecastWindow(calculator().person(), m_platform.today(), RenderOptions(), readingForm());
         m_reader = window->findChild<QTextEdit *>(QStringLiteral("txtYearText"));
+    } else if (name == QLatin1String("partner entry")) {
+        // Over the reading form, as its Compatibility button shows it.
+        ReadingWindow *form = readingForm();
+        window = new PartnerDialog(calculator().person(), form);
+        m_reader = window->findChild<QLineEdit *>(QStringLiteral("txtFirstName"));
+    } else if (name == QLatin1String("compatibility") || name == QLatin1String("compatibility chart")) {
+        ReadingWindow *form = readingForm();
+        const Person partner(QStringLiteral("JOHN"), QString(), QStringLiteral("DOE"), QStringLiteral("14"), 7,
+                             QStringLiteral("1985"));
+        const Compatibility pair = compare(calculator().person(), partner, m_platform.today());
+        if (name == QLatin1String("compatibility")) {
+            RenderOptions options;
+            options.makerSite = creditName();
+            window = new CompatibilityWindow(pair, options, form);
+            m_reader = window->findChild<QTextEdit *>(QStringLiteral("RTB"));
+        } else {
+            window = new ChartWindow(compatibilityPicture(pair), form);
+            m_reader = window->findChild<QScrollArea *>(QStringLiteral("chartScroll"));
+        }
     } else if (name == QLatin1String("help window")) {
         window = web::HelpWindow::showManual(QStringLiteral("index.html"));
         m_reader = window->findChild<QTextBrowser *>(QStringLiteral("txtManual"));

@@ -20,7 +20,8 @@ namespace velor::test
 // reading in them, the chart, the dictionary (in its local and its
 // web-search modes), the about box, the update's progress window, the
 // help window, and People: its window (with a few people), the person's
-// editor, the chooser and an import's preview. The fake platform gets a
+// editor, the chooser and an import's preview; the compatibility reading's
+// second entry, its report and its chart. The fake platform gets a
 // small dictionary beside the program and a maker's site that answers
 // nothing, so that no page is ever fetched from outside.
 class EveryWindow
