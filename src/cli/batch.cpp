@@ -322,10 +322,6 @@ private:
     // person.
     void writeFile(const CsvRecord &record, const Person &person, const QByteArray &bytes, Chunk &chunk)
     {
-        auto refuse = [&](const QString &message) {
-            chunk.messages += lineMessage(record.line, message);
-            ++chunk.refused;
-        };
         // The names share what the file system allows a file name beside
         // the line number, the dashes and the extension.
         const QString number = QString::number(record.line).rightJustified(4, QLatin1Char('0'));
