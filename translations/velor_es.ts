@@ -350,7 +350,7 @@
     <message>
         <source>The Challenges share the Pinnacles&apos; ages. Ages count calendar years. The spans of today have a heavy frame;</source>
         <extracomment>The first line of the chart&apos;s key; the second follows</extracomment>
-        <translation>Los Desafíos comparten las edades de los Pináculos. Las edades cuentan años de calendario. Los tramos de hoy llevan marco grueso;</translation>
+        <translation>Desafíos y Pináculos comparten edades. Las edades cuentan años de calendario. Los tramos de hoy llevan marco grueso;</translation>
     </message>
     <message>
         <source>the dashed line marks today&apos;s age. Master numbers among the core numbers have a double frame.</source>
@@ -396,7 +396,7 @@
     <message>
         <source>The years ahead are this year and the next nine, under the ages they fall on; this year&apos;s cell has a heavy frame.</source>
         <extracomment>The third line of the chart&apos;s key</extracomment>
-        <translation>Los años venideros son el actual y los nueve siguientes, bajo la edad que corresponde a cada uno; la casilla del año actual lleva marco grueso.</translation>
+        <translation>Los años venideros son este año y los nueve siguientes, bajo la edad de cada uno; la casilla de este año lleva marco grueso.</translation>
     </message>
     <message>
         <source>from %1 on</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>in harmony</source>
-        <translation>en armonía</translation>
+        <translation>armonía</translation>
     </message>
     <message>
         <source>a good fit</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>room to grow</source>
-        <translation>margen de crecimiento</translation>
+        <translation>crecimiento</translation>
     </message>
     <message>
         <source>Compatibility chart of %1, born %2, and %3, born %4, on %5.</source>
@@ -488,7 +488,7 @@
     <message>
         <source>Relationship number %1. Overall score %2 of 100: %3.</source>
         <extracomment>%1 the relationship number, %2 the overall score, %3 its band (&quot;a good fit&quot;)</extracomment>
-        <translation>Número de la Relación: %1. Puntuación global: %2 de 100, %3.</translation>
+        <translation>Número de la Relación: %1. Puntuación global: %2 de 100 (%3).</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -551,12 +551,12 @@
     <message>
         <source>Natural match: three lines; compatible: two lines; challenging: a dashed line. The bar&apos;s ticks mark where a good fit (70)</source>
         <extracomment>The first line of the pair chart&apos;s key; the second follows</extracomment>
-        <translation>Afinidad natural: tres líneas; compatible: dos líneas; exigente: una línea discontinua. Las marcas de la barra señalan</translation>
+        <translation>Afinidad natural: tres líneas; compatible: dos líneas; exigente: una línea discontinua. Las marcas de la barra indican dónde empiezan</translation>
     </message>
     <message>
         <source>and harmony (85) begin. Years on the timelines are calendar years; the spans of today have a heavy frame.</source>
         <extracomment>The second line of the pair chart&apos;s key</extracomment>
-        <translation>dónde empiezan la buena sintonía (70) y la armonía (85). Las líneas de vida cuentan años de calendario; los tramos de hoy llevan marco grueso.</translation>
+        <translation>la buena sintonía (70) y la armonía (85). Las líneas de vida cuentan años de calendario; los tramos de hoy llevan marco grueso.</translation>
     </message>
     <message>
         <source>Compatibility chart of %1 and %2</source>
@@ -2015,7 +2015,7 @@ A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two 
     <message>
         <source>Overall score: %1 of 100, %2</source>
         <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
-        <translation>Puntuación global: %1 de 100, %2</translation>
+        <translation>Puntuación global: %1 de 100 (%2)</translation>
     </message>
     <message>
         <source>The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 there is room to grow.</source>
