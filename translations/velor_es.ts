@@ -370,7 +370,7 @@
     <message>
         <source>%1, age %2: Personal Year %3, Essence %4</source>
         <extracomment>A year of the forecast strip: %1 the year, %2 the age in it, %3 its Personal Year, %4 its Essence</extracomment>
-        <translation>%1, a los %2 años: Año Personal %3, Esencia %4</translation>
+        <translation>%1, edad %2: Año Personal %3, Esencia %4</translation>
     </message>
     <message>
         <source>Years ahead: %1.</source>
