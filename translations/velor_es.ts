@@ -350,7 +350,7 @@
     <message>
         <source>The Challenges share the Pinnacles&apos; ages. Ages count calendar years. The spans of today have a heavy frame;</source>
         <extracomment>The first line of the chart&apos;s key; the second follows</extracomment>
-        <translation>Los Desafíos comparten las edades de los Pináculos. Las edades cuentan años de calendario. Los tramos de hoy llevan marco grueso;</translation>
+        <translation>Desafíos y Pináculos comparten edades. Las edades cuentan años de calendario. Los tramos de hoy llevan marco grueso;</translation>
     </message>
     <message>
         <source>the dashed line marks today&apos;s age. Master numbers among the core numbers have a double frame.</source>
@@ -365,203 +365,203 @@
     <message>
         <source>%1, before birth: Personal Year %2, Essence %3</source>
         <extracomment>A year of the forecast strip before the year of birth: %1 the year, %2 its Personal Year, %3 its Essence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, antes del nacimiento: Año Personal %2, Esencia %3</translation>
     </message>
     <message>
         <source>%1, age %2: Personal Year %3, Essence %4</source>
         <extracomment>A year of the forecast strip: %1 the year, %2 the age in it, %3 its Personal Year, %4 its Essence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, edad %2: Año Personal %3, Esencia %4</translation>
     </message>
     <message>
         <source>Years ahead: %1.</source>
         <extracomment>%1 the years of the forecast strip, each with its age, Personal Year and Essence, separated by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Años venideros: %1.</translation>
     </message>
     <message>
         <source>Years ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Años venideros</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Personal Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año Personal</translation>
     </message>
     <message>
         <source>Essence</source>
-        <translation type="unfinished"></translation>
+        <translation>Esencia</translation>
     </message>
     <message>
         <source>The years ahead are this year and the next nine, under the ages they fall on; this year&apos;s cell has a heavy frame.</source>
         <extracomment>The third line of the chart&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los años venideros son este año y los nueve siguientes, bajo la edad de cada uno; la casilla de este año lleva marco grueso.</translation>
     </message>
     <message>
         <source>from %1 on</source>
         <extracomment>A span of the pair chart&apos;s timeline that runs on; %1 its first year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A span of the pair chart&apos;s timeline; %1 its first year, %2 its last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2</translation>
     </message>
     <message>
         <source>%1 (a master number)</source>
         <extracomment>%1 a master number (11 or 22)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (número maestro)</translation>
     </message>
     <message>
         <source>natural match</source>
-        <translation type="unfinished"></translation>
+        <translation>afinidad natural</translation>
     </message>
     <message>
         <source>compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>compatible</translation>
     </message>
     <message>
         <source>challenging</source>
-        <translation type="unfinished"></translation>
+        <translation>exigente</translation>
     </message>
     <message>
         <source>in harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>armonía</translation>
     </message>
     <message>
         <source>a good fit</source>
-        <translation type="unfinished"></translation>
+        <translation>buena sintonía</translation>
     </message>
     <message>
         <source>room to grow</source>
-        <translation type="unfinished"></translation>
+        <translation>crecimiento</translation>
     </message>
     <message>
         <source>Compatibility chart of %1, born %2, and %3, born %4, on %5.</source>
         <extracomment>%1 and %3 the two people&apos;s names, %2 and %4 their dates of birth, %5 the chart&apos;s day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de compatibilidad de %1 (nacimiento: %2) y %3 (nacimiento: %4), con fecha del %5.</translation>
     </message>
     <message>
         <source>%1 %2 and %3: no relation, weight %4%</source>
         <extracomment>%1 a number (&quot;Soul Urge&quot;), %2 and %3 its values for the two people, %4 its weight in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 y %3: sin relación, peso %4&#xa0;%</translation>
     </message>
     <message>
         <source>%1 %2 and %3: %4, score %5, weight %6%</source>
         <extracomment>%1 a number (&quot;Life Path&quot;), %2 and %3 its values for the two people, %4 their relation (&quot;natural match&quot;), %5 the pair&apos;s score, %6 its weight in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 y %3: %4, puntuación %5, peso %6&#xa0;%</translation>
     </message>
     <message>
         <source>%1 meets as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cuenta como %2</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>Core numbers, %1 and %2 side by side: %3.</source>
         <extracomment>%1 and %2 the two people&apos;s names, %3 the five pairs of numbers, separated by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Números centrales de %1 y %2, uno junto a otro: %3.</translation>
     </message>
     <message>
         <source>%1, %2: no years known.</source>
         <extracomment>%1 a person&apos;s name, %2 a row of the timeline (&quot;Pinnacles&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: no se conocen los años.</translation>
     </message>
     <message>
         <source>%1, %2: %3.</source>
         <extracomment>%1 a person&apos;s name, %2 a row of the timeline (&quot;Pinnacles&quot;), %3 its spans with their years, separated by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3.</translation>
     </message>
     <message>
         <source>In %1, %2: Personal Year %3.</source>
         <extracomment>%1 the chart&apos;s year, %2 a person&apos;s name, %3 the Personal Year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En %1, %2: Año Personal %3.</translation>
     </message>
     <message>
         <source>In %1, %2, at age %3: %4. Personal Year %5.</source>
         <extracomment>%1 the chart&apos;s year, %2 a person&apos;s name, %3 the person&apos;s age, %4 the spans the person is in (the first Pinnacle, 5), separated by semicolons, %5 the Personal Year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En %1, %2, a los %3 años: %4. Año Personal %5.</translation>
     </message>
     <message>
         <source>Relationship number %1. Overall score %2 of 100: %3.</source>
         <extracomment>%1 the relationship number, %2 the overall score, %3 its band (&quot;a good fit&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Número de la Relación: %1. Puntuación global: %2 de 100 (%3).</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The pair chart&apos;s title; %1 and %2 the two people&apos;s names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1 born %2  ·  %3 born %4</source>
         <extracomment>%1 and %3 the people&apos;s names, %2 and %4 their dates of birth, %5 the chart&apos;s day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nacimiento: %2)  ·  %3 (nacimiento: %4)</translation>
     </message>
     <message>
         <source>Compatibility chart of %1</source>
         <extracomment>%1 the chart&apos;s day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de compatibilidad del %1</translation>
     </message>
     <message>
         <source>Core numbers side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Números centrales, uno junto a otro</translation>
     </message>
     <message>
         <source>Relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>%1 of 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 100</translation>
     </message>
     <message>
         <source>Life timelines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de vida</translation>
     </message>
     <message>
         <source>no years known</source>
-        <translation type="unfinished"></translation>
+        <translation>años desconocidos</translation>
     </message>
     <message>
         <source>%1  ·  Personal Years: %2 %3, %4 %5</source>
         <extracomment>%1 the chart&apos;s year; %2 and %4 the people&apos;s names, %3 and %5 their Personal Years</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  Años Personales: %2 %3, %4 %5</translation>
     </message>
     <message>
         <source>Overall score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación global</translation>
     </message>
     <message>
         <source>%1 of 100: %2</source>
         <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 100: %2</translation>
     </message>
     <message>
         <source>Relationship number: %1</source>
         <extracomment>%1 the relationship number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Número de la Relación: %1</translation>
     </message>
     <message>
         <source>Natural match: three lines; compatible: two lines; challenging: a dashed line. The bar&apos;s ticks mark where a good fit (70)</source>
         <extracomment>The first line of the pair chart&apos;s key; the second follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afinidad natural: tres líneas; compatible: dos líneas; exigente: una línea discontinua. Las marcas de la barra indican dónde empiezan</translation>
     </message>
     <message>
         <source>and harmony (85) begin. Years on the timelines are calendar years; the spans of today have a heavy frame.</source>
         <extracomment>The second line of the pair chart&apos;s key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la buena sintonía (70) y la armonía (85). Las líneas de vida cuentan años de calendario; los tramos de hoy llevan marco grueso.</translation>
     </message>
     <message>
         <source>Compatibility chart of %1 and %2</source>
         <extracomment>The title of the pair chart as an SVG drawing; %1 and %2 the two people&apos;s names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de compatibilidad de %1 y %2</translation>
     </message>
 </context>
 <context>
@@ -798,19 +798,19 @@
     <message>
         <source>1st</source>
         <extracomment>The place of a Pinnacle, Challenge or Life Path period in force, as the Years table shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1.º</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2.º</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3.º</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4.º</translation>
     </message>
 </context>
 <context>
@@ -1926,100 +1926,100 @@
     <message>
         <source>%1: %2 and %3, no relation (left out of the overall score)</source>
         <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Soul Urge&quot;), %2 and %3 the two values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 y %3, sin relación (queda fuera de la puntuación global)</translation>
     </message>
     <message>
         <source>%1: %2 and %3, %4, score %5 (weight %6%)</source>
         <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values, %4 the relation (&quot;natural match&quot;), %5 the score, %6 the number&apos;s weight in the overall score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 y %3, %4, puntuación %5 (peso %6&#xa0;%)</translation>
     </message>
     <message>
         <source>Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of that ease. Enjoy it, and keep making room for the ways in which each of you differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayoría de los números de ambas personas se entienden sin esfuerzo, y el de más peso, el Camino de Vida, sostiene buena parte de esa soltura. Disfrútalo y sigue dejando espacio a las diferencias de cada cual.</translation>
     </message>
     <message>
         <source>Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say where, and what helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>En conjunto, los números de las dos personas se relacionan bien, con uno o dos pares que piden cuidado. Los textos anteriores dicen cuáles son y qué ayuda.</translation>
     </message>
     <message>
         <source>Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names where both of you will need patience, and where you can grow the most together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios de los números de ambas personas forman pares exigentes. Eso no es un veredicto sobre las dos: señala dónde necesitarán paciencia ambas y dónde más pueden crecer juntas.</translation>
     </message>
     <message>
         <source>Compatibility of %1 and %2</source>
         <extracomment>The compatibility reading&apos;s window title; %1 and %2 the two people&apos;s names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad de %1 y %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>Whose reading the compatibility reading is; %1 and %2 the two people&apos;s names
 ----------
 A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>Compatibility Reading</source>
         <extracomment>The compatibility reading&apos;s first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de compatibilidad</translation>
     </message>
     <message>
         <source>First person: %1, born %2</source>
         <extracomment>%1 the first person&apos;s name, %2 the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primera persona: %1 (nacimiento: %2)</translation>
     </message>
     <message>
         <source>Second person: %1, born %2</source>
         <extracomment>%1 the second person&apos;s name, %2 the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segunda persona: %1 (nacimiento: %2)</translation>
     </message>
     <message>
         <source>Your numbers side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números de ambas personas, uno junto a otro</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>One of these numbers is 0 or could not be computed, so the pair has no relation and is left out of the overall score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno de estos números es 0 o no pudo calcularse, así que el par no tiene relación y queda fuera de la puntuación global.</translation>
     </message>
     <message>
         <source>Relation: %1. Score: %2 of 100.</source>
         <extracomment>%1 the relation (&quot;natural match&quot;), %2 the score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relación: %1. Puntuación: %2 de 100.</translation>
     </message>
     <message>
         <source>Your Relationship Number is: %1</source>
         <extracomment>%1 the relationship number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El Número de la Relación es: %1</translation>
     </message>
     <message>
         <source>The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It describes the pair itself: what the two of you make together.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Número de la Relación es la suma de los dos Caminos de Vida, reducida conservando el 11 y el 22. Describe la relación en sí: lo que las dos personas construyen juntas.</translation>
     </message>
     <message>
         <source>Personal Years of %1</source>
         <extracomment>%1 the year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Años Personales de %1</translation>
     </message>
     <message>
         <source>%1: Personal Year %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Año Personal %2</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>Names whose working follows; %1 a person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Overall score: %1 of 100, %2</source>
         <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación global: %1 de 100 (%2)</translation>
     </message>
     <message>
         <source>The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 there is room to grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación global pondera los cinco pares: Camino de Vida 40&#xa0;%, Destino e Impulso del Alma 20&#xa0;% cada uno, Sueños Internos y Día de Nacimiento 10&#xa0;% cada uno. Una afinidad natural puntúa 100; un par compatible, 75, y un par exigente, 50. A partir de 85, las dos personas están en armonía; a partir de 70, en buena sintonía; por debajo de 70, tienen margen de crecimiento.</translation>
     </message>
 </context>
 <context>
@@ -2157,17 +2157,17 @@ A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two 
     </message>
     <message>
         <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out; partner_first, partner_middle, partner_last, partner_month, partner_day and partner_year make a row a pair)</source>
-        <translation type="unfinished"></translation>
+        <translation>la cabecera no tiene la columna %1 (las columnas son FIRST, MIDDLE, LAST, MONTH, DAY, YEAR, TODAY e ID, en cualquier orden; MIDDLE, TODAY e ID pueden faltar; con PARTNER_FIRST, PARTNER_MIDDLE, PARTNER_LAST, PARTNER_MONTH, PARTNER_DAY y PARTNER_YEAR, la fila describe a dos personas)</translation>
     </message>
     <message>
         <source>a forecast is of one person: leave the partner columns empty</source>
         <extracomment>A row of a batch with partner columns, when --forecast is given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un pronóstico es de una sola persona: deja vacías las columnas PARTNER_</translation>
     </message>
     <message>
         <source>the partner: %1</source>
         <extracomment>A row of a batch whose partner columns are refused; %1 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la otra persona: %1</translation>
     </message>
 </context>
 <context>
@@ -2765,229 +2765,229 @@ leer o escribir el diccionario, o la línea de comandos es incorrecta.</translat
     <message>
         <source>%1 (%2)</source>
         <extracomment>A value in force in the Years table: %1 the value, %2 its place (&quot;2nd&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A letter in transit and its value (&quot;J 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Error %1: %2</source>
         <extracomment>A calculation that failed: %1 the error&apos;s number, %2 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error %1: %2</translation>
     </message>
     <message>
         <source>Personal Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días Personales</translation>
     </message>
     <message>
         <source>A month of Personal Days. The arrow keys choose a day, Page Up and Page Down the month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mes de Días Personales. Las teclas de flecha eligen un día; Re Pág y Av Pág, el mes.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronóstico</translation>
     </message>
     <message>
         <source>&amp;Years</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Años</translation>
     </message>
     <message>
         <source>&amp;Months</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;eses</translation>
     </message>
     <message>
         <source>C&amp;alendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lendario</translation>
     </message>
     <message>
         <source>Show the &amp;working</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar el cálculo</translation>
     </message>
     <message>
         <source>Add &quot;How it was calculated&quot; under the texts and to what is printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir &quot;Cómo se calculó&quot; bajo los textos y a lo que se imprime</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Save as PD&amp;F</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PD&amp;F</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Prints the forecast year by year; on the Calendar tab, the month shown as a wall calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el pronóstico año por año; en la pestaña Calendario, el mes que se ve, como calendario de pared.</translation>
     </message>
     <message>
         <source>Saves the forecast year by year as a PDF document; on the Calendar tab, the month shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el pronóstico año por año como documento PDF; en la pestaña Calendario, el mes que se ve.</translation>
     </message>
     <message>
         <source>Closes the forecast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el pronóstico.</translation>
     </message>
     <message>
         <source>Fr&amp;om:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta:</translation>
     </message>
     <message>
         <source>First year</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer año</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Último año</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>Personal Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año Personal</translation>
     </message>
     <message>
         <source>Universal Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año Universal</translation>
     </message>
     <message>
         <source>Essence</source>
-        <translation type="unfinished"></translation>
+        <translation>Esencia</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Físico</translation>
     </message>
     <message>
         <source>Mental</source>
-        <translation type="unfinished"></translation>
+        <translation>Mental</translation>
     </message>
     <message>
         <source>Spiritual</source>
-        <translation type="unfinished"></translation>
+        <translation>Espiritual</translation>
     </message>
     <message>
         <source>Pinnacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pináculo</translation>
     </message>
     <message>
         <source>Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafío</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>The years of the forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Los años del pronóstico</translation>
     </message>
     <message>
         <source>The texts of the year chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Los textos del año elegido</translation>
     </message>
     <message>
         <source>The year of the months</source>
-        <translation type="unfinished"></translation>
+        <translation>El año de los meses</translation>
     </message>
     <message>
         <source>Y&amp;ear:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añ&amp;o:</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Personal Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes Personal</translation>
     </message>
     <message>
         <source>The Personal Months of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Los Meses Personales del año</translation>
     </message>
     <message>
         <source>The text of the month chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto del mes elegido</translation>
     </message>
     <message>
         <source>The text of the day chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto del día elegido</translation>
     </message>
     <message>
         <source>%1 %2: Personal Month %3</source>
         <extracomment>%1 the month&apos;s name, %2 the year, %3 the Personal Month (&quot;July 2027: Personal Month 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2: Mes Personal %3</translation>
     </message>
     <message>
         <source>%1: Personal Day %2, %3</source>
         <extracomment>%1 the date, %2 the Personal Day, %3 its keyword (&quot;Thursday, July 2, 2026: Personal Day 5, Change&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Día Personal %2, %3</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada en este equipo.</translation>
     </message>
     <message>
         <source>The calendar could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el calendario.</translation>
     </message>
     <message>
         <source>The forecast could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el pronóstico.</translation>
     </message>
     <message>
         <source>Do you want to save it as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardarlo como archivo PDF en su lugar?</translation>
     </message>
     <message>
         <source>Save the Calendar as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el calendario como PDF</translation>
     </message>
     <message>
         <source>Save the Forecast as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el pronóstico como PDF</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <source>The calendar could not be saved to %1.</source>
         <extracomment>%1 the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el calendario en %1.</translation>
     </message>
     <message>
         <source>The forecast could not be saved to %1.</source>
         <extracomment>%1 the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el pronóstico en %1.</translation>
     </message>
     <message>
         <source>The forecast by years, months or days</source>
-        <translation type="unfinished"></translation>
+        <translation>El pronóstico por años, meses o días</translation>
     </message>
 </context>
 <context>
@@ -3477,76 +3477,76 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     </message>
     <message>
         <source>The partner&apos;s first name: with the other --partner- options, writes the compatibility reading of the two people instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la otra persona: con las demás opciones --partner-, se escribe en su lugar la lectura de compatibilidad de las dos personas.</translation>
     </message>
     <message>
         <source>The partner&apos;s middle name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo nombre de la otra persona.</translation>
     </message>
     <message>
         <source>The partner&apos;s last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellido de la otra persona.</translation>
     </message>
     <message>
         <source>The partner&apos;s month of birth, as --month takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento de la otra persona, tal como lo lleva --month.</translation>
     </message>
     <message>
         <source>The partner&apos;s day of birth, 1 to 31.</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento de la otra persona, del 1 al 31.</translation>
     </message>
     <message>
         <source>The partner&apos;s year of birth, 1900 to 2050.</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento de la otra persona, de 1900 a 2050.</translation>
     </message>
     <message>
         <source>The partner from a saved reading (a .num file), in place of the --partner- options.</source>
-        <translation type="unfinished"></translation>
+        <translation>La otra persona, tomada de una lectura guardada (un archivo .num), en lugar de las opciones --partner-.</translation>
     </message>
     <message>
         <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch); or, with --forecast, the years ahead, and with --calendar, a month&apos;s Personal Days. Names are taken as if typed into the entry form. With a partner (the --partner- options, or --partner FILE), writes the compatibility reading of the two people instead: their numbers side by side, how each pair meets and why, and the pair chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la lectura numerológica completa de una persona, como hace el botón Lectura completa del formulario de lectura, o la de cada persona de un archivo CSV (--batch); o bien, con --forecast, los años venideros y, con --calendar, los Días Personales de un mes. Los nombres se toman como si se escribieran en el formulario de datos. Con otra persona (las opciones --partner- o --partner FILE), escribe en su lugar la lectura de compatibilidad de las dos: sus números uno junto a otro, cómo se relaciona cada par y por qué, y el gráfico de compatibilidad.</translation>
     </message>
     <message>
         <source>--%1 does not go with --batch (the CSV file names the people, and its partner_ columns the partners)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no va con --batch (el archivo CSV nombra a las personas, y sus columnas PARTNER_, a la otra persona de cada fila)</translation>
     </message>
     <message>
         <source>give the partner either with --partner FILE or with the --partner- options, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indica la otra persona con --partner FILE o con las opciones --partner-, no con ambas cosas</translation>
     </message>
     <message>
         <source>the partner is given only in part: %1 missing</source>
         <extracomment>%1 the options missing, separated by commas (&quot;--partner-day, --partner-year&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>faltan datos de la otra persona: %1</translation>
     </message>
     <message>
         <source>velor-reading: the partner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: la otra persona: %1</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ese archivo.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo.</translation>
     </message>
     <message>
         <source>velor-reading: cannot read the partner&apos;s saved reading &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: no se puede abrir la lectura guardada de la otra persona, &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>It is not a saved reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una lectura guardada.</translation>
     </message>
     <message>
         <source>velor-reading: &apos;%1&apos; is not a saved reading that can be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>velor-reading: &apos;%1&apos; no es una lectura guardada que se pueda abrir: %2</translation>
     </message>
     <message>
         <source>--%1 is of one person: it does not go with a partner</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 es de una sola persona: no admite una segunda</translation>
     </message>
 </context>
 <context>
@@ -3776,11 +3776,11 @@ Prueba &apos;velor-reading --help&apos;.</translation>
     </message>
     <message>
         <source>Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronóstico</translation>
     </message>
     <message>
         <source>The years, months and days ahead: a forecast year by year, the Personal Months and a calendar of Personal Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Los años, los meses y los días venideros: un pronóstico año por año, los Meses Personales y un calendario de Días Personales</translation>
     </message>
     <message>
         <source>Compatibility…</source>
