@@ -638,6 +638,104 @@
         <source>No pair has a relation: the overall score is 0</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2 and %3, no relation (left out of the overall score)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Soul Urge&quot;), %2 and %3 the two values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3, %4, score %5 (weight %6%)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values, %4 the relation (&quot;natural match&quot;), %5 the score, %6 the number&apos;s weight in the overall score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of that ease. Enjoy it, and keep making room for the ways in which each of you differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say where, and what helps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names where both of you will need patience, and where you can grow the most together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility of %1 and %2</source>
+        <extracomment>The compatibility reading&apos;s window title; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Whose reading the compatibility reading is; %1 and %2 the two people&apos;s names
+----------
+A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Reading</source>
+        <extracomment>The compatibility reading&apos;s first line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First person: %1, born %2</source>
+        <extracomment>%1 the first person&apos;s name, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second person: %1, born %2</source>
+        <extracomment>%1 the second person&apos;s name, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your numbers side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of these numbers is 0 or could not be computed, so the pair has no relation and is left out of the overall score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation: %1. Score: %2 of 100.</source>
+        <extracomment>%1 the relation (&quot;natural match&quot;), %2 the score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Relationship Number is: %1</source>
+        <extracomment>%1 the relationship number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It describes the pair itself: what the two of you make together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Years of %1</source>
+        <extracomment>%1 the year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Personal Year %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>Names whose working follows; %1 a person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall score: %1 of 100, %2</source>
+        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 there is room to grow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Entry</name>
@@ -1918,107 +2016,6 @@
     </message>
     <message>
         <source>Age %1 is within the ages %2 on: Pinnacle and Challenge %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>velor</name>
-    <message>
-        <source>%1: %2 and %3, no relation (left out of the overall score)</source>
-        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Soul Urge&quot;), %2 and %3 the two values</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 and %3, %4, score %5 (weight %6%)</source>
-        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values, %4 the relation (&quot;natural match&quot;), %5 the score, %6 the number&apos;s weight in the overall score</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of that ease. Enjoy it, and keep making room for the ways in which each of you differs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say where, and what helps.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names where both of you will need patience, and where you can grow the most together.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compatibility of %1 and %2</source>
-        <extracomment>The compatibility reading&apos;s window title; %1 and %2 the two people&apos;s names</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>Whose reading the compatibility reading is; %1 and %2 the two people&apos;s names
-----------
-A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compatibility Reading</source>
-        <extracomment>The compatibility reading&apos;s first line</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First person: %1, born %2</source>
-        <extracomment>%1 the first person&apos;s name, %2 the date of birth</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Second person: %1, born %2</source>
-        <extracomment>%1 the second person&apos;s name, %2 the date of birth</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your numbers side by side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One of these numbers is 0 or could not be computed, so the pair has no relation and is left out of the overall score.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Relation: %1. Score: %2 of 100.</source>
-        <extracomment>%1 the relation (&quot;natural match&quot;), %2 the score</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your Relationship Number is: %1</source>
-        <extracomment>%1 the relationship number</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It describes the pair itself: what the two of you make together.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Personal Years of %1</source>
-        <extracomment>%1 the year</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: Personal Year %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <extracomment>Names whose working follows; %1 a person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overall score: %1 of 100, %2</source>
-        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 there is room to grow.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

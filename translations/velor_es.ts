@@ -638,6 +638,104 @@
         <source>No pair has a relation: the overall score is 0</source>
         <translation>Ningún par tiene relación: la puntuación global es 0</translation>
     </message>
+    <message>
+        <source>%1: %2 and %3, no relation (left out of the overall score)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Soul Urge&quot;), %2 and %3 the two values</extracomment>
+        <translation>%1: %2 y %3, sin relación (queda fuera de la puntuación global)</translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3, %4, score %5 (weight %6%)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values, %4 the relation (&quot;natural match&quot;), %5 the score, %6 the number&apos;s weight in the overall score</extracomment>
+        <translation>%1: %2 y %3, %4, puntuación %5 (peso %6&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of that ease. Enjoy it, and keep making room for the ways in which each of you differs.</source>
+        <translation>La mayoría de los números de ambas personas se entienden sin esfuerzo, y el de más peso, el Camino de Vida, sostiene buena parte de esa soltura. Disfrútalo y sigue dejando espacio a las diferencias de cada cual.</translation>
+    </message>
+    <message>
+        <source>Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say where, and what helps.</source>
+        <translation>En conjunto, los números de las dos personas se relacionan bien, con uno o dos pares que piden cuidado. Los textos anteriores dicen cuáles son y qué ayuda.</translation>
+    </message>
+    <message>
+        <source>Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names where both of you will need patience, and where you can grow the most together.</source>
+        <translation>Varios de los números de ambas personas forman pares exigentes. Eso no es un veredicto sobre las dos: señala dónde necesitarán paciencia ambas y dónde más pueden crecer juntas.</translation>
+    </message>
+    <message>
+        <source>Compatibility of %1 and %2</source>
+        <extracomment>The compatibility reading&apos;s window title; %1 and %2 the two people&apos;s names</extracomment>
+        <translation>Compatibilidad de %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Whose reading the compatibility reading is; %1 and %2 the two people&apos;s names
+----------
+A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Compatibility Reading</source>
+        <extracomment>The compatibility reading&apos;s first line</extracomment>
+        <translation>Lectura de compatibilidad</translation>
+    </message>
+    <message>
+        <source>First person: %1, born %2</source>
+        <extracomment>%1 the first person&apos;s name, %2 the date of birth</extracomment>
+        <translation>Primera persona: %1 (nacimiento: %2)</translation>
+    </message>
+    <message>
+        <source>Second person: %1, born %2</source>
+        <extracomment>%1 the second person&apos;s name, %2 the date of birth</extracomment>
+        <translation>Segunda persona: %1 (nacimiento: %2)</translation>
+    </message>
+    <message>
+        <source>Your numbers side by side</source>
+        <translation>Los números de ambas personas, uno junto a otro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>One of these numbers is 0 or could not be computed, so the pair has no relation and is left out of the overall score.</source>
+        <translation>Uno de estos números es 0 o no pudo calcularse, así que el par no tiene relación y queda fuera de la puntuación global.</translation>
+    </message>
+    <message>
+        <source>Relation: %1. Score: %2 of 100.</source>
+        <extracomment>%1 the relation (&quot;natural match&quot;), %2 the score</extracomment>
+        <translation>Relación: %1. Puntuación: %2 de 100.</translation>
+    </message>
+    <message>
+        <source>Your Relationship Number is: %1</source>
+        <extracomment>%1 the relationship number</extracomment>
+        <translation>El Número de la Relación es: %1</translation>
+    </message>
+    <message>
+        <source>The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It describes the pair itself: what the two of you make together.</source>
+        <translation>El Número de la Relación es la suma de los dos Caminos de Vida, reducida conservando el 11 y el 22. Describe la relación en sí: lo que las dos personas construyen juntas.</translation>
+    </message>
+    <message>
+        <source>Personal Years of %1</source>
+        <extracomment>%1 the year</extracomment>
+        <translation>Años Personales de %1</translation>
+    </message>
+    <message>
+        <source>%1: Personal Year %2</source>
+        <translation>%1: Año Personal %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>Names whose working follows; %1 a person&apos;s name</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Overall score: %1 of 100, %2</source>
+        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
+        <translation>Puntuación global: %1 de 100 (%2)</translation>
+    </message>
+    <message>
+        <source>The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 there is room to grow.</source>
+        <translation>La puntuación global pondera los cinco pares: Camino de Vida 40&#xa0;%, Destino e Impulso del Alma 20&#xa0;% cada uno, Sueños Internos y Día de Nacimiento 10&#xa0;% cada uno. Una afinidad natural puntúa 100; un par compatible, 75, y un par exigente, 50. A partir de 85, las dos personas están en armonía; a partir de 70, en buena sintonía; por debajo de 70, tienen margen de crecimiento.</translation>
+    </message>
 </context>
 <context>
     <name>Entry</name>
@@ -1919,107 +2017,6 @@
     <message>
         <source>Age %1 is within the ages %2 on: Pinnacle and Challenge %3</source>
         <translation>La edad %1 está en los %2 años o más: Pináculo y Desafío %3</translation>
-    </message>
-</context>
-<context>
-    <name>velor</name>
-    <message>
-        <source>%1: %2 and %3, no relation (left out of the overall score)</source>
-        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Soul Urge&quot;), %2 and %3 the two values</extracomment>
-        <translation>%1: %2 y %3, sin relación (queda fuera de la puntuación global)</translation>
-    </message>
-    <message>
-        <source>%1: %2 and %3, %4, score %5 (weight %6%)</source>
-        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values, %4 the relation (&quot;natural match&quot;), %5 the score, %6 the number&apos;s weight in the overall score</extracomment>
-        <translation>%1: %2 y %3, %4, puntuación %5 (peso %6&#xa0;%)</translation>
-    </message>
-    <message>
-        <source>Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of that ease. Enjoy it, and keep making room for the ways in which each of you differs.</source>
-        <translation>La mayoría de los números de ambas personas se entienden sin esfuerzo, y el de más peso, el Camino de Vida, sostiene buena parte de esa soltura. Disfrútalo y sigue dejando espacio a las diferencias de cada cual.</translation>
-    </message>
-    <message>
-        <source>Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say where, and what helps.</source>
-        <translation>En conjunto, los números de las dos personas se relacionan bien, con uno o dos pares que piden cuidado. Los textos anteriores dicen cuáles son y qué ayuda.</translation>
-    </message>
-    <message>
-        <source>Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names where both of you will need patience, and where you can grow the most together.</source>
-        <translation>Varios de los números de ambas personas forman pares exigentes. Eso no es un veredicto sobre las dos: señala dónde necesitarán paciencia ambas y dónde más pueden crecer juntas.</translation>
-    </message>
-    <message>
-        <source>Compatibility of %1 and %2</source>
-        <extracomment>The compatibility reading&apos;s window title; %1 and %2 the two people&apos;s names</extracomment>
-        <translation>Compatibilidad de %1 y %2</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>Whose reading the compatibility reading is; %1 and %2 the two people&apos;s names
-----------
-A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>Compatibility Reading</source>
-        <extracomment>The compatibility reading&apos;s first line</extracomment>
-        <translation>Lectura de compatibilidad</translation>
-    </message>
-    <message>
-        <source>First person: %1, born %2</source>
-        <extracomment>%1 the first person&apos;s name, %2 the date of birth</extracomment>
-        <translation>Primera persona: %1 (nacimiento: %2)</translation>
-    </message>
-    <message>
-        <source>Second person: %1, born %2</source>
-        <extracomment>%1 the second person&apos;s name, %2 the date of birth</extracomment>
-        <translation>Segunda persona: %1 (nacimiento: %2)</translation>
-    </message>
-    <message>
-        <source>Your numbers side by side</source>
-        <translation>Los números de ambas personas, uno junto a otro</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>One of these numbers is 0 or could not be computed, so the pair has no relation and is left out of the overall score.</source>
-        <translation>Uno de estos números es 0 o no pudo calcularse, así que el par no tiene relación y queda fuera de la puntuación global.</translation>
-    </message>
-    <message>
-        <source>Relation: %1. Score: %2 of 100.</source>
-        <extracomment>%1 the relation (&quot;natural match&quot;), %2 the score</extracomment>
-        <translation>Relación: %1. Puntuación: %2 de 100.</translation>
-    </message>
-    <message>
-        <source>Your Relationship Number is: %1</source>
-        <extracomment>%1 the relationship number</extracomment>
-        <translation>El Número de la Relación es: %1</translation>
-    </message>
-    <message>
-        <source>The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It describes the pair itself: what the two of you make together.</source>
-        <translation>El Número de la Relación es la suma de los dos Caminos de Vida, reducida conservando el 11 y el 22. Describe la relación en sí: lo que las dos personas construyen juntas.</translation>
-    </message>
-    <message>
-        <source>Personal Years of %1</source>
-        <extracomment>%1 the year</extracomment>
-        <translation>Años Personales de %1</translation>
-    </message>
-    <message>
-        <source>%1: Personal Year %2</source>
-        <translation>%1: Año Personal %2</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <extracomment>Names whose working follows; %1 a person&apos;s name</extracomment>
-        <translation>%1:</translation>
-    </message>
-    <message>
-        <source>Overall score: %1 of 100, %2</source>
-        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
-        <translation>Puntuación global: %1 de 100 (%2)</translation>
-    </message>
-    <message>
-        <source>The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 there is room to grow.</source>
-        <translation>La puntuación global pondera los cinco pares: Camino de Vida 40&#xa0;%, Destino e Impulso del Alma 20&#xa0;% cada uno, Sueños Internos y Día de Nacimiento 10&#xa0;% cada uno. Una afinidad natural puntúa 100; un par compatible, 75, y un par exigente, 50. A partir de 85, las dos personas están en armonía; a partir de 70, en buena sintonía; por debajo de 70, tienen margen de crecimiento.</translation>
     </message>
 </context>
 <context>
