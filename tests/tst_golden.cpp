@@ -26,7 +26,7 @@ namespace
 const QString goldenFolder = QStringLiteral(VELOR_TEST_DATA "/golden/");
 
 // The profiles whose readings are kept in other languages too (as
-// make-goldens.sh's TRANSLATED), as NAME.LANGUAGE.text and .json.
+// make-goldens.sh's TRANSLATED), as NAME.LANGUAGE.text, .html and .json.
 const QHash<QString, QStringList> Translated = {{QStringLiteral("munoz"), {QStringLiteral("es")}}};
 
 struct Profile {
@@ -82,7 +82,7 @@ private slots:
             for (const char *format : {"text", "html", "json"})
                 QTest::addRow("%s %s", qPrintable(p.name), format) << p << QString::fromLatin1(format) << QString();
             for (const QString &language : Translated.value(p.name)) {
-                for (const char *format : {"text", "json"})
+                for (const char *format : {"text", "html", "json"})
                     QTest::addRow("%s %s in %s", qPrintable(p.name), format, qPrintable(language))
                         << p << QString::fromLatin1(format) << language;
             }

@@ -142,6 +142,16 @@ QStringList availableLanguages()
     return result;
 }
 
+QString documentLanguage()
+{
+    const QStringList spoken = availableLanguages();
+    for (const QString &language : languages()) {
+        if (spoken.contains(language))
+            return language.section(QLatin1Char('_'), 0, 0);
+    }
+    return QString::fromUtf16(SourceLanguage);
+}
+
 QString languageName(const QString &language)
 {
     // Qt names a language with its main country ("American English",

@@ -39,6 +39,11 @@ QStringList languages();
 // catalogue with no words in it is not).
 QStringList installTranslations(const QLocale &locale = QLocale());
 
+// The language a document is written in, as HTML's lang names it ("en",
+// "es"): the best language of the default locale's that the program has its
+// words in.
+QString documentLanguage();
+
 // The languages the program has its words in, as their catalogues are named:
 // English and every built-in catalogue's language, in that order.
 QStringList availableLanguages();

@@ -2,6 +2,7 @@
 
 #include "compatibility_chart.h"
 #include "platform/escaping.h"
+#include "platform/language.h"
 
 namespace velor
 {
@@ -179,7 +180,9 @@ QString reportHtml(const ReportDocument &document, const std::function<QString(c
     QString html =
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
                        "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-                       "<html><head><meta name=\"qrichtext\" content=\"1\" /><meta charset=\"utf-8\" /><title>") +
+                       "<html lang=\"") +
+        documentLanguage() +
+        QStringLiteral("\"><head><meta name=\"qrichtext\" content=\"1\" /><meta charset=\"utf-8\" /><title>") +
         escaped(title) +
         QStringLiteral("</title><style type=\"text/css\">\n"
                        "p, li { white-space: pre-wrap; }\n"

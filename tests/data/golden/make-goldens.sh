@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes the expected outputs of velor-reading for every profile in
 # profiles.tsv (and the overflow case) into this folder, and for the
-# profiles TRANSLATED names, their text and JSON in each language it gives
-# (NAME.LANGUAGE.text, NAME.LANGUAGE.json). Run it only when an
+# profiles TRANSLATED names, their text, HTML and JSON in each language it gives
+# (NAME.LANGUAGE.text, .html and .json). Run it only when an
 # output is meant to change, and review the difference.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,7 +21,7 @@ for line in (here / "profiles.tsv").read_text().splitlines():
                         "--day", day, "--year", year, "--today", today, "--format", fmt,
                         "--output", str(here / f"{name}.{fmt}")], check=True)
     for language in TRANSLATED.get(name, []):
-        for fmt in ("text", "json"):
+        for fmt in ("text", "html", "json"):
             subprocess.run([reading, "--first", first, "--middle", middle, "--last", last, "--month", month,
                             "--day", day, "--year", year, "--today", today, "--format", fmt,
                             "--language", language, "--output", str(here / f"{name}.{language}.{fmt}")],
