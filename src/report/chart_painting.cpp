@@ -66,6 +66,14 @@ void ChartPainter::hatch(const QRectF &box)
     }
 }
 
+QFont ChartPainter::fitted(const QString &s, QFont f, qreal width) const
+{
+    const int smallest = f.pixelSize() * 2 / 3;
+    while (f.pixelSize() > smallest && advance(s, f) > width)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 void ChartPainter::tile(const QRectF &box, const ChartTile &t)
 {
     const qreal top = box.top();
@@ -77,7 +85,7 @@ void ChartPainter::tile(const QRectF &box, const ChartTile &t)
         p.drawRoundedRect(box.adjusted(5, 5, -5, -5), 5, 5);
     }
     const qreal mid = box.center().x();
-    centered(mid, top + 34, t.name, font(17));
+    centered(mid, top + 34, t.name, fitted(t.name, font(17), box.width() - 10));
     centered(mid, top + 98, t.known ? QString::number(t.value) : QStringLiteral("\u2013"), font(54, true),
              t.master ? teal : ink);
     if (t.master)

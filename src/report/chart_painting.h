@@ -37,6 +37,9 @@ protected:
     void ground(qreal x, qreal y, const QString &s, const QFont &f, const QColor &colour);
     static QColor spanFill(const ChartSpan &span, qsizetype index);
     qreal advance(const QString &s, const QFont &f) const;
+    // The font made smaller, down to two thirds of its size, until the text
+    // fits the width: a label in a language with longer words than English.
+    QFont fitted(const QString &s, QFont f, qreal width) const;
     void heading(qreal x, qreal y, const QString &s) { text(x, y, s, font(21, true)); }
     // Diagonal lines across a box, drawn as lines (an SVG pattern is not
     // shown everywhere).

@@ -48,6 +48,21 @@ public:
 
 private:
     // A person's name in the left column, cut to fit.
+    // A row's name, under the person's on the person's first row; a name
+    // too long for one line (in a language with longer words) takes two.
+    void rowName(qreal top, const QString &name, bool underPerson)
+    {
+        const qreal width = kColumn - kLeft - 6;
+        const qsizetype space = name.indexOf(QLatin1Char(' '), name.size() / 2);
+        if (underPerson || space < 0 || advance(name, font(14)) <= width) {
+            text(kLeft, top + (underPerson ? 40 : 28), name, fitted(name, font(14), width));
+            return;
+        }
+        const QString first = name.left(space), second = name.mid(space + 1);
+        text(kLeft, top + 20, first, fitted(first, font(14), width));
+        text(kLeft, top + 37, second, fitted(second, font(14), width));
+    }
+
     void personName(qreal y, const QString &name, bool bold = true)
     {
         const QFont f = font(16, bold);
@@ -192,7 +207,7 @@ private:
             const qreal top = rowTop(r);
             if (&row == &person.timeline.constFirst())
                 personName(top + 20, person.name);
-            text(kLeft, top + (&row == &person.timeline.constFirst() ? 40 : 28), row.name, font(14));
+            rowName(top, row.name, &row == &person.timeline.constFirst());
             if (row.spans.isEmpty())
                 text(kColumn + 10, top + 28, QCoreApplication::translate("Chart", "no years known"),
                      font(14, false, true));
