@@ -58,15 +58,17 @@ QString bandText(ScoreBand band)
     switch (band) {
     case ScoreBand::Harmony:
         return Words::tr("Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of "
-                  "that ease. Enjoy it, and keep making room for the ways in which each of you differs.");
+                         "that ease. Enjoy it, and keep making room for the ways in which each of you differs.");
     case ScoreBand::GoodFit:
-        return Words::tr("Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say "
-                  "where, and what helps.");
+        return Words::tr(
+            "Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say "
+            "where, and what helps.");
     case ScoreBand::Growth:
         break;
     }
-    return Words::tr("Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names "
-              "where both of you will need patience, and where you can grow the most together.");
+    return Words::tr(
+        "Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names "
+        "where both of you will need patience, and where you can grow the most together.");
 }
 
 } // namespace
@@ -105,13 +107,14 @@ ReportDocument compatibilityDocument(const Compatibility &c, const RenderOptions
         const QString values = Words::tr("%1 and %2").arg(pair.a).arg(pair.b);
         builder.heading(Words::tr("%1: %2").arg(r.name, values), values, 2);
         if (!pair.relation) {
-            builder.paragraph(Words::tr("One of these numbers is 0 or could not be computed, so the pair has no relation "
-                                 "and is left out of the overall score."),
-                              teal);
+            builder.paragraph(
+                Words::tr("One of these numbers is 0 or could not be computed, so the pair has no relation "
+                          "and is left out of the overall score."),
+                teal);
         } else {
             //: %1 the relation ("natural match"), %2 the score
-            builder.paragraph(Words::tr("Relation: %1. Score: %2 of 100.").arg(relationName(*pair.relation)).arg(pair.score),
-                              teal);
+            builder.paragraph(
+                Words::tr("Relation: %1. Score: %2 of 100.").arg(relationName(*pair.relation)).arg(pair.score), teal);
         }
         if (options.working)
             builder.working(pair.working);
@@ -135,7 +138,7 @@ ReportDocument compatibilityDocument(const Compatibility &c, const RenderOptions
     builder.heading(Words::tr("Your Relationship Number is: %1").arg(c.relationshipNumber),
                     QString::number(c.relationshipNumber), 2);
     builder.paragraph(Words::tr("The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It "
-                         "describes the pair itself: what the two of you make together."),
+                                "describes the pair itself: what the two of you make together."),
                       teal);
     if (options.working)
         builder.working(c.relationshipWorking);
@@ -156,13 +159,14 @@ ReportDocument compatibilityDocument(const Compatibility &c, const RenderOptions
     }
 
     //: %1 the overall score, %2 its band ("a good fit")
-    builder.heading(Words::tr("Overall score: %1 of 100, %2").arg(c.score).arg(bandName(c.band())), QString::number(c.score),
-                    2);
-    builder.paragraph(Words::tr("The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, "
-                         "Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a "
-                         "challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 "
-                         "there is room to grow."),
-                      teal);
+    builder.heading(Words::tr("Overall score: %1 of 100, %2").arg(c.score).arg(bandName(c.band())),
+                    QString::number(c.score), 2);
+    builder.paragraph(
+        Words::tr("The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, "
+                  "Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a "
+                  "challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 "
+                  "there is room to grow."),
+        teal);
     if (options.working)
         builder.working(c.scoreWorking);
     builder.paragraph(bandText(c.band()), plain);
