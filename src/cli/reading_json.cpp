@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace velor::cli
 {
@@ -164,7 +165,14 @@ QByteArray readingJson(const Reading &reading, const QString &document)
     return out;
 }
 
-void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Reading &reading, const QString *document)
+namespace
+{
+
+// Appends a batch's line: {"line", "id" (unless id is null), the members
+// written by members, "document" (unless document is null)} and a line
+// break.
+void appendLine(QByteArray &out, qint64 line, const QString *id, const QString *document,
+                const std::function<void(JsonWriter &)> &members)
 {
     JsonWriter json(out, JsonWriter::Layout::Compact);
     json.beginObject();
@@ -174,13 +182,20 @@ void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Re
         json.name(QLatin1StringView("id"));
         json.value(*id);
     }
-    writeReadingMembers(json, reading);
+    members(json);
     if (document) {
         json.name(QLatin1StringView("document"));
         json.value(*document);
     }
     json.endObject();
     json.end();
+}
+
+} // namespace
+
+void appendReadingLine(QByteArray &out, qint64 line, const QString *id, const Reading &reading, const QString *document)
+{
+    appendLine(out, line, id, document, [&](JsonWriter &json) { writeReadingMembers(json, reading); });
 }
 
 namespace
@@ -302,32 +317,6 @@ void writeForecastMembers(JsonWriter &json, const Forecast &forecast)
     json.endArray();
 }
 
-QLatin1StringView relationId(Relation relation)
-{
-    switch (relation) {
-    case Relation::Natural:
-        return QLatin1StringView("natural");
-    case Relation::Compatible:
-        return QLatin1StringView("compatible");
-    case Relation::Challenging:
-        break;
-    }
-    return QLatin1StringView("challenging");
-}
-
-QLatin1StringView bandId(ScoreBand band)
-{
-    switch (band) {
-    case ScoreBand::Harmony:
-        return QLatin1StringView("harmony");
-    case ScoreBand::GoodFit:
-        return QLatin1StringView("good-fit");
-    case ScoreBand::Growth:
-        break;
-    }
-    return QLatin1StringView("growth");
-}
-
 void writeLines(JsonWriter &json, const QStringList &lines)
 {
     json.beginArray();
@@ -378,21 +367,7 @@ QByteArray forecastJson(const Forecast &forecast)
 void appendForecastLine(QByteArray &out, qint64 line, const QString *id, const Forecast &forecast,
                         const QString *document)
 {
-    JsonWriter json(out, JsonWriter::Layout::Compact);
-    json.beginObject();
-    json.name(member("line"));
-    json.value(line);
-    if (id) {
-        json.name(member("id"));
-        json.value(*id);
-    }
-    writeForecastMembers(json, forecast);
-    if (document) {
-        json.name(member("document"));
-        json.value(*document);
-    }
-    json.endObject();
-    json.end();
+    appendLine(out, line, id, document, [&](JsonWriter &json) { writeForecastMembers(json, forecast); });
 }
 
 QByteArray calendarJson(const Person &person, int year, int month, const QList<CalendarDay> &days)
@@ -452,7 +427,7 @@ void writeCompatibilityMembers(JsonWriter &json, const Compatibility &c)
         json.endArray();
         json.name(QLatin1StringView("relation"));
         if (pair.relation)
-            json.value(relationId(*pair.relation));
+            json.value(relationKey(*pair.relation));
         else
             json.null();
         json.name(QLatin1StringView("score"));
@@ -471,7 +446,7 @@ void writeCompatibilityMembers(JsonWriter &json, const Compatibility &c)
     json.name(QLatin1StringView("score"));
     json.value(qint64(c.score));
     json.name(QLatin1StringView("band"));
-    json.value(bandId(c.band()));
+    json.value(bandKey(c.band()));
     json.name(QLatin1StringView("score_working"));
     writeLines(json, c.scoreWorking);
 }
@@ -492,21 +467,7 @@ QByteArray compatibilityJson(const Compatibility &compatibility, const QString &
 void appendCompatibilityLine(QByteArray &out, qint64 line, const QString *id, const Compatibility &compatibility,
                              const QString *document)
 {
-    JsonWriter json(out, JsonWriter::Layout::Compact);
-    json.beginObject();
-    json.name(QLatin1StringView("line"));
-    json.value(line);
-    if (id) {
-        json.name(QLatin1StringView("id"));
-        json.value(*id);
-    }
-    writeCompatibilityMembers(json, compatibility);
-    if (document) {
-        json.name(QLatin1StringView("document"));
-        json.value(*document);
-    }
-    json.endObject();
-    json.end();
+    appendLine(out, line, id, document, [&](JsonWriter &json) { writeCompatibilityMembers(json, compatibility); });
 }
 
 } // namespace velor::cli

@@ -242,4 +242,30 @@ Compatibility compare(const Person &a, const Person &b, const QDate &today)
     return compare(calculate(a, today), calculate(b, today));
 }
 
+QLatin1StringView relationKey(Relation relation)
+{
+    switch (relation) {
+    case Relation::Natural:
+        return QLatin1StringView("natural");
+    case Relation::Compatible:
+        return QLatin1StringView("compatible");
+    case Relation::Challenging:
+        break;
+    }
+    return QLatin1StringView("challenging");
+}
+
+QLatin1StringView bandKey(ScoreBand band)
+{
+    switch (band) {
+    case ScoreBand::Harmony:
+        return QLatin1StringView("harmony");
+    case ScoreBand::GoodFit:
+        return QLatin1StringView("good-fit");
+    case ScoreBand::Growth:
+        break;
+    }
+    return QLatin1StringView("growth");
+}
+
 } // namespace velor

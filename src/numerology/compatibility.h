@@ -19,6 +19,9 @@ namespace velor
 // 4-7, 5-8, 7-8); the others are challenging: they ask more of both people.
 enum class Relation { Natural, Compatible, Challenging };
 Relation relationOf(int rootA, int rootB);
+// A relation's id, the same in every language: "natural", "compatible" or
+// "challenging" (in JSON, and in the keys of the relation texts).
+QLatin1StringView relationKey(Relation relation);
 
 // The root a number meets as: its digits added until one digit is left, so
 // that 11 meets as 2, 22 as 4 and a Birthday of 29 as 2. Zero stays 0.
@@ -55,6 +58,8 @@ struct PairScore {
 // The overall score's band: 85 and above, 70 to 84, below 70.
 enum class ScoreBand { Harmony, GoodFit, Growth };
 ScoreBand bandOf(int score);
+// A band's id in JSON: "harmony", "good-fit" or "growth".
+QLatin1StringView bandKey(ScoreBand band);
 
 struct Compatibility {
     Reading a;

@@ -19,20 +19,6 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(Compatibility)
 };
 
-// The key of a relation in the texts ("Destiny.natural").
-QLatin1StringView relationKey(Relation relation)
-{
-    switch (relation) {
-    case Relation::Natural:
-        return QLatin1StringView("natural");
-    case Relation::Compatible:
-        return QLatin1StringView("compatible");
-    case Relation::Challenging:
-        break;
-    }
-    return QLatin1StringView("challenging");
-}
-
 // The table's key of each number other than the Life Path.
 const char *const kRelationTables[kPairCount] = {nullptr, "Destiny", "SoulUrge", "InnerDreams", "Birthday"};
 
