@@ -94,6 +94,19 @@ void ChartPainter::tile(const QRectF &box, const ChartTile &t)
         centered(mid, top + 124, QCoreApplication::translate("Chart", "not known"), font(14, false, true));
 }
 
+void paintScaled(QPainter &painter, const QRectF &area, const QSizeF &size,
+                 const std::function<void(QPainter &)> &paint)
+{
+    const qreal scale = std::min(area.width() / size.width(), area.height() / size.height());
+    painter.save();
+    painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paint(painter);
+    painter.restore();
+}
+
 QByteArray svgFile(const QSizeF &size, const QString &title, const QString &description,
                    const std::function<void(QPainter &)> &paint)
 {

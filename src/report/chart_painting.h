@@ -51,6 +51,11 @@ protected:
     QPainter &p;
 };
 
+// Draws a drawing of the given size into area, scaled to fit and centered at
+// the top, smoothly.
+void paintScaled(QPainter &painter, const QRectF &area, const QSizeF &size,
+                 const std::function<void(QPainter &)> &paint);
+
 // A drawing of size (its units) as an SVG file whose texts are text
 // elements, with its title and description, as wide as an A4 page.
 QByteArray svgFile(const QSizeF &size, const QString &title, const QString &description,

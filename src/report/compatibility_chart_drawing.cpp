@@ -306,14 +306,7 @@ QSizeF compatibilityChartSize()
 
 void paintCompatibilityChart(QPainter &painter, const QRectF &area, const CompatibilityChart &chart)
 {
-    const qreal scale = std::min(area.width() / kWidth, area.height() / kHeight);
-    painter.save();
-    painter.translate(area.left() + (area.width() - kWidth * scale) / 2, area.top());
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PairDrawing(painter, chart).all();
-    painter.restore();
+    paintScaled(painter, area, {kWidth, kHeight}, [&](QPainter &scaled) { PairDrawing(scaled, chart).all(); });
 }
 
 QByteArray compatibilityChartSvg(const CompatibilityChart &chart)

@@ -347,14 +347,7 @@ QSizeF chartSize()
 
 void paintChart(QPainter &painter, const QRectF &area, const ReadingChart &chart)
 {
-    const qreal scale = std::min(area.width() / kWidth, area.height() / kHeight);
-    painter.save();
-    painter.translate(area.left() + (area.width() - kWidth * scale) / 2, area.top());
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    Drawing(painter, chart).all();
-    painter.restore();
+    paintScaled(painter, area, {kWidth, kHeight}, [&](QPainter &scaled) { Drawing(scaled, chart).all(); });
 }
 
 QByteArray chartSvg(const ReadingChart &chart)
