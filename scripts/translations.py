@@ -96,6 +96,24 @@ def english_plurals_missing(path):
     return missing
 
 
+def unfinished(path):
+    """The messages of a language's catalogue that have no finished
+    translation: marked unfinished, or empty (a plural, in any of its
+    forms)."""
+    missing = []
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                missing.append((name, message.findtext("source")))
+                continue
+            forms = [form.text or "" for form in translation.iter("numerusform")]
+            if (forms and not all(f.strip() for f in forms)) or (not forms and not (translation.text or "").strip()):
+                missing.append((name, message.findtext("source")))
+    return missing
+
+
 def check(lupdate):
     problems = []
     found = catalogues()
@@ -112,6 +130,11 @@ def check(lupdate):
         for path, copy in zip(found, copies):
             if not filecmp.cmp(path, copy, shallow=False):
                 problems.append(f"{os.path.relpath(path, ROOT)} is out of date with the sources")
+    for path in found:
+        if path == ENGLISH:
+            continue
+        for context, source in unfinished(path):
+            problems.append(f"{os.path.relpath(path, ROOT)}: \"{source}\" ({context}) is not translated")
     if ENGLISH in found:
         for context, source in english_plurals_missing(ENGLISH):
             problems.append(f"{os.path.relpath(ENGLISH, ROOT)}: the plural \"{source}\" ({context}) "
@@ -120,7 +143,9 @@ def check(lupdate):
         for problem in problems:
             print(problem, file=sys.stderr)
         print(f"Run: {UPDATE_COMMAND}   (or python3 scripts/translations.py update), fill in any English "
-              "plural forms it names, and commit the catalogues.", file=sys.stderr)
+              "plural forms it names, translate what another language lacks (Spanish: add rows to "
+              "translations/es/messages.tsv, then python3 scripts/fill_translations.py --strict), and commit "
+              "the catalogues.", file=sys.stderr)
         return 1
     print(f"{len(found)} catalogue(s) up to date with the sources")
     return 0
