@@ -107,7 +107,19 @@ QString monthName(int month)
 
 QString standaloneMonthName(int month)
 {
-    return isMonth(month) ? QLocale().standaloneMonthName(month) : QString();
+    return isMonth(month) ? headingCase(QLocale().standaloneMonthName(month)) : QString();
+}
+
+QString headingCase(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
+QString longDateText(const QDate &date)
+{
+    return headingCase(QLocale().toString(date, QLocale::LongFormat));
 }
 
 QString englishMonthName(int month)

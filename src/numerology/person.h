@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -75,8 +76,14 @@ private:
 int monthFromText(const QString &text);
 // The name of a month 1 to 12 in the user's language, as a date uses it.
 QString monthName(int month);
-// The same, standing alone, as a list of months shows it.
+// The same, standing alone, as a list or a title shows it: with a capital
+// letter in every language ("Enero", where a date says "enero").
 QString standaloneMonthName(int month);
+// The text with its first letter a capital, as a heading or a label begins.
+QString headingCase(QString text);
+// A date in full in the user's language, as a heading begins with it
+// ("Monday, December 7, 2026", "Lunes, 7 de diciembre de 2026").
+QString longDateText(const QDate &date);
 // The English name of a month 1 to 12 ("July").
 QString englishMonthName(int month);
 

@@ -140,7 +140,6 @@ ReportDocument calendarDocument(const Person &person, int year, int month, const
 {
     ReportDocument document;
     document.person = person.DisplayName();
-    const QLocale locale;
     const QString monthTitle = month >= 1 && month <= 12
                                    ? Words::tr("%1 %2", "month and year").arg(standaloneMonthName(month)).arg(year)
                                    : QString();
@@ -154,8 +153,7 @@ ReportDocument calendarDocument(const Person &person, int year, int month, const
     }
     for (const CalendarDay &day : days) {
         b.heading(Words::tr("%1: Personal Day %2, %3")
-                      .arg(locale.toString(day.date, QLocale::LongFormat), numberText(day.personalDay),
-                           personalDayKeyword(day.personalDay)),
+                      .arg(longDateText(day.date), numberText(day.personalDay), personalDayKeyword(day.personalDay)),
                   numberText(day.personalDay), 1, strong);
         b.paragraph(textOf("PersonalDay", numberText(day.personalDay)), plain, 2);
         if (options.working && !day.working.isEmpty())

@@ -515,8 +515,7 @@ void ForecastWindow::showDayText()
     ReportBuilder b(document);
     const QString keyword = content::text(QStringLiteral("PersonalDayKeyword"), day.personalDay);
     //: %1 the date, %2 the Personal Day, %3 its keyword ("Thursday, July 2, 2026: Personal Day 5, Change")
-    b.heading(tr("%1: Personal Day %2, %3")
-                  .arg(QLocale().toString(date, QLocale::LongFormat), numberText(day.personalDay), keyword),
+    b.heading(tr("%1: Personal Day %2, %3").arg(longDateText(date), numberText(day.personalDay), keyword),
               numberText(day.personalDay), 2);
     b.paragraph(content::paragraphs(QStringLiteral("PersonalDay"), numberText(day.personalDay)), report_style::plain,
                 2);
