@@ -362,6 +362,175 @@
         <extracomment>The title of the chart as an SVG drawing; %1 the person&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>from %1 on</source>
+        <extracomment>A span of the pair chart&apos;s timeline that runs on; %1 its first year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A span of the pair chart&apos;s timeline; %1 its first year, %2 its last</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (a master number)</source>
+        <extracomment>%1 a master number (11 or 22)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>natural match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>challenging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in harmony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a good fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>room to grow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1, born %2, and %3, born %4, on %5.</source>
+        <extracomment>%1 and %3 the two people&apos;s names, %2 and %4 their dates of birth, %5 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3: no relation, weight %4%</source>
+        <extracomment>%1 a number (&quot;Soul Urge&quot;), %2 and %3 its values for the two people, %4 its weight in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3: %4, score %5, weight %6%</source>
+        <extracomment>%1 a number (&quot;Life Path&quot;), %2 and %3 its values for the two people, %4 their relation (&quot;natural match&quot;), %5 the pair&apos;s score, %6 its weight in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 meets as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers, %1 and %2 side by side: %3.</source>
+        <extracomment>%1 and %2 the two people&apos;s names, %3 the five pairs of numbers, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: no years known.</source>
+        <extracomment>%1 a person&apos;s name, %2 a row of the timeline (&quot;Pinnacles&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <extracomment>%1 a person&apos;s name, %2 a row of the timeline (&quot;Pinnacles&quot;), %3 its spans with their years, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, %2: Personal Year %3.</source>
+        <extracomment>%1 the chart&apos;s year, %2 a person&apos;s name, %3 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, %2, at age %3: %4. Personal Year %5.</source>
+        <extracomment>%1 the chart&apos;s year, %2 a person&apos;s name, %3 the person&apos;s age, %4 the spans the person is in (the first Pinnacle, 5), separated by semicolons, %5 the Personal Year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relationship number %1. Overall score %2 of 100: %3.</source>
+        <extracomment>%1 the relationship number, %2 the overall score, %3 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The pair chart&apos;s title; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 born %2  ·  %3 born %4</source>
+        <extracomment>%1 and %3 the people&apos;s names, %2 and %4 their dates of birth, %5 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1</source>
+        <extracomment>%1 the chart&apos;s day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core numbers side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life timelines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no years known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  ·  Personal Years: %2 %3, %4 %5</source>
+        <extracomment>%1 the chart&apos;s year; %2 and %4 the people&apos;s names, %3 and %5 their Personal Years</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 100: %2</source>
+        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relationship number: %1</source>
+        <extracomment>%1 the relationship number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural match: three lines; compatible: two lines; challenging: a dashed line. The bar&apos;s ticks mark where a good fit (70)</source>
+        <extracomment>The first line of the pair chart&apos;s key; the second follows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and harmony (85) begin. Years on the timelines are calendar years; the spans of today have a heavy frame.</source>
+        <extracomment>The second line of the pair chart&apos;s key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility chart of %1 and %2</source>
+        <extracomment>The title of the pair chart as an SVG drawing; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Compatibility</name>
@@ -435,6 +604,104 @@
     </message>
     <message>
         <source>No pair has a relation: the overall score is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3, no relation (left out of the overall score)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Soul Urge&quot;), %2 and %3 the two values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3, %4, score %5 (weight %6%)</source>
+        <extracomment>A line of the table of numbers side by side; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values, %4 the relation (&quot;natural match&quot;), %5 the score, %6 the number&apos;s weight in the overall score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of that ease. Enjoy it, and keep making room for the ways in which each of you differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say where, and what helps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names where both of you will need patience, and where you can grow the most together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility of %1 and %2</source>
+        <extracomment>The compatibility reading&apos;s window title; %1 and %2 the two people&apos;s names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Whose reading the compatibility reading is; %1 and %2 the two people&apos;s names
+----------
+A pair&apos;s heading; %1 the number (&quot;Life Path&quot;), %2 and %3 the two values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Reading</source>
+        <extracomment>The compatibility reading&apos;s first line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First person: %1, born %2</source>
+        <extracomment>%1 the first person&apos;s name, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second person: %1, born %2</source>
+        <extracomment>%1 the second person&apos;s name, %2 the date of birth</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your numbers side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of these numbers is 0 or could not be computed, so the pair has no relation and is left out of the overall score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relation: %1. Score: %2 of 100.</source>
+        <extracomment>%1 the relation (&quot;natural match&quot;), %2 the score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Relationship Number is: %1</source>
+        <extracomment>%1 the relationship number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It describes the pair itself: what the two of you make together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Years of %1</source>
+        <extracomment>%1 the year</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Personal Year %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>Names whose working follows; %1 a person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall score: %1 of 100, %2</source>
+        <extracomment>%1 the overall score, %2 its band (&quot;a good fit&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 there is room to grow.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1557,10 +1824,6 @@
         <source>the header names the column &apos;%1&apos; twice</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out)</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>the row has %n field(s) where the header has %1</source>
         <translation>
@@ -1655,6 +1918,15 @@
     </message>
     <message>
         <source>field %1 has text after its closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no column %1 (the columns are first, middle, last, month, day, year, today and id, in any order; middle, today and id may be left out; partner_first, partner_middle, partner_last, partner_month, partner_day and partner_year make a row a pair)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the partner: %1</source>
+        <extracomment>A row of a batch whose partner columns are refused; %1 the reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2502,10 +2774,6 @@ Try &apos;velor-reading --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry form.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>velor-reading: --%1 is not UTF-8 text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2539,10 +2807,6 @@ Try &apos;velor-reading --help&apos;.</source>
     </message>
     <message>
         <source>--today takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--%1 does not go with --batch (the CSV file names the people)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2586,6 +2850,75 @@ Try &apos;velor-reading --help&apos;.</source>
     </message>
     <message>
         <source>%1 is not velor-reading&apos;s PDF module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s first name: with the other --partner- options, writes the compatibility reading of the two people instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s middle name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s last name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s month of birth, as --month takes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s day of birth, 1 to 31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s year of birth, 1900 to 2050.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner from a saved reading (a .num file), in place of the --partner- options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the comprehensive numerology reading of one person, as the reading form&apos;s Comprehensive Reading button does, or of every person in a CSV file (--batch). Names are taken as if typed into the entry form. With a partner (the --partner- options, or --partner FILE), writes the compatibility reading of the two people instead: their numbers side by side, how each pair meets and why, and the pair chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --batch (the CSV file names the people, and its partner_ columns the partners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the partner either with --partner FILE or with the --partner- options, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the partner is given only in part: %1 missing</source>
+        <extracomment>%1 the options missing, separated by commas (&quot;--partner-day, --partner-year&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: the partner: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: cannot read the partner&apos;s saved reading &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a saved reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>velor-reading: &apos;%1&apos; is not a saved reading that can be opened: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,11 +14,6 @@ namespace
 
 using namespace report_style;
 
-QString tr(const char *source)
-{
-    return QCoreApplication::translate("Compatibility", source);
-}
-
 // The key of a relation in the texts ("Destiny.natural").
 QLatin1StringView relationKey(Relation relation)
 {
@@ -41,10 +36,14 @@ QString tableLine(const PairChartRelation &r)
 {
     if (!r.relation)
         //: A line of the table of numbers side by side; %1 the number ("Soul Urge"), %2 and %3 the two values
-        return tr("%1: %2 and %3, no relation (left out of the overall score)").arg(r.name).arg(r.a).arg(r.b);
+        return QCoreApplication::translate("Compatibility",
+                                           "%1: %2 and %3, no relation (left out of the overall score)")
+            .arg(r.name)
+            .arg(r.a)
+            .arg(r.b);
     //: A line of the table of numbers side by side; %1 the number ("Life Path"), %2 and %3 the two values, %4
     //: the relation ("natural match"), %5 the score, %6 the number's weight in the overall score
-    return tr("%1: %2 and %3, %4, score %5 (weight %6%)")
+    return QCoreApplication::translate("Compatibility", "%1: %2 and %3, %4, score %5 (weight %6%)")
         .arg(r.name)
         .arg(r.a)
         .arg(r.b)
@@ -57,16 +56,22 @@ QString bandText(ScoreBand band)
 {
     switch (band) {
     case ScoreBand::Harmony:
-        return tr("Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of "
-                  "that ease. Enjoy it, and keep making room for the ways in which each of you differs.");
+        return QCoreApplication::translate(
+            "Compatibility",
+            "Most of your numbers meet easily, and the strongest of them, the Life Path, carries much of "
+            "that ease. Enjoy it, and keep making room for the ways in which each of you differs.");
     case ScoreBand::GoodFit:
-        return tr("Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say "
-                  "where, and what helps.");
+        return QCoreApplication::translate(
+            "Compatibility",
+            "Your numbers meet well on the whole, with a pair or two that ask for care. The texts above say "
+            "where, and what helps.");
     case ScoreBand::Growth:
         break;
     }
-    return tr("Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names "
-              "where both of you will need patience, and where you can grow the most together.");
+    return QCoreApplication::translate(
+        "Compatibility",
+        "Several of your numbers meet as challenging pairs. That is no verdict on the two of you: it names "
+        "where both of you will need patience, and where you can grow the most together.");
 }
 
 } // namespace
@@ -78,21 +83,21 @@ ReportDocument compatibilityDocument(const Compatibility &c, const RenderOptions
     const PairChartPerson &b = chart.people[1];
     ReportDocument document;
     //: The compatibility reading's window title; %1 and %2 the two people's names
-    document.caption = tr("Compatibility of %1 and %2").arg(a.name, b.name);
+    document.caption = QCoreApplication::translate("Compatibility", "Compatibility of %1 and %2").arg(a.name, b.name);
     //: Whose reading the compatibility reading is; %1 and %2 the two people's names
-    document.person = tr("%1 and %2").arg(a.name, b.name);
+    document.person = QCoreApplication::translate("Compatibility", "%1 and %2").arg(a.name, b.name);
     ReportBuilder builder(document);
     builder.chart(c);
 
     //: The compatibility reading's first line
-    builder.title({tr("Compatibility Reading"),
+    builder.title({QCoreApplication::translate("Compatibility", "Compatibility Reading"),
                    //: %1 the first person's name, %2 the date of birth
-                   tr("First person: %1, born %2").arg(a.name, a.birthDate),
+                   QCoreApplication::translate("Compatibility", "First person: %1, born %2").arg(a.name, a.birthDate),
                    //: %1 the second person's name, %2 the date of birth
-                   tr("Second person: %1, born %2").arg(b.name, b.birthDate)},
+                   QCoreApplication::translate("Compatibility", "Second person: %1, born %2").arg(b.name, b.birthDate)},
                   3);
 
-    builder.subHeading(tr("Your numbers side by side"), section);
+    builder.subHeading(QCoreApplication::translate("Compatibility", "Your numbers side by side"), section);
     QStringList table;
     for (const PairChartRelation &r : chart.pairs)
         table << tableLine(r);
@@ -102,15 +107,19 @@ ReportDocument compatibilityDocument(const Compatibility &c, const RenderOptions
         const PairScore &pair = c.pair(info.id);
         const PairChartRelation &r = chart.pairs[int(info.id)];
         //: A pair's heading; %1 the number ("Life Path"), %2 and %3 the two values
-        const QString values = tr("%1 and %2").arg(pair.a).arg(pair.b);
-        builder.heading(tr("%1: %2").arg(r.name, values), values, 2);
+        const QString values = QCoreApplication::translate("Compatibility", "%1 and %2").arg(pair.a).arg(pair.b);
+        builder.heading(QCoreApplication::translate("Compatibility", "%1: %2").arg(r.name, values), values, 2);
         if (!pair.relation) {
-            builder.paragraph(tr("One of these numbers is 0 or could not be computed, so the pair has no relation "
-                                 "and is left out of the overall score."),
+            builder.paragraph(QCoreApplication::translate(
+                                  "Compatibility",
+                                  "One of these numbers is 0 or could not be computed, so the pair has no relation "
+                                  "and is left out of the overall score."),
                               teal);
         } else {
             //: %1 the relation ("natural match"), %2 the score
-            builder.paragraph(tr("Relation: %1. Score: %2 of 100.").arg(relationName(*pair.relation)).arg(pair.score),
+            builder.paragraph(QCoreApplication::translate("Compatibility", "Relation: %1. Score: %2 of 100.")
+                                  .arg(relationName(*pair.relation))
+                                  .arg(pair.score),
                               teal);
         }
         if (options.working)
@@ -132,10 +141,13 @@ ReportDocument compatibilityDocument(const Compatibility &c, const RenderOptions
     }
 
     //: %1 the relationship number
-    builder.heading(tr("Your Relationship Number is: %1").arg(c.relationshipNumber),
-                    QString::number(c.relationshipNumber), 2);
-    builder.paragraph(tr("The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It "
-                         "describes the pair itself: what the two of you make together."),
+    builder.heading(
+        QCoreApplication::translate("Compatibility", "Your Relationship Number is: %1").arg(c.relationshipNumber),
+        QString::number(c.relationshipNumber), 2);
+    builder.paragraph(QCoreApplication::translate(
+                          "Compatibility",
+                          "The relationship number is the two Life Paths added and reduced, 11 and 22 kept. It "
+                          "describes the pair itself: what the two of you make together."),
                       teal);
     if (options.working)
         builder.working(c.relationshipWorking);
@@ -145,23 +157,31 @@ ReportDocument compatibilityDocument(const Compatibility &c, const RenderOptions
         builder.paragraph(relationship, plain);
 
     //: %1 the year
-    builder.subHeading(tr("Personal Years of %1").arg(chart.today.year()), section);
-    builder.paragraph({tr("%1: Personal Year %2").arg(a.name).arg(a.personalYear),
-                       tr("%1: Personal Year %2").arg(b.name).arg(b.personalYear)},
-                      plain);
+    builder.subHeading(QCoreApplication::translate("Compatibility", "Personal Years of %1").arg(chart.today.year()),
+                       section);
+    builder.paragraph(
+        {QCoreApplication::translate("Compatibility", "%1: Personal Year %2").arg(a.name).arg(a.personalYear),
+         QCoreApplication::translate("Compatibility", "%1: Personal Year %2").arg(b.name).arg(b.personalYear)},
+        plain);
     if (options.working) {
         //: Names whose working follows; %1 a person's name
-        builder.working(QStringList{tr("%1:").arg(a.name)} + c.a.workingOf(NumberId::PersonalYear) +
-                        QStringList{tr("%1:").arg(b.name)} + c.b.workingOf(NumberId::PersonalYear));
+        builder.working(QStringList{QCoreApplication::translate("Compatibility", "%1:").arg(a.name)} +
+                        c.a.workingOf(NumberId::PersonalYear) +
+                        QStringList{QCoreApplication::translate("Compatibility", "%1:").arg(b.name)} +
+                        c.b.workingOf(NumberId::PersonalYear));
     }
 
     //: %1 the overall score, %2 its band ("a good fit")
-    builder.heading(tr("Overall score: %1 of 100, %2").arg(c.score).arg(bandName(c.band())), QString::number(c.score),
-                    2);
-    builder.paragraph(tr("The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, "
-                         "Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a "
-                         "challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 "
-                         "there is room to grow."),
+    builder.heading(QCoreApplication::translate("Compatibility", "Overall score: %1 of 100, %2")
+                        .arg(c.score)
+                        .arg(bandName(c.band())),
+                    QString::number(c.score), 2);
+    builder.paragraph(QCoreApplication::translate(
+                          "Compatibility",
+                          "The overall score weighs the five pairs: Life Path 40%, Destiny and Soul Urge 20% each, "
+                          "Inner Dreams and Birthday 10% each. A natural match scores 100, a compatible pair 75, a "
+                          "challenging pair 50. From 85 the two of you are in harmony, from 70 a good fit; below 70 "
+                          "there is room to grow."),
                       teal);
     if (options.working)
         builder.working(c.scoreWorking);
